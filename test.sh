@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/deps.sh
+
+BUILD_DIR=${QV_TEST_BUILD_DIR:-build/asan}
+JOBS=${QV_JOBS:-$(nproc)}
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=ON >/dev/null
+cmake --build "$BUILD_DIR" -j "$JOBS"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+
+source scripts/services.sh
+start_test_services "$BUILD_DIR"
+trap stop_test_services EXIT
+
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300

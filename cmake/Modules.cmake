@@ -1,3 +1,20 @@
+# Our own modules are always linked whole: components register themselves from static initialisers,
+# and CMake wants one link feature per library throughout a link line.
+function(qv_wrap_modules out)
+  set(wrapped "")
+  foreach(item ${ARGN})
+    if(TARGET ${item} AND item MATCHES "^qv_|^quorvex_")
+      get_target_property(kind ${item} TYPE)
+      if(kind STREQUAL "STATIC_LIBRARY")
+        list(APPEND wrapped "$<LINK_LIBRARY:WHOLE_ARCHIVE,${item}>")
+        continue()
+      endif()
+    endif()
+    list(APPEND wrapped ${item})
+  endforeach()
+  set(${out} ${wrapped} PARENT_SCOPE)
+endfunction()
+
 # A module is a few folders of sources built as one static library, so a
 # facility and its tests build without the rest of the game.
 function(qv_module name)
@@ -7,28 +24,21 @@ function(qv_module name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  qv_wrap_modules(deps ${ARG_DEPS})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC ${deps})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_link_libraries(${name} INTERFACE ${deps})
   endif()
 endfunction()
 
-# Components register themselves from static initialisers, so every module
-# is linked whole into the programs.
 function(qv_link_whole target)
-  foreach(module ${ARGN})
-    get_target_property(kind ${module} TYPE)
-    if(kind STREQUAL "STATIC_LIBRARY")
-      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>")
-    else()
-      target_link_libraries(${target} PRIVATE ${module})
-    endif()
-  endforeach()
+  qv_wrap_modules(wrapped ${ARGN})
+  target_link_libraries(${target} PRIVATE ${wrapped})
 endfunction()
 
 # One test program per folder of tests/, registered with CTest case by case.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// The program's options; see Usage().
+struct CommandLine {
+    bool headless = false;
+    bool autoplay = false;
+    bool help = false;
+    float seconds = 0;  // 0: until the script ends (headless) or the window closes
+    unsigned seed = 0;
+    bool seedGiven = false;
+    std::string scriptFile;
+    std::string reportFile;
+    std::string assetsDir;
+    std::string dataDir;
+    std::string scene;
+    std::string serviceUrl;
+    std::string roomsAddress;
+
+    // Empty error when the arguments parse.
+    static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace qv

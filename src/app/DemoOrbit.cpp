@@ -1,0 +1,35 @@
+#include "app/DemoOrbit.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/loop/Time.h"
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/GameObject.h"
+
+namespace qv {
+
+QV_REGISTER_COMPONENT(DemoOrbit);
+
+const OperationTable& DemoOrbit::Operations() const {
+    static const OperationTable table = OperationTable::Of<DemoOrbit>({{"CountLap", &DemoOrbit::CountLap}});
+    return table;
+}
+
+void DemoOrbit::Start() {
+    if (degreesPerSecond > 0) InvokeRepeating("CountLap", 360.0f / degreesPerSecond, 360.0f / degreesPerSecond);
+}
+
+void DemoOrbit::Update() {
+    angle_ += degreesPerSecond * Time::deltaTime;
+    const float radians = angle_ * std::numbers::pi_v<float> / 180.0f;
+    transform().SetLocalPosition({radius * std::cos(radians), 0, radius * std::sin(radians)});
+    transform().SetLocalEulerAngles({0, -angle_, 0});
+}
+
+void DemoOrbit::CountLap() {
+    ++laps;
+    if (marker != nullptr) marker->SetActive(laps % 2 == 1);
+}
+
+}  // namespace qv

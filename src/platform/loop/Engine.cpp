@@ -1,0 +1,209 @@
+#include "platform/loop/Engine.h"
+
+#include <algorithm>
+
+#include "platform/device/Log.h"
+#include "platform/loop/Behaviour.h"
+#include "platform/loop/Time.h"
+#include "platform/object/GameObject.h"
+
+namespace qv {
+
+Engine::Engine()
+    : persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")), activeScene_(std::make_unique<Scene>("Untitled")) {
+    if (current_ != nullptr) Log::Warning("a second engine replaces the running one");
+    current_ = this;
+    Time::Reset();
+    behaviours_.reserve(4096);
+    pendingObjectDestroys_.reserve(64);
+    pendingComponentDestroys_.reserve(16);
+}
+
+Engine::~Engine() {
+    activeScene_->Clear();
+    persistentScene_->Clear();
+    activeScene_.reset();
+    persistentScene_.reset();
+    if (current_ == this) current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (current_ == nullptr) {
+        Log::Error("no engine is running");
+        std::abort();
+    }
+    return *current_;
+}
+
+void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
+
+void Engine::Register(Behaviour& behaviour) {
+    behaviour.engineIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(&behaviour);
+}
+
+void Engine::Unregister(Behaviour& behaviour) {
+    delayedCalls_.Cancel(behaviour);
+    routines_.StopAll(behaviour);
+    if (behaviour.engineIndex_ < 0) return;
+    behaviours_[static_cast<std::size_t>(behaviour.engineIndex_)] = nullptr;
+    behaviour.engineIndex_ = -1;
+    ++freeBehaviourSlots_;
+}
+
+template <class Hook>
+void Engine::ForEachLiveBehaviour(Hook hook) {
+    // Behaviours added by a hook are appended and wait for their Start, so an index walk is safe.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour != nullptr && behaviour->started_ && behaviour->isActiveAndEnabled()) hook(*behaviour);
+    }
+}
+
+void Engine::RunPendingStarts() {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour == nullptr || behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+        behaviour->started_ = true;
+        behaviour->Start();
+    }
+}
+
+void Engine::RunFixedSteps() {
+    const double step = Time::fixedDeltaTime;
+    while (fixedAccumulator_ + kTimeTolerance >= step && step > 0) {
+        fixedAccumulator_ -= step;
+        Time::fixedTime += Time::fixedDeltaTime;
+        Time::deltaTime = Time::fixedDeltaTime;
+        Time::inFixedTimeStep = true;
+        ForEachLiveBehaviour([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
+        for (EngineSystem* system : systems_) system->FixedStep(Time::fixedDeltaTime);
+        Time::inFixedTimeStep = false;
+    }
+}
+
+void Engine::Tick(float frameSeconds) {
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = frameSeconds;
+    Time::unscaledTimeExact += frameSeconds;
+    Time::unscaledTime = static_cast<float>(Time::unscaledTimeExact);
+    const float scaled = std::min(frameSeconds, Time::maximumDeltaTime) * std::max(Time::timeScale, 0.0f);
+    Time::timeExact += scaled;
+    Time::time = static_cast<float>(Time::timeExact);
+    fixedAccumulator_ += scaled;
+
+    for (EngineSystem* system : systems_) system->BeginFrame();
+    RunPendingStarts();
+    RunFixedSteps();
+    RunPendingStarts();
+    Time::deltaTime = scaled;
+    ForEachLiveBehaviour([](Behaviour& behaviour) { behaviour.Update(); });
+    routines_.ResumeDue();
+    if (Time::timeScale > 0) delayedCalls_.RunDue(Time::timeExact, Time::frameCount);
+    ForEachLiveBehaviour([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    for (EngineSystem* system : systems_) system->Animate(Time::deltaTime);
+    for (EngineSystem* system : systems_) system->Render();
+    for (EngineSystem* system : systems_) system->EndFrame();
+    ProcessDestroys();
+    CompactBehaviours();
+    ProcessSceneLoad();
+}
+
+void Engine::ScheduleDestroy(GameObject* object) {
+    if (object->destroyPending_) return;
+    object->destroyPending_ = true;
+    pendingObjectDestroys_.push_back(object);
+}
+
+void Engine::ScheduleDestroy(Component* component) {
+    if (component == &component->gameObject().transform()) {
+        Log::Error("a transform cannot be destroyed apart from its object");
+        return;
+    }
+    if (std::find(pendingComponentDestroys_.begin(), pendingComponentDestroys_.end(), component) ==
+        pendingComponentDestroys_.end()) {
+        pendingComponentDestroys_.push_back(component);
+    }
+}
+
+namespace {
+bool IsWithin(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* at = object; at != nullptr; at = at->parentObject()) {
+        if (at == ancestor) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void Engine::DestroyImmediate(GameObject* object) {
+    // Pending destroys inside this subtree would dangle once it is freed.
+    for (GameObject*& pending : pendingObjectDestroys_) {
+        if (pending != nullptr && pending != object && IsWithin(pending, object)) pending = nullptr;
+    }
+    for (Component*& pending : pendingComponentDestroys_) {
+        if (pending != nullptr && IsWithin(&pending->gameObject(), object)) pending = nullptr;
+    }
+    object->RunDestroyHooks();
+    auto& list = object->OwningList();
+    std::erase_if(list, [object](const auto& owned) { return owned.get() == object; });
+}
+
+void Engine::ProcessDestroys() {
+    for (std::size_t i = 0; i < pendingComponentDestroys_.size(); ++i) {
+        Component* component = std::exchange(pendingComponentDestroys_[i], nullptr);
+        if (component == nullptr) continue;
+        GameObject& owner = component->gameObject();
+        component->Deactivate();
+        if (component->awoken_) component->OnDestroy();
+        std::erase_if(owner.components_, [component](const auto& owned) { return owned.get() == component; });
+    }
+    pendingComponentDestroys_.clear();
+    // Destroy hooks may destroy more; those are handled in the same pass.
+    for (std::size_t i = 0; i < pendingObjectDestroys_.size(); ++i) {
+        GameObject* object = std::exchange(pendingObjectDestroys_[i], nullptr);
+        if (object != nullptr) DestroyImmediate(object);
+    }
+    pendingObjectDestroys_.clear();
+}
+
+void Engine::CompactBehaviours() {
+    if (freeBehaviourSlots_ == 0) return;
+    std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->engineIndex_ = static_cast<int>(i);
+    freeBehaviourSlots_ = 0;
+}
+
+std::shared_ptr<SceneLoadOperation> Engine::LoadScene(const std::string& name) {
+    pendingLoad_ = std::make_shared<SceneLoadOperation>();
+    pendingLoad_->sceneName = name;
+    return pendingLoad_;
+}
+
+void Engine::ProcessSceneLoad() {
+    if (!pendingLoad_) return;
+    const std::shared_ptr<SceneLoadOperation> load = std::move(pendingLoad_);
+    load->failed = !SwapScene(load->sceneName);
+    load->progress = 1;
+    load->isDone = true;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) { return SwapScene(name); }
+
+bool Engine::SwapScene(const std::string& name) {
+    if (!sceneBuilder_) {
+        Log::Error("no scene builder is set; cannot load scene '" + name + "'");
+        return false;
+    }
+    std::unique_ptr<Scene> previous = std::exchange(activeScene_, std::make_unique<Scene>(name));
+    if (!sceneBuilder_(*activeScene_, name)) {
+        activeScene_->Clear();
+        activeScene_ = std::move(previous);
+        Log::Error("scene '" + name + "' was not loaded; '" + activeScene_->name() + "' stays");
+        return false;
+    }
+    previous->Clear();
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/loop/DelayedCalls.h"
+#include "platform/loop/EngineSystem.h"
+#include "platform/loop/RoutineScheduler.h"
+#include "platform/object/Scene.h"
+
+namespace qv {
+
+class Behaviour;
+class Component;
+class GameObject;
+
+// Progress of a scene loaded by name; the switch happens at the end of a frame.
+struct SceneLoadOperation {
+    std::string sceneName;
+    float progress = 0;
+    bool isDone = false;
+    bool failed = false;
+};
+
+// The engine: owns the scenes, drives every behaviour and system in the fixed tick order.
+//   input -> fixed steps (FixedUpdate, physics, contacts) -> Update -> routines -> delayed calls
+//   -> LateUpdate -> animation -> render -> destruction -> scene change
+class Engine {
+public:
+    // Builds the objects of a named scene into an empty scene; false when the scene data is broken.
+    using SceneBuilder = std::function<bool(Scene& scene, const std::string& name)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent() { return current_; }
+
+    // Runs one frame of the given length in seconds (unscaled).
+    void Tick(float frameSeconds);
+
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+
+    void SetSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
+    // Replaces the active scene at the end of the frame; survivors of DontDestroyOnLoad stay.
+    std::shared_ptr<SceneLoadOperation> LoadScene(const std::string& name);
+    // Loads now, outside the tick; false when the scene data is broken (the old scene is then kept).
+    bool LoadSceneNow(const std::string& name);
+
+    void AddSystem(EngineSystem& system) { systems_.push_back(&system); }
+    void RemoveSystem(EngineSystem& system);
+
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    void ScheduleDestroy(GameObject* object);
+    void ScheduleDestroy(Component* component);
+    // Destroys the object and its children now; for loaders and tests, never during a tick's hooks.
+    void DestroyImmediate(GameObject* object);
+
+    std::size_t behaviourCount() const { return behaviours_.size() - freeBehaviourSlots_; }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    void Register(Behaviour& behaviour);
+    void Unregister(Behaviour& behaviour);
+    void RunPendingStarts();
+    void RunFixedSteps();
+    template <class Hook>
+    void ForEachLiveBehaviour(Hook hook);
+    void ProcessDestroys();
+    void CompactBehaviours();
+    void ProcessSceneLoad();
+    bool SwapScene(const std::string& name);
+
+    static inline Engine* current_ = nullptr;
+
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> activeScene_;
+    std::vector<Behaviour*> behaviours_;
+    std::size_t freeBehaviourSlots_ = 0;
+    std::vector<EngineSystem*> systems_;
+    std::vector<GameObject*> pendingObjectDestroys_;
+    std::vector<Component*> pendingComponentDestroys_;
+    std::shared_ptr<SceneLoadOperation> pendingLoad_;
+    SceneBuilder sceneBuilder_;
+    DelayedCalls delayedCalls_;
+    RoutineScheduler routines_;
+    double fixedAccumulator_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+class Behaviour;
+
+// The parameterless operations a behaviour class can be called by name: delayed calls and animation events.
+class OperationTable {
+public:
+    struct Entry {
+        std::string_view name;
+        std::function<void(Behaviour&)> call;
+    };
+
+    OperationTable() = default;
+
+    template <class T>
+    static OperationTable Of(std::initializer_list<std::pair<std::string_view, void (T::*)()>> operations) {
+        OperationTable table;
+        for (const auto& [name, method] : operations) {
+            table.entries_.push_back({name, [method](Behaviour& target) { (static_cast<T&>(target).*method)(); }});
+        }
+        return table;
+    }
+
+    const Entry* Find(std::string_view name) const {
+        for (const Entry& entry : entries_) {
+            if (entry.name == name) return &entry;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#include "platform/object/Component.h"
+
+#include "platform/object/GameObject.h"
+
+namespace qv {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_ != nullptr && owner_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (owner_ == nullptr || !owner_->activeInHierarchy()) return;
+    if (value) Activate();
+    else Deactivate();
+}
+
+void Component::Activate() {
+    if (!awoken_) {
+        awoken_ = true;
+        Awake();
+        // Awake may have deactivated the object or disabled this component.
+        if (!isActiveAndEnabled()) return;
+    }
+    if (!enabled_ || live_) return;
+    live_ = true;
+    OnEnable();
+}
+
+void Component::Deactivate() {
+    if (!live_) return;
+    live_ = false;
+    OnDisable();
+}
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/object/Fields.h"
+
+namespace qv {
+
+class GameObject;
+class Transform;
+
+// Declares a component's registered type name; put it first in the class body.
+#define QV_COMPONENT(Type)                                            \
+public:                                                               \
+    static constexpr std::string_view kTypeName = #Type;              \
+    std::string_view TypeName() const override { return kTypeName; }
+
+// A part of a game object. The engine calls the lifecycle hooks; Behaviour adds the per-frame ones.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual std::string_view TypeName() const = 0;
+    virtual void VisitFields(FieldVisitor&) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle, driven by the object's activation. Awake runs once, on first activation.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+protected:
+    // Called after OnDisable when the object (not just this component) leaves the active hierarchy.
+    virtual void OnObjectDeactivated() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void Activate();
+    void Deactivate();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;  // OnEnable ran and OnDisable has not
+};
+
+}  // namespace qv

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object/Component.h"
+#include "platform/object/Transform.h"
+
+namespace qv {
+
+class Scene;
+
+// A named object of a scene: activation, layer, a transform, components and owned children.
+class GameObject {
+public:
+    std::string name;
+
+    // A new active root of the engine's active scene, or a child of parent.
+    static GameObject& Create(std::string name, Transform* parent = nullptr);
+    // Removes the object and its children at the end of the frame.
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+    // Moves the object's root into the scene that survives scene changes.
+    static void DontDestroyOnLoad(GameObject* object);
+    // The first active object of that name in the loaded scenes, or nullptr.
+    static GameObject* Find(std::string_view name);
+
+    GameObject(std::string name, Scene* scene);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene* scene() const { return scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    std::string_view layerName() const;
+
+    template <class T>
+    T& AddComponent() {
+        auto component = std::make_unique<T>();
+        T& added = *component;
+        AddComponent(std::move(component));
+        return added;
+    }
+    Component& AddComponent(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const {
+        if constexpr (std::is_same_v<T, Transform>) return const_cast<Transform*>(&transform_);
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& found) const {
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        }
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (const auto& child : children_) {
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        GetComponents(found);
+        for (const auto& child : children_) child->GetComponentsInChildren(found, includeInactive);
+    }
+    Component* GetComponentByName(std::string_view typeName) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the named operation on every behaviour of this object that has it; false when none has.
+    bool SendMessage(std::string_view operation);
+
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    GameObject* parentObject() const { return parent_; }
+    // The object's path from its scene root, names joined by '/'.
+    std::string Path() const;
+
+    bool destroyPending() const { return destroyPending_; }
+
+private:
+    friend class Transform;
+    friend class Scene;
+    friend class Engine;
+
+    void Reparent(GameObject* newParent);
+    int SiblingIndex() const;
+    void MoveToSiblingIndex(int index);
+    std::vector<std::unique_ptr<GameObject>>& OwningList();
+    void SetScene(Scene* scene);
+    void RefreshActivation(bool parentActive);
+    void ActivateComponents();
+    void DeactivateComponents();
+    void RunDestroyHooks();
+
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyPending_ = false;
+};
+
+}  // namespace qv

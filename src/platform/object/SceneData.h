@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace qv {
+
+class GameObject;
+class Scene;
+
+// Scenes (assets/scenes/NAME.json) and prefabs (assets/prefabs/NAME.json) loaded through the field lists.
+//
+// A scene file: {"objects": [OBJECT, ...]}; a prefab file: {"object": OBJECT}. An OBJECT is
+//   {"name": "Train", "layer": "ZQD-Barrier", "active": true, "position": [0, 0, 30], "rotation": [0, 90, 0],
+//    "scale": [1, 1, 1], "components": [{"type": "BarrierController", "enabled": true, "speedMove": -4}],
+//    "children": [OBJECT, ...]}
+// or a prefab instance {"prefab": "Coin", "name": ..., "position": ...} taking the same pose keys.
+// A reference field names an object by its path from a root of the same file ("Track/Lane1"), a prefab
+// template by "prefab:NAME", or nothing by null; a component reference takes the first component of the
+// field's type on that object. Any unknown key, wrong type or missing reference fails the whole load.
+class SceneData {
+public:
+    // Builds the named scene into scene; false (with every fault logged) when the data is broken.
+    static bool LoadScene(Scene& scene, const std::string& name);
+    // Builds objects from parsed scene data; file names the source in error messages.
+    static bool BuildScene(Scene& scene, const nlohmann::json& data, const std::string& file,
+                           std::vector<std::string>& errors);
+    // The inactive template of a prefab, loaded once and kept for the life of the program; nullptr when broken.
+    static GameObject* Prefab(const std::string& name);
+    // Forgets loaded prefab templates (tests that rewrite assets).
+    static void ClearPrefabs();
+};
+
+}  // namespace qv

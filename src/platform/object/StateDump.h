@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace qv {
+
+class Component;
+class GameObject;
+
+// JSON pictures of objects and their public fields, for tests and the headless report.
+class StateDump {
+public:
+    // References appear as object paths; lists and records as arrays and objects.
+    static nlohmann::json Fields(Component& component);
+    static nlohmann::json Object(GameObject& object, bool withChildren = true);
+};
+
+}  // namespace qv

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Wiring.h"
+#include "platform/device/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/object/Assets.h"
+#include "platform/object/SceneData.h"
+#include "platform/object/StateDump.h"
+
+namespace qv {
+namespace {
+
+using testing::Wiring;
+
+class SceneDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Assets::SetRoot(std::string(QV_TEST_DATA) + "/assets");
+        engine.SetSceneBuilder(SceneData::LoadScene);
+    }
+    Engine engine;
+};
+
+TEST_F(SceneDataTest, LoadsObjectsPoseComponentsAndEveryFieldKind) {
+    ASSERT_TRUE(engine.LoadSceneNow("Track"));
+    Scene& scene = engine.activeScene();
+    GameObject* track = scene.FindByPath("Track");
+    GameObject* lane = scene.FindByPath("Track/Lane");
+    GameObject* other = scene.FindByPath("Other");
+    ASSERT_TRUE(track && lane && other);
+
+    EXPECT_EQ(track->layerName(), "ZQD-Terrain");
+    EXPECT_NEAR(track->transform().eulerAngles().y, 90, 1e-3);
+    EXPECT_FALSE(lane->activeSelf());
+    const Wiring& wiring = *track->GetComponent<Wiring>();
+    EXPECT_TRUE(wiring.flag);
+    EXPECT_EQ(wiring.count, 3);
+    EXPECT_EQ(wiring.awakeSawCount, 3);
+    EXPECT_EQ(wiring.mood, testing::Mood::eager);
+    EXPECT_FLOAT_EQ(wiring.speed, 2.5f);
+    EXPECT_EQ(wiring.label, "city");
+    EXPECT_EQ(wiring.offset, (Vector3{1, 2, 3}));
+    EXPECT_NEAR(wiring.tint.g, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(wiring.target, lane);
+    EXPECT_EQ(wiring.anchor, &lane->transform());
+    EXPECT_EQ(wiring.partner, other->GetComponent<Wiring>());
+    EXPECT_EQ(wiring.items, (std::vector<GameObject*>{lane, other, nullptr}));
+    EXPECT_EQ(wiring.codes, (std::vector<std::string>{"A00", "B01"}));
+    ASSERT_EQ(wiring.lanes.size(), 1u);
+    EXPECT_EQ(wiring.lanes[0].index, 2);
+    EXPECT_EQ(wiring.lanes[0].marker, other);
+}
+
+TEST_F(SceneDataTest, PrefabInstancesAreClonesWithTheirOwnInternalReferences) {
+    ASSERT_TRUE(engine.LoadSceneNow("Track"));
+    GameObject* coin = engine.activeScene().FindByPath("Track/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->layerName(), "ZQD-Barrier");
+    EXPECT_EQ(coin->GetComponent<Wiring>()->target, &coin->transform().Find("Glow")->gameObject());
+    EXPECT_EQ(coin->transform().localPosition(), (Vector3{0, 1, 0}));
+    GameObject* prefab = SceneData::Prefab("Pickup");
+    EXPECT_EQ(engine.activeScene().FindByPath("Other")->GetComponent<Wiring>()->target, prefab);
+    EXPECT_FALSE(prefab->activeInHierarchy());
+}
+
+TEST_F(SceneDataTest, TheDumpShowsFieldsAndReferencesAsPaths) {
+    ASSERT_TRUE(engine.LoadSceneNow("Track"));
+    const nlohmann::json dump = StateDump::Object(*engine.activeScene().FindByPath("Track"));
+    const nlohmann::json& fields = dump["components"][0];
+    EXPECT_EQ(fields["type"], "Wiring");
+    EXPECT_EQ(fields["target"], "Track/Lane");
+    EXPECT_EQ(fields["items"], nlohmann::json::parse(R"(["Track/Lane", "Other", null])"));
+    EXPECT_EQ(fields["lanes"][0]["marker"], "Other");
+    EXPECT_EQ(dump["children"][1]["name"], "Coin");
+}
+
+struct BrokenCase {
+    const char* description;
+    const char* json;
+    const char* message;
+};
+
+class BrokenSceneData : public SceneDataTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenSceneData, IsAClearErrorNamingFileObjectAndFieldAndBuildsNothing) {
+    const BrokenCase& broken = GetParam();
+    std::vector<std::string> errors;
+    GameObject& survivor = engine.activeScene().CreateRoot("Survivor");
+    const bool built = SceneData::BuildScene(engine.activeScene(), nlohmann::json::parse(broken.json), "scenes/Broken.json", errors);
+
+    EXPECT_FALSE(built);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find(broken.message), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].rfind("scenes/Broken.json: ", 0), 0u) << errors[0];
+    ASSERT_EQ(engine.activeScene().roots().size(), 1u);
+    EXPECT_EQ(engine.activeScene().roots()[0].get(), &survivor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenSceneData,
+    ::testing::Values(
+        BrokenCase{"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                   "object 'A': unknown component 'Nope'"},
+        BrokenCase{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "sped": 1}]}]})",
+                   "object 'A': component 'Wiring': unknown field 'sped'"},
+        BrokenCase{"wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "count": "3"}]}]})",
+                   "object 'A': component 'Wiring': field 'count': expected an integer, got a string"},
+        BrokenCase{"fraction for an integer", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "count": 2.5}]}]})",
+                   "field 'count': expected an integer, got a number"},
+        BrokenCase{"missing reference",
+                   R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Wiring", "target": "A/C"}]}]}]})",
+                   "object 'A/B': component 'Wiring': field 'target': no object at path 'A/C'"},
+        BrokenCase{"component of the wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "partner": "B"}]}, {"name": "B"}]})",
+                   "field 'partner': object 'B' has no Wiring"},
+        BrokenCase{"bad list element", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "codes": ["x", 1]}]}]})",
+                   "field 'codes'[1]: expected a string, got an integer"},
+        BrokenCase{"unknown record field", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "lanes": [{"idx": 1}]}]}]})",
+                   "field 'lanes'[0]: unknown field 'idx'"},
+        BrokenCase{"unknown layer", R"({"objects": [{"name": "A", "layer": "ZQD-Nope"}]})", "object 'A': 'layer': unknown layer"},
+        BrokenCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "object 'A': unknown field 'colour'"},
+        BrokenCase{"missing prefab", R"({"objects": [{"prefab": "Ghost"}]})", "object 'Ghost': prefab \"Ghost\" could not be loaded"},
+        BrokenCase{"no objects", R"({"things": []})", "a scene file needs an \"objects\" array"}));
+
+TEST_F(SceneDataTest, AFailedSceneLoadKeepsTheRunningScene) {
+    ASSERT_TRUE(engine.LoadSceneNow("Track"));
+    LogCapture log;
+    EXPECT_FALSE(engine.LoadSceneNow("Missing"));
+    EXPECT_TRUE(log.Contains("scenes/Missing.json: cannot be read"));
+    EXPECT_EQ(engine.activeScene().name(), "Track");
+    EXPECT_NE(engine.activeScene().FindByPath("Track/Lane"), nullptr);
+}
+
+}  // namespace
+}  // namespace qv

@@ -15,12 +15,12 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian ships cpp-httplib compiled; its library and the flags it was built with come from pkg-config.
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(qv_bullet INTERFACE)
 target_include_directories(qv_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(qv_bullet INTERFACE ${BULLET_LIBRARIES})
 
 add_library(qv_httplib INTERFACE)
-target_include_directories(qv_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(qv_httplib INTERFACE Threads::Threads)
+target_link_libraries(qv_httplib INTERFACE PkgConfig::CPP_HTTPLIB Threads::Threads)

@@ -57,7 +57,7 @@ function(qv_test name)
     QV_TEST_ASSETS="${CMAKE_SOURCE_DIR}/assets"
     QV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     QV_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}."
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;QV_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()
 include(GoogleTest)

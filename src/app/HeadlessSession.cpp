@@ -3,7 +3,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/ScriptCommands.h"
+#include "platform/loop/ScriptCommands.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-std::string WaitCommand(HeadlessSession& session, const std::vector<std::string>& arguments) {
+std::string WaitCommand(ScriptSession& session, const std::vector<std::string>& arguments) {
     float seconds = 0;
     try {
         if (arguments.size() != 1) return "wait needs one number of seconds";
@@ -26,7 +26,7 @@ std::string WaitCommand(HeadlessSession& session, const std::vector<std::string>
     return {};
 }
 
-std::string DumpCommand(HeadlessSession& session, const std::vector<std::string>& arguments) {
+std::string DumpCommand(ScriptSession& session, const std::vector<std::string>& arguments) {
     if (arguments.empty()) return "dump needs the names of what to dump";
     nlohmann::json entry{{"time", Time::time}, {"frame", Time::frameCount}};
     nlohmann::json& items = entry["items"];
@@ -60,10 +60,9 @@ void HeadlessSession::Advance(float seconds) {
     while (Time::unscaledTimeExact + 1e-6 < until && !timeUp()) Tick();
 }
 
-nlohmann::json HeadlessSession::Dump(const std::string& name) const {
+nlohmann::json HeadlessSession::Dump(const std::string& name) {
     if (const ScriptCommands::DumpProvider* provider = ScriptCommands::FindDump(name)) return (*provider)();
-    Engine& engine = const_cast<Engine&>(engine_);
-    for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
+    for (Scene* scene : {&engine_.activeScene(), &engine_.persistentScene()}) {
         if (GameObject* object = scene->FindByPath(name)) return StateDump::Object(*object);
     }
     return {{"missing", true}};

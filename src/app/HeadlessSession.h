@@ -7,11 +7,12 @@
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/ScriptCommands.h"
 
 namespace qv {
 
 // A run of the game with no window: fixed 60 Hz frames, driven by a script, summed up in a report.
-class HeadlessSession {
+class HeadlessSession final : public ScriptSession {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
@@ -21,12 +22,10 @@ public:
     int Run(const AutomationScript& script);
 
     Engine& engine() { return engine_; }
-    // Runs frames for the given simulated seconds, stopping early at the time limit.
-    void Advance(float seconds);
+    void Advance(float seconds) override;
+    nlohmann::json& report() override { return report_; }
+    nlohmann::json Dump(const std::string& name) override;
     bool timeUp() const;
-    nlohmann::json& report() { return report_; }
-    // The dump of a named provider or of an object by its scene path.
-    nlohmann::json Dump(const std::string& name) const;
 
 private:
     std::string RunStep(const AutomationScript::Step& step);

@@ -7,7 +7,10 @@
 
 namespace qv {
 
-DelayedCalls::DelayedCalls() { entries_.reserve(256); }
+DelayedCalls::DelayedCalls() {
+    entries_.reserve(256);
+    due_.reserve(256);
+}
 
 void DelayedCalls::Schedule(Behaviour& owner, const OperationTable::Entry& operation, double due, float repeatRate) {
     entries_.push_back({&owner, &operation, due, repeatRate, nextSequence_++, -1, false});
@@ -41,26 +44,22 @@ std::size_t DelayedCalls::pendingCount() const {
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.cancelled; }));
 }
 
-int DelayedCalls::NextDue(double now, long frame) const {
-    int best = -1;
+void DelayedCalls::RunDue(double now, long frame) {
+    // Calls made due by the calls run here wait for the next frame; entries are only appended meanwhile,
+    // so the collected indices stay valid.
+    due_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
-        if (entry.cancelled || entry.due > now + kTimeTolerance || entry.lastFrame == frame) continue;
-        if (best < 0) {
-            best = static_cast<int>(i);
-            continue;
-        }
-        const Entry& current = entries_[static_cast<std::size_t>(best)];
-        if (entry.due < current.due || (entry.due == current.due && entry.sequence < current.sequence)) {
-            best = static_cast<int>(i);
-        }
+        if (!entry.cancelled && entry.due <= now + kTimeTolerance && entry.lastFrame != frame) due_.push_back(i);
     }
-    return best;
-}
-
-void DelayedCalls::RunDue(double now, long frame) {
-    for (int index = NextDue(now, frame); index >= 0; index = NextDue(now, frame)) {
-        Entry& entry = entries_[static_cast<std::size_t>(index)];
+    std::sort(due_.begin(), due_.end(), [this](std::size_t a, std::size_t b) {
+        const Entry& left = entries_[a];
+        const Entry& right = entries_[b];
+        return left.due != right.due ? left.due < right.due : left.sequence < right.sequence;
+    });
+    for (const std::size_t index : due_) {
+        Entry& entry = entries_[index];
+        if (entry.cancelled) continue;
         Behaviour& owner = *entry.owner;
         const OperationTable::Entry& operation = *entry.operation;
         if (entry.repeatRate > 0) {
@@ -69,7 +68,7 @@ void DelayedCalls::RunDue(double now, long frame) {
         } else {
             entry.cancelled = true;
         }
-        // The call may schedule or cancel others, so no reference into the list is held across it.
+        // The call may schedule more calls and so move the list: no reference into it is held across.
         operation.call(owner);
     }
     Compact();

@@ -21,7 +21,8 @@ public:
     bool IsScheduled(const Behaviour& owner, std::string_view operation) const;
     bool IsScheduled(const Behaviour& owner) const;
 
-    // Runs every call due at or before now, earliest first; a repeating call runs at most once a frame.
+    // Runs every call due at or before now, earliest first; a repeating call runs at most once a frame,
+    // and a call scheduled by one of them runs no earlier than the next frame.
     void RunDue(double now, long frame);
     std::size_t pendingCount() const;
 
@@ -36,10 +37,10 @@ private:
         bool cancelled;
     };
 
-    int NextDue(double now, long frame) const;
     void Compact();
 
     std::vector<Entry> entries_;
+    std::vector<std::size_t> due_;
     std::uint64_t nextSequence_ = 0;
 };
 

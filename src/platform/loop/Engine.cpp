@@ -24,6 +24,8 @@ Engine::~Engine() {
     persistentScene_->Clear();
     activeScene_.reset();
     persistentScene_.reset();
+    systems_.clear();
+    ownedSystems_.clear();
     if (current_ == this) current_ = nullptr;
 }
 

@@ -55,6 +55,24 @@ public:
 
     void AddSystem(EngineSystem& system) { systems_.push_back(&system); }
     void RemoveSystem(EngineSystem& system);
+    // The engine's one system of type T, created and added on first use; it lives until the engine
+    // ends, after the scenes, so components may still reach it from their destroy hooks.
+    template <class T>
+    T& GetOrCreateSystem() {
+        for (const auto& owned : ownedSystems_) {
+            if (auto* typed = dynamic_cast<T*>(owned.get())) return *typed;
+        }
+        ownedSystems_.push_back(std::make_unique<T>());
+        AddSystem(*ownedSystems_.back());
+        return static_cast<T&>(*ownedSystems_.back());
+    }
+    template <class T>
+    T* FindSystem() const {
+        for (const auto& owned : ownedSystems_) {
+            if (auto* typed = dynamic_cast<T*>(owned.get())) return typed;
+        }
+        return nullptr;
+    }
 
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     RoutineScheduler& routines() { return routines_; }
@@ -88,6 +106,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::size_t freeBehaviourSlots_ = 0;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
     std::vector<GameObject*> pendingObjectDestroys_;
     std::vector<Component*> pendingComponentDestroys_;
     std::shared_ptr<SceneLoadOperation> pendingLoad_;

@@ -9,14 +9,24 @@
 
 namespace qv {
 
-class HeadlessSession;
+// What a script command can do to the run that executes it.
+class ScriptSession {
+public:
+    virtual ~ScriptSession() = default;
+    // Runs frames for the given simulated seconds (fewer when the run's time limit comes first).
+    virtual void Advance(float seconds) = 0;
+    // The run report; commands may add their own entries.
+    virtual nlohmann::json& report() = 0;
+    // The dump of a named provider or of an object by its scene path.
+    virtual nlohmann::json Dump(const std::string& name) = 0;
+};
 
 // The commands a headless script may use. Subsystems add their own (swipe, click, screenshot, ...)
 // and their own named dumps ("dump Modules"), so the runner needs no knowledge of them.
 class ScriptCommands {
 public:
     // Returns an empty string on success, else what went wrong.
-    using Handler = std::function<std::string(HeadlessSession&, const std::vector<std::string>& arguments)>;
+    using Handler = std::function<std::string(ScriptSession&, const std::vector<std::string>& arguments)>;
     using DumpProvider = std::function<nlohmann::json()>;
 
     static void Add(std::string name, Handler handler);

@@ -1,4 +1,4 @@
-#include "app/ScriptCommands.h"
+#include "platform/loop/ScriptCommands.h"
 
 #include <map>
 

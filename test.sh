@@ -13,8 +13,4 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:abort_on_error=1:detect_leak
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 
-source scripts/services.sh
-start_test_services "$BUILD_DIR"
-trap stop_test_services EXIT
-
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300

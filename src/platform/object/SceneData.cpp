@@ -442,7 +442,14 @@ GameObject* SceneData::Prefab(const std::string& name) {
         holder = &persistent.CreateRoot(kPrefabHolder);
         holder->SetActive(false);
     }
-    if (Transform* loaded = holder->transform().Find(name)) return &loaded->gameObject();
+    // Prefab names may contain folders ("chunks/A00"), so templates are matched by whole name, not by path.
+    const auto findTemplate = [&]() -> GameObject* {
+        for (const auto& child : holder->children()) {
+            if (child->name == name) return child.get();
+        }
+        return nullptr;
+    };
+    if (GameObject* loaded = findTemplate()) return loaded;
 
     const std::string file = "prefabs/" + name + ".json";
     std::vector<std::string> errors;
@@ -466,7 +473,7 @@ GameObject* SceneData::Prefab(const std::string& name) {
     loading.pop_back();
     LogAll(errors);
     if (!clean) return nullptr;
-    return &holder->transform().Find(name)->gameObject();
+    return findTemplate();
 }
 
 void SceneData::ClearPrefabs() {

@@ -65,6 +65,14 @@ TEST_F(SceneDataTest, PrefabInstancesAreClonesWithTheirOwnInternalReferences) {
     EXPECT_FALSE(prefab->activeInHierarchy());
 }
 
+TEST_F(SceneDataTest, PrefabsInFoldersLoadOnceUnderTheirWholeName) {
+    GameObject* sleeper = SceneData::Prefab("parts/Sleeper");
+    ASSERT_NE(sleeper, nullptr);
+    EXPECT_EQ(sleeper->name, "parts/Sleeper");
+    EXPECT_EQ(sleeper->GetComponent<Wiring>()->label, "sleeper");
+    EXPECT_EQ(SceneData::Prefab("parts/Sleeper"), sleeper);
+}
+
 TEST_F(SceneDataTest, TheDumpShowsFieldsAndReferencesAsPaths) {
     ASSERT_TRUE(engine.LoadSceneNow("Track"));
     const nlohmann::json dump = StateDump::Object(*engine.activeScene().FindByPath("Track"));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class Transform;
+
+// The object a track drives: found by its path below the animated object once, then checked each frame by
+// walking the remembered child indices down from the root, which touches only live objects. A target that
+// was destroyed or moved is looked up again once; one that is gone stays unset until the next Resolve.
+class AnimatedTarget {
+public:
+    // Finds path ("" for root itself) below root; false when nothing is there.
+    bool Resolve(Transform& root, std::string_view path);
+    // The target if it is still in place below root, else looked up again; nullptr when gone.
+    Transform* Get(Transform& root);
+
+private:
+    bool StillInPlace(Transform& root) const;
+
+    std::string_view path_;
+    Transform* target_ = nullptr;
+    std::vector<int> childIndices_;  // from root down to the target
+};
+
+}  // namespace qv

@@ -63,6 +63,13 @@ void Engine::ForEachLiveBehaviour(Hook hook) {
     }
 }
 
+template <class Hook>
+void Engine::ForEachSystem(Hook hook) {
+    // A system may be created by another's hook; it joins from the next phase on.
+    const std::size_t count = systems_.size();
+    for (std::size_t i = 0; i < count; ++i) hook(*systems_[i]);
+}
+
 void Engine::RunPendingStarts() {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* behaviour = behaviours_[i];
@@ -80,7 +87,7 @@ void Engine::RunFixedSteps() {
         Time::deltaTime = Time::fixedDeltaTime;
         Time::inFixedTimeStep = true;
         ForEachLiveBehaviour([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
-        for (EngineSystem* system : systems_) system->FixedStep(Time::fixedDeltaTime);
+        ForEachSystem([](EngineSystem& system) { system.FixedStep(Time::fixedDeltaTime); });
         Time::inFixedTimeStep = false;
     }
 }
@@ -95,7 +102,7 @@ void Engine::Tick(float frameSeconds) {
     Time::time = static_cast<float>(Time::timeExact);
     fixedAccumulator_ += scaled;
 
-    for (EngineSystem* system : systems_) system->BeginFrame();
+    ForEachSystem([](EngineSystem& system) { system.BeginFrame(); });
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
@@ -104,9 +111,9 @@ void Engine::Tick(float frameSeconds) {
     routines_.ResumeDue();
     if (Time::timeScale > 0) delayedCalls_.RunDue(Time::timeExact, Time::frameCount);
     ForEachLiveBehaviour([](Behaviour& behaviour) { behaviour.LateUpdate(); });
-    for (EngineSystem* system : systems_) system->Animate(Time::deltaTime);
-    for (EngineSystem* system : systems_) system->Render();
-    for (EngineSystem* system : systems_) system->EndFrame();
+    ForEachSystem([](EngineSystem& system) { system.Animate(Time::deltaTime); });
+    ForEachSystem([](EngineSystem& system) { system.Render(); });
+    ForEachSystem([](EngineSystem& system) { system.EndFrame(); });
     ProcessDestroys();
     CompactBehaviours();
     ProcessSceneLoad();

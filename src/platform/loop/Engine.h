@@ -54,7 +54,7 @@ public:
     bool LoadSceneNow(const std::string& name);
 
     void AddSystem(EngineSystem& system) { systems_.push_back(&system); }
-    void RemoveSystem(EngineSystem& system);
+    void RemoveSystem(EngineSystem& system);  // not from inside a system's hook
     // The engine's one system of type T, created and added on first use; it lives until the engine
     // ends, after the scenes, so components may still reach it from their destroy hooks.
     template <class T>
@@ -94,6 +94,8 @@ private:
     void RunFixedSteps();
     template <class Hook>
     void ForEachLiveBehaviour(Hook hook);
+    template <class Hook>
+    void ForEachSystem(Hook hook);
     void ProcessDestroys();
     void CompactBehaviours();
     void ProcessSceneLoad();

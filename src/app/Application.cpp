@@ -7,15 +7,43 @@
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessSession.h"
+#include "app/WindowedSession.h"
+#include "content/SoundSynth.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
+#include "platform/input/Input.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
 #include "platform/object/SceneData.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/Prefs.h"
 
 namespace qv {
 namespace {
 
 constexpr const char* kFirstScene = "Demo";
+
+std::string FirstScene(const CommandLine& options) { return options.scene.empty() ? kFirstScene : options.scene; }
+
+// What both run modes share: the player's store, sound and the synthesised clips.
+void PrepareDevice(const CommandLine& options) {
+    if (const auto dataDirectory = DataDirectory::Resolve(options.dataDir)) Prefs::Open(*dataDirectory);
+    AudioSystem::useDevice = !options.headless;
+    const double synthesisMilliseconds = SoundSynth::RegisterAll();
+    Log::Debug("sound clips synthesised in " + std::to_string(synthesisMilliseconds) + " ms");
+}
+
+int RunWindowed(const CommandLine& options) {
+    WindowedSession session(options);
+    if (!session.Open()) return 1;
+    session.SetEventListener([](const SDL_Event& event) {
+        Input::HandleEvent(event);
+        return false;
+    });
+    session.engine().SetSceneBuilder(SceneData::LoadScene);
+    if (!session.engine().LoadSceneNow(FirstScene(options))) return 1;
+    return session.Run();
+}
 
 int RunHeadless(const CommandLine& options) {
     std::string error;
@@ -29,8 +57,7 @@ int RunHeadless(const CommandLine& options) {
     }
     HeadlessSession session(options);
     session.engine().SetSceneBuilder(SceneData::LoadScene);
-    const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
-    if (!session.engine().LoadSceneNow(scene)) return 1;
+    if (!session.engine().LoadSceneNow(FirstScene(options))) return 1;
     return session.Run(script);
 }
 
@@ -50,10 +77,8 @@ int Application::Main(int argc, char** argv) {
     }
     if (!options.assetsDir.empty()) Assets::SetRoot(options.assetsDir);
     Random::InitState(options.seed);
-    if (!options.headless) {
-        Log::Warning("no window backend is built into this program yet; running headless");
-    }
-    return RunHeadless(options);
+    PrepareDevice(options);
+    return options.headless ? RunHeadless(options) : RunWindowed(options);
 }
 
 }  // namespace qv

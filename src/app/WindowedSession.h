@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <SDL2/SDL_events.h>
+
+#include "app/CommandLine.h"
+#include "platform/loop/Engine.h"
+
+namespace qv {
+
+class GlRenderBackend;
+
+// A run of the game in a window: real-time frames, SDL events pumped once a frame, the renderer drawing
+// every frame. Closing the window quits; so does Escape when no listener takes it.
+class WindowedSession {
+public:
+    // Receives every SDL event before the session looks at it; returns true when it used the event
+    // (a used Escape key does not quit). Input handling plugs in here.
+    using EventListener = std::function<bool(const SDL_Event&)>;
+
+    explicit WindowedSession(const CommandLine& options);
+    ~WindowedSession();
+
+    // Opens the window and gives the renderer its GL backend; false (logged) without a display or GL.
+    bool Open();
+    void SetEventListener(EventListener listener) { listener_ = std::move(listener); }
+    Engine& engine() { return engine_; }
+    SDL_Window* window() const;
+
+    // Runs until the window closes (or the --seconds limit); the process exit code.
+    int Run();
+
+private:
+    void PumpEvents();
+
+    const CommandLine& options_;
+    Engine engine_;
+    GlRenderBackend* backend_ = nullptr;  // owned by the engine's renderer
+    EventListener listener_;
+    bool quit_ = false;
+};
+
+}  // namespace qv

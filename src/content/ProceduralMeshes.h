@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/MeshData.h"
+
+namespace qv {
+
+// The renderer's built-in shapes, all centred at the origin and sized by the object's scale:
+//   box, sphere, cylinder (axis y), capsule (axis y, rounded ends) and wedge fill the unit box;
+//   wedge is a ramp rising along +z from height 0 at z = -0.5 to full height at z = +0.5;
+//   torus lies in the xz plane, outer diameter 1, tube diameter 0.25;
+//   quad is the unit square in the xy plane facing -z (towards a camera looking down +z).
+// Registered in the MeshLibrary under their lower-case names; "box/long" is the box cut 12 times along z.
+class ProceduralMeshes {
+public:
+    // Long boxes (rails, platforms) bend with the curved world, so their faces along z can be cut into pieces.
+    static MeshData Box(int cutsAlongZ = 1);
+    static MeshData Wedge();
+    static MeshData Quad();
+    static MeshData Cylinder(int segments = 24);
+    static MeshData Sphere(int segments = 24, int rings = 12);
+    static MeshData Capsule(int segments = 24, int capRings = 6);
+    static MeshData Torus(int segments = 32, int tubeSegments = 12);
+};
+
+}  // namespace qv

@@ -1,0 +1,15 @@
+#include "platform/services/AdService.h"
+
+#include "platform/loop/Engine.h"
+#include "platform/services/AdHouseService.h"
+
+namespace qv {
+
+AdService& AdService::Current() {
+    if (installed_ != nullptr) return *installed_;
+    return Engine::Current().GetOrCreateSystem<AdHouseService>();
+}
+
+void AdService::Install(AdService* service) { installed_ = service; }
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#include "platform/ui/LineBreaker.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Utf8.h"
+
+namespace qv {
+namespace {
+
+struct WrapCase {
+    const char* name;
+    const char* text;
+    float maxWidth;
+    std::vector<const char*> lines;
+};
+
+// Every character is 10 units wide, so widths read as character counts.
+TEST(LineBreakerTest, BreaksAtSpacesFeedsAndBetweenIdeographs) {
+    const std::vector<WrapCase> cases{
+        {"fits", "Tap to play", 200, {"Tap to play"}},
+        {"breaks at the last space that fits", "Tap to play now", 100, {"Tap to", "play now"}},
+        {"word longer than the line splits", "abcdefghij kl", 40, {"abcd", "efgh", "ij", "kl"}},
+        {"line feeds always break", "one\ntwo three", 200, {"one", "two three"}},
+        {"no wrapping without a width", "a long line stays", 0, {"a long line stays"}},
+        {"CJK breaks between characters", "\xE7\x82\xB9\xE5\x87\xBB\xE5\xBC\x80\xE5\xA7\x8B\xE6\xB8\xB8", 30,
+         {"\xE7\x82\xB9\xE5\x87\xBB\xE5\xBC\x80", "\xE5\xA7\x8B\xE6\xB8\xB8"}},
+        {"no break before a closing mark", "\xE7\x82\xB9\xE5\x87\xBB\xE3\x80\x82", 20,
+         {"\xE7\x82\xB9", "\xE5\x87\xBB\xE3\x80\x82"}},
+    };
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u32string text = Utf8::Decode(c.text);
+        std::vector<TextLine> lines;
+        LineBreaker::Break(text, [](std::size_t) { return 10.0f; }, c.maxWidth, lines);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::u32string shown = text.substr(lines[i].begin, lines[i].end - lines[i].begin);
+            EXPECT_EQ(Utf8::Encode(shown), c.lines[i]);
+            EXPECT_FLOAT_EQ(lines[i].width, 10.0f * static_cast<float>(shown.size()));
+            if (c.maxWidth > 0) {
+                EXPECT_LE(lines[i].width, c.maxWidth);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -18,5 +18,5 @@ mkdir -p "$OUT"
 echo "run: no display; playing the headless demo into $OUT/"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 "$GAME" --headless --assets assets --seed 7 --seconds 10 \
-  --script assets/scripts/demo.txt --report "$OUT/report.json" --data-dir "$OUT/data" "$@"
+  --scene TrackDemo --script assets/scripts/track.txt --report "$OUT/report.json" --data-dir "$OUT/data" "$@"
 echo "run: demo finished; report in $OUT/report.json"

@@ -1,0 +1,22 @@
+#include "core/SceneWidgets.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/ui/Label.h"
+
+namespace qv {
+
+void SceneWidgets::SetText(Label* label, std::string_view text) {
+    if (label != nullptr) label->text = text;
+}
+
+void SceneWidgets::SetChildText(GameObject& parent, std::string_view child, std::string_view text) {
+    if (Transform* found = parent.transform().Find(child)) SetText(found->gameObject().GetComponent<Label>(), text);
+}
+
+void SceneWidgets::SetChildImageEnabled(GameObject& parent, std::string_view child, bool enabled) {
+    Transform* found = parent.transform().Find(child);
+    if (found == nullptr) return;
+    if (Component* image = found->gameObject().GetComponentByName("UiImage")) image->SetEnabled(enabled);
+}
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace qv {
+
+class GameObject;
+class Label;
+
+// The few widget touches of the hub, each skipped when its target is absent.
+class SceneWidgets {
+public:
+    static void SetText(Label* label, std::string_view text);
+    static void SetChildText(GameObject& parent, std::string_view child, std::string_view text);
+    static void SetChildImageEnabled(GameObject& parent, std::string_view child, bool enabled);
+};
+
+}  // namespace qv

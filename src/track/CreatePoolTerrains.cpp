@@ -1,0 +1,116 @@
+#include "track/CreatePoolTerrains.h"
+
+#include <set>
+
+#include "platform/device/Log.h"
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Instantiate.h"
+#include "track/TerrainInformation.h"
+
+namespace qv {
+
+QV_REGISTER_COMPONENT(CreatePoolTerrains);
+
+void CreatePoolTerrains::VisitFields(FieldVisitor& v) {
+    v("listTypeTerrain", listTypeTerrain);
+    v("listSceneTerrain", listSceneTerrain);
+    v("listUseTerrain", listUseTerrain);
+    v("totalObject", totalObject);
+    v("runTime", runTime);
+    v("mesStart", mesStart);
+    v("indexI", indexI);
+    v("indexJ", indexJ);
+    v("listTerrainNow", listTerrainNow);
+}
+
+void CreatePoolTerrains::Awake() { GameObject::DontDestroyOnLoad(&gameObject()); }
+
+GameObject* CreatePoolTerrains::FindTemplate(const std::string& code) const {
+    for (GameObject* candidate : listTypeTerrain) {
+        if (candidate == nullptr) continue;
+        const auto* information = candidate->GetComponent<TerrainInformation>();
+        if (information != nullptr && information->codeTerrain == code) return candidate;
+    }
+    return nullptr;
+}
+
+bool CreatePoolTerrains::CheckData(std::vector<std::string>& errors) const {
+    const std::size_t before = errors.size();
+    std::set<std::string> templateCodes;
+    for (std::size_t t = 0; t < listTypeTerrain.size(); ++t) {
+        const GameObject* candidate = listTypeTerrain[t];
+        const auto* information = candidate != nullptr ? candidate->GetComponent<TerrainInformation>() : nullptr;
+        if (information == nullptr) {
+            errors.push_back("chunk template " + std::to_string(t) + " has no TerrainInformation");
+        } else if (!templateCodes.insert(information->codeTerrain).second) {
+            errors.push_back("chunk code " + information->codeTerrain + " has more than one template");
+        }
+    }
+    if (listSceneTerrain.empty()) errors.push_back("the pool has no scenes");
+    for (std::size_t scene = 0; scene < listSceneTerrain.size(); ++scene) {
+        const auto& codes = listSceneTerrain[scene].listTerrain;
+        if (codes.empty()) errors.push_back("scene " + std::to_string(scene) + " has no codes");
+        for (const std::string& code : codes) {
+            if (FindTemplate(code) == nullptr) {
+                errors.push_back("scene " + std::to_string(scene) + ": code " + code + " has no chunk template");
+            }
+        }
+    }
+    return errors.size() == before;
+}
+
+void CreatePoolTerrains::CallStart() {
+    std::vector<std::string> errors;
+    CheckData(errors);
+    for (const std::string& error : errors) Log::Error("track pool: " + error);
+    indexI = 0;
+    indexJ = 0;
+    runTime = 0;
+    listTerrainNow.clear();
+    listUseTerrain.clear();
+    totalObject = 0;
+    for (const auto& scene : listSceneTerrain) totalObject += static_cast<int>(scene.listTerrain.size());
+    mesStart = true;
+}
+
+float CreatePoolTerrains::GetPercent() const {
+    if (totalObject <= 0) return mesStart ? 1.0f : 0.0f;
+    return static_cast<float>(runTime) / static_cast<float>(totalObject);
+}
+
+void CreatePoolTerrains::FixedUpdate() {
+    if (mesStart && runTime < totalObject) CloneNext();
+}
+
+// A scene without codes (a data fault, logged by CallStart) gets an empty entry so scene indexes still match.
+void CreatePoolTerrains::SkipEmptyScenes() {
+    while (indexI < static_cast<int>(listSceneTerrain.size()) && listSceneTerrain[indexI].listTerrain.empty()) {
+        listUseTerrain.emplace_back();
+        ++indexI;
+    }
+}
+
+void CreatePoolTerrains::CloneNext() {
+    SkipEmptyScenes();
+    const auto& codes = listSceneTerrain[indexI].listTerrain;
+    TerrainInformation* clone = nullptr;
+    if (const GameObject* original = FindTemplate(codes[indexJ])) {
+        GameObject& copy = Instantiate(*original, &transform());
+        clone = copy.GetComponent<TerrainInformation>();
+        clone->GetStart();
+        copy.SetActive(false);
+    }
+    listTerrainNow.push_back(clone);
+    ++runTime;
+    ++indexJ;
+    if (indexJ >= static_cast<int>(codes.size())) {
+        listUseTerrain.emplace_back(std::move(listTerrainNow));
+        listTerrainNow = {};
+        ++indexI;
+        indexJ = 0;
+        SkipEmptyScenes();
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/loop/Behaviour.h"
+#include "track/ListCodeTerrain.h"
+#include "track/ListUseTerrain.h"
+
+namespace qv {
+
+class TerrainInformation;
+
+// The pool of track chunks: one clone per code of every scene, made on the loading screen one per
+// physics step so that the progress bar moves; during play chunks are only shown, moved and hidden.
+class CreatePoolTerrains final : public Behaviour {
+    QV_COMPONENT(CreatePoolTerrains)
+
+public:
+    std::vector<GameObject*> listTypeTerrain;
+    std::vector<ListCodeTerrain> listSceneTerrain;
+    std::vector<ListUseTerrain> listUseTerrain;
+    int totalObject = 0;
+    int runTime = 0;
+    bool mesStart = false;
+    int indexI = 0;
+    int indexJ = 0;
+    std::vector<TerrainInformation*> listTerrainNow;
+
+    void VisitFields(FieldVisitor& v) override;
+
+    // Starts building; the data is checked first and every broken requirement is logged.
+    void CallStart();
+    // Loading progress from 0 to 1.
+    float GetPercent() const;
+    bool IsComplete() const { return mesStart && runTime >= totalObject; }
+
+    // The data requirements of the pool: every scene has codes, every code one template with chunk
+    // information. Appends one message per fault, naming the scene and the code; true when none.
+    bool CheckData(std::vector<std::string>& errors) const;
+    // The template of a code, or nullptr.
+    GameObject* FindTemplate(const std::string& code) const;
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    void SkipEmptyScenes();
+    void CloneNext();
+};
+
+}  // namespace qv

@@ -21,7 +21,7 @@
 namespace qv {
 namespace {
 
-constexpr const char* kFirstScene = "Demo";
+constexpr const char* kFirstScene = "TrackDemo";
 
 std::string FirstScene(const CommandLine& options) { return options.scene.empty() ? kFirstScene : options.scene; }
 

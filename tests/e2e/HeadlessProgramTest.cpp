@@ -40,7 +40,7 @@ protected:
 
 TEST_F(HeadlessProgram, RunsTheDemoScriptToItsEndAndReportsWhatItDumped) {
     const std::string script = Write("demo.txt", "dump Orbit\nwait 2.5\ndump Orbit\n");
-    ASSERT_EQ(RunGame("--seed 7 --seconds 3 --script " + script + " --report " + (directory / "report.json").string() +
+    ASSERT_EQ(RunGame("--scene Demo --seed 7 --seconds 3 --script " + script + " --report " + (directory / "report.json").string() +
                       " --data-dir " + (directory / "data").string()),
               0);
     const nlohmann::json report = ReadReport();
@@ -52,8 +52,21 @@ TEST_F(HeadlessProgram, RunsTheDemoScriptToItsEndAndReportsWhatItDumped) {
 
 TEST_F(HeadlessProgram, AScriptErrorNamesTheLineAndFailsTheRun) {
     const std::string script = Write("bad.txt", "wait 1\nfly away\n");
-    EXPECT_EQ(RunGame("--script " + script + " --report " + (directory / "report.json").string()), 2);
+    EXPECT_EQ(RunGame("--scene Demo --script " + script + " --report " + (directory / "report.json").string()), 2);
     EXPECT_EQ(ReadReport()["errors"][0], "script line 2: unknown command 'fly'");
+}
+
+TEST_F(HeadlessProgram, TheTrackDemoScrollsScoresAndTakesAPicture) {
+    const std::string picture = (directory / "track.png").string();
+    const std::string script = Write("track.txt", "wait 2\ndump Modules\nscreenshot " + picture + "\n");
+    ASSERT_EQ(RunGame("--scene TrackDemo --seed 3 --script " + script + " --report " + (directory / "report.json").string() +
+                      " --data-dir " + (directory / "data").string()),
+              0);
+    const nlohmann::json modules = ReadReport()["dumps"][0]["items"]["Modules"];
+    EXPECT_EQ(modules["statusGame"], 2);
+    EXPECT_GT(modules["scorePlayer"].get<float>(), 0.0f);
+    ASSERT_TRUE(fs::exists(picture));
+    EXPECT_GT(fs::file_size(picture), 10000u);
 }
 
 TEST_F(HeadlessProgram, AnUnknownOptionIsAUsageError) { EXPECT_EQ(RunGame("--fly"), 2); }

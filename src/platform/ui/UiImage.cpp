@@ -17,7 +17,7 @@ constexpr int kFillChannel = 100;  // above the colour channels of Graphic
 void UiImage::VisitFields(FieldVisitor& visitor) {
     Graphic::VisitFields(visitor);
     visitor("sprite", sprite);
-    visitor("type", type);
+    visitor("imageType", imageType);
     visitor("fillMethod", fillMethod);
     visitor("fillOrigin", fillOrigin);
     visitor("fillClockwise", fillClockwise);
@@ -49,12 +49,12 @@ void UiImage::Draw(DrawListBuilder& builder, const UiDrawContext& context) {
     const Sprite* shown = texture_ ? nullptr : &SpriteLibrary::Shared().Find(sprite);
     const Image* image = texture_ ? texture_.get() : shown->image.get();
     const TextureRef texture{image, texture_ ? textureVersion_ : shown->version};
-    if (type == ImageType::filled) {
+    if (imageType == ImageType::filled) {
         DrawFilled(builder, context.rect, tinted, texture);
         return;
     }
     const float border = shown != nullptr ? shown->border : 0;
-    if (type == ImageType::sliced && image != nullptr && border > 0) {
+    if (imageType == ImageType::sliced && image != nullptr && border > 0) {
         const float corner = (cornerSize > 0 ? cornerSize : border) * context.worldScale.y;
         const Vector2 uvCorner{border / static_cast<float>(image->width), border / static_cast<float>(image->height)};
         ImageGeometry::Sliced(context.rect, kWholeTexture, corner, uvCorner,

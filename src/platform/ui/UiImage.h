@@ -18,7 +18,7 @@ class UiImage final : public Graphic {
 
 public:
     std::string sprite;
-    ImageType type = ImageType::simple;
+    ImageType imageType = ImageType::simple;  // "type" names the component in scene data
     FillMethod fillMethod = FillMethod::horizontal;
     int fillOrigin = 0;
     bool fillClockwise = true;

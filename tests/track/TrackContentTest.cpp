@@ -55,11 +55,19 @@ protected:
     CreatePoolTerrains* pool = nullptr;
 };
 
+// The colliders of a chunk's ground; obstacles in its containers have colliders of their own.
+std::vector<BoxCollider*> GroundColliders(const TerrainInformation& chunk) {
+    std::vector<BoxCollider*> colliders;
+    if (const Transform* ground = chunk.transform().Find("Ground")) {
+        ground->gameObject().GetComponentsInChildren(colliders, true);
+    }
+    return colliders;
+}
+
 // The z ranges of a chunk's solid ground under lane x, merged and clipped to the chunk.
 std::vector<std::pair<float, float>> SolidSpans(const TerrainInformation& chunk, float x) {
     std::vector<std::pair<float, float>> spans;
-    std::vector<BoxCollider*> colliders;
-    chunk.gameObject().GetComponentsInChildren(colliders, true);
+    const std::vector<BoxCollider*> colliders = GroundColliders(chunk);
     const float origin = chunk.transform().position().z;
     for (const BoxCollider* collider : colliders) {
         const Bounds bounds = collider->bounds();
@@ -129,8 +137,7 @@ TEST_F(TrackContentTest, EveryVariantIsReachableFromSomePlaceOfItsBase) {
 TEST_F(TrackContentTest, ChunksAreSolidGroundWithTheContainersForObstaclesAndCollectibles) {
     for (const TerrainInformation* chunk : Templates()) {
         SCOPED_TRACE(chunk->codeTerrain);
-        std::vector<BoxCollider*> colliders;
-        chunk->gameObject().GetComponentsInChildren(colliders, true);
+        const std::vector<BoxCollider*> colliders = GroundColliders(*chunk);
         ASSERT_FALSE(colliders.empty());
         for (const BoxCollider* collider : colliders) {
             EXPECT_EQ(collider->gameObject().layer(), Layers::kTerrain);

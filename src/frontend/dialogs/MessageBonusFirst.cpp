@@ -1,0 +1,39 @@
+#include "frontend/dialogs/MessageBonusFirst.h"
+
+#include "core/Modules.h"
+#include "frontend/dialogs/DialogBox.h"
+#include "frontend/dialogs/DialogTexts.h"
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Label.h"
+
+namespace qv {
+
+QV_REGISTER_COMPONENT(MessageBonusFirst);
+
+void MessageBonusFirst::VisitFields(FieldVisitor& v) {
+    v("textTitleBonusFirst", textTitleBonusFirst);
+    v("textContentBonusFirst", textContentBonusFirst);
+    v("textButtonBonusFirst", textButtonBonusFirst);
+}
+
+const OperationTable& MessageBonusFirst::Operations() const {
+    static const OperationTable table =
+        OperationTable::Of<MessageBonusFirst>({{"ButtonCloseBox", &MessageBonusFirst::ButtonCloseBox}});
+    return table;
+}
+
+void MessageBonusFirst::OnEnable() {
+    const std::string fontA = DialogTexts::FontA();
+    DialogTexts::Show(textTitleBonusFirst, "playBonusTitle", fontA);
+    DialogTexts::Show(textContentBonusFirst, "playBonusContent", DialogTexts::FontB());
+    DialogTexts::Show(textButtonBonusFirst, "playBonusButton", fontA);
+}
+
+void MessageBonusFirst::ButtonCloseBox() {
+    DialogBox::PlayButtonSound();
+    gameObject().SetActive(false);
+    Modules::HandleGameOver();
+}
+
+}  // namespace qv

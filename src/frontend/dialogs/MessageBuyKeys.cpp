@@ -1,0 +1,61 @@
+#include "frontend/dialogs/MessageBuyKeys.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Modules.h"
+#include "frontend/dialogs/DialogBox.h"
+#include "frontend/dialogs/DialogTexts.h"
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Label.h"
+
+namespace qv {
+
+QV_REGISTER_COMPONENT(MessageBuyKeys);
+
+void MessageBuyKeys::VisitFields(FieldVisitor& v) {
+    v("textNeedKeys", textNeedKeys);
+    v("textTotalKeySave", textTotalKeySave);
+    v("textButApply", textButApply);
+    v("textButCancel", textButCancel);
+}
+
+const OperationTable& MessageBuyKeys::Operations() const {
+    static const OperationTable table = OperationTable::Of<MessageBuyKeys>({
+        {"StartShowMessage", &MessageBuyKeys::StartShowMessage},
+        {"ButtonApply", &MessageBuyKeys::ButtonApply},
+        {"ButtonCancel", &MessageBuyKeys::ButtonCancel},
+    });
+    return table;
+}
+
+int MessageBuyKeys::RevivalCost() {
+    // The same power of two the hub charges; clamped so a runaway count cannot overflow.
+    return 1 << std::clamp(Modules::timeSaveMe, 0, 30);
+}
+
+void MessageBuyKeys::StartShowMessage() {
+    const std::string fontA = DialogTexts::FontA();
+    if (textNeedKeys != nullptr) {
+        textNeedKeys->text = DialogTexts::Text("playKeyNeed") + " " + std::to_string(RevivalCost());
+        textNeedKeys->font = fontA;
+    }
+    DialogTexts::ShowNumber(textTotalKeySave, Modules::totalKey);
+    DialogTexts::Show(textButApply, "menuApply", fontA);
+    DialogTexts::Show(textButCancel, "menuCancel", fontA);
+}
+
+void MessageBuyKeys::ButtonApply() {
+    DialogBox::PlayButtonSound();
+    if (!Modules::HandleReborn()) DialogBox::EndRun();
+    gameObject().SetActive(false);
+}
+
+void MessageBuyKeys::ButtonCancel() {
+    DialogBox::PlayButtonSound();
+    DialogBox::EndRun();
+    gameObject().SetActive(false);
+}
+
+}  // namespace qv

@@ -1,0 +1,247 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/StatusHero.h"
+#include "core/TypeAniRun.h"
+#include "core/TypeCollider.h"
+#include "core/TypeFalling.h"
+#include "platform/loop/Behaviour.h"
+#include "platform/math/Vector3.h"
+
+namespace qv {
+
+class BarrierInformation;
+class ClipPlayer;
+class Collider;
+class Rigidbody;
+struct RaycastHit;
+
+// The hero: stays at z = 0 while the track scrolls towards it, changes between three lanes, jumps, rolls,
+// falls and lands on the moving chunks, bounces back after a side hit, buffers swipes that arrive while
+// an action runs, advances the first-run tutorial, and chooses the clip that shows what it does.
+// Movement lives in HeroMovement.cpp, clip choice in HeroAnimation.cpp, contacts in HeroContacts.cpp.
+class HeroController final : public Behaviour {
+    QV_COMPONENT(HeroController)
+
+public:
+    // Configuration (a character template may set its own values).
+    float moveLeftRight = 5.0f;
+    float speedMoveLeftRight = 1.0f;
+    float speedMoveBack = 1.0f;
+    float numSpeedAct = 2.0f;
+    float jumpNormalHeight = 5.0f;
+    float speedJumpNormal = 1.0f;
+    float jumpPowerHeight = 7.0f;
+    float speedJumpPower = 1.0f;
+    float jumpRocketHeight = 20.0f;
+    float speedJumpRocket = 1.0f;
+    float jumpJumperHeight = 20.0f;
+    float speedJumpJumper = 1.0f;
+    float jumpCableHeight = 20.0f;
+    float speedJumpCable = 1.0f;
+    float jumpBonusHeight = 10.0f;
+    float speedJumpBonus = 1.0f;
+    float timeFallNormal = 0.2f;
+    float timeFallPower = 0.3f;
+    float timeFallJumper = 2.0f;
+    GameObject* pointCheckRay = nullptr;
+    GameObject* myCollider = nullptr;
+
+    // Captured from myCollider when the hero is created.
+    float originScaleY = 1.0f;
+    float originScaleX = 1.0f;
+    float originPointY = 0.5f;
+
+    // Movement state.
+    int numberLaneOld = 0;
+    int numberLaneNew = 0;
+    StatusHero statusHero = StatusHero::run;
+    int addMoreMove = 0;
+    bool isDown = false;
+    bool mesStartMove = false;
+    bool doneMoveLeftRight = true;
+    bool stopMoveLeftRight = false;
+    float speedMove = 1.0f;
+    int sightCheckMove = 1;
+    bool mesStartJump = false;
+    bool doneJumpHero = true;
+    bool checkFalling = false;
+    float speedJump = 1.0f;
+    float maxHeightJump = 100.0f;
+    float timeLerpJump = 100.0f;
+    float timeBeginJump = 1.0f;
+    float countTimeFallNormal = 0;
+    float countTimeFallPower = 0;
+    float countTimeFallJumper = 0;
+    bool mesStartBack = false;
+    bool doneBackHero = true;
+    float speedBack = 1.0f;
+    int sightCheckBack = 1;
+    Vector3 oldPointBefore;
+    int handleJumpSkisWall = 0;
+    int checkEnterExitCol = 0;
+    std::vector<Collider*> listCollCheck;
+    int onlyShowMenu = 0;
+    TypeCollider typeCollider = TypeCollider::front;
+    bool overBonusRoad = false;
+
+    // Animation.
+    ClipPlayer* aniHero = nullptr;
+    float numSpeedAni = 3.0f;
+    TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
+    TypeAniRun typeAniRun = TypeAniRun::runNormal;
+    GameObject* skisHide = nullptr;
+
+    // Clips by name: a single clip ("" when missing) or a list drawn from at random.
+    std::string aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
+        aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
+    std::vector<std::string> aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower, aniJumpSkis,
+        aniJumpSkisPower, aniJumpSkisMagnet, aniJumpSkisMagnetPower;
+    std::vector<std::string> aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
+    std::string aniLeftNormal, aniLeftMagnet, aniLeftSkis, aniLeftSkisMagnet, aniLeftRocket, aniLeftRocketMagnet,
+        aniRightNormal, aniRightMagnet, aniRightSkis, aniRightSkisMagnet, aniRightRocket, aniRightRocketMagnet;
+    std::vector<std::string> aniLeftCable, aniLeftCableMagnet, aniRightCable, aniRightCableMagnet;
+    std::string aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
+    std::string aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
+        aniFallCable;
+    std::string aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
+    std::string aniMoveUp, aniMoveDown, aniDriver;
+    std::string aniIdleMenu, aniActionMenu, aniOhNoMenu;
+    std::string aniSideLeft, aniSideRight;
+    std::string aniCallSkis;
+
+    void VisitFields(FieldVisitor& v) override;
+    const OperationTable& Operations() const override;
+
+    void Awake() override;
+    void Update() override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
+
+    // Run lifecycle hooks.
+    void ReStart();
+    void UpdateFarEnemy();
+    void CheckCeintBlock();
+    void SetStopGame();
+
+    // Swipes (checkMoreMove lets a refused swipe wait in addMoreMove).
+    void MoveLeft(bool checkMoreMove);
+    void MoveRight(bool checkMoreMove);
+    void MoveUp(bool checkMoreMove);
+    void MoveDown(bool checkMoreMove);
+
+    // Movement.
+    void MoveHero(bool moveLeft);
+    void JumpHero();
+    void BackHero(float timeMore);
+    void HandleBackHero(float timeMore);
+    bool ResetDown(bool addFore, bool checkDown);
+    bool SetFallingAfterAction(bool addFore, bool checkDown);
+    void AddForceHero(float value);
+    void RemoveForceHero(bool sleep);
+    void SetRigibodyNormal();
+    bool CheckNearGround(float heightCheck);
+    float GetGroundNear();
+    void HandleOnTerrain();
+    void AutoControlLast();
+    void GetCollWhenBack();
+    void RemoveGuide();
+    void RunMoveHero();
+    void RunJumpHero();
+    void RunBackHero();
+    void SetDoneMoveLeftRight();
+    void SetFallJumpHero();
+    void SetDoneBackHero();
+
+    // Contacts; the classes other than landing are handled by the crash rules.
+    void HandleContactBottom();
+    void HandleContactSide(const Collision& collision);
+    void HandleContactFront(const Collision& collision);
+    void ColliderObjectSlowSpeed();
+    void RemoveSpeedSlow();
+    void CheckCollBack();
+    void ShowPanelCrack();
+    // The crash rules: a fatal crash of the given kind, the board absorbing one, the save-me offer that
+    // follows a crash, and the camera following the hero again.
+    void ColliderWithBarrier(TypeFalling typeDie);
+    void RebornSkis();
+    void ShowBoxSaveMe();
+    void SetBackObjectFollow();
+
+    // Animation selection.
+    void CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
+                    float maxSpeed);
+    float CallAniMenu(const std::string& aniClip, float speedAni, bool loopAni);
+    void SetupShowMenu(int indexValue);
+    void ReturnRunBasic();
+    void SetReturnRunBasic(bool autoReturn);
+    bool CheckAniRunBasic() const;
+    bool CheckAniAllowReturnRun() const;
+    bool CheckAniAllowJump() const;
+    bool CheckAniAllowDown() const;
+    bool CheckAniAllowSkis() const;
+    void SetAniAddMagnet();
+    void SetAniRemoveMagnet();
+    void SetAniRemoveSkis();
+    void SetAniAddSkis();
+    void SetAniAddRocket();
+    void SetAniAddCable();
+    void SetAniAddJumper();
+    void SetAniAddBalloon();
+    void SetAniAddBonus();
+    void SetAniRemoveJumperRocketCable();
+    void SetAniAfterFall();
+    void SetAniFalling();
+    void SetAniRun();
+    void SetAniMoveLeftRight(bool moveLeft);
+    void SetAniJump();
+    void SetAniDown();
+    void SetAniSeeSide();
+    void SetAniWallSkis(bool wallLeft);
+    void SetAniDie(TypeAniRun dieKind);
+    void SetAniIdle();
+
+    // The body and the clip now playing, for tests and dumps.
+    Rigidbody* body() const { return body_; }
+    std::string currentClip() const;
+
+private:
+    // How a jump rises: its speed factor, target height, camera follow time and body mode.
+    struct JumpKind {
+        float speedFactor;
+        float maxHeight;
+        float timeLerp;
+        bool kinematic;
+        bool flyingClimb;  // trampoline, jetpack or cable: the camera follows by height
+    };
+
+    JumpKind ChooseJump(float height);
+    float Height() const;
+    float LaneX() const { return static_cast<float>(numberLaneOld) * moveLeftRight; }
+    Vector3 LanePoint() const { return {LaneX(), Height(), 0}; }
+    void PlaceAt(Vector3 point);
+    bool FlyingItemActive() const;
+    bool NoActionRunning() const { return doneMoveLeftRight && doneJumpHero && doneBackHero; }
+    void SetColliderHalved(bool halved);
+    bool RayFromProbe(Vector3 direction, RaycastHit& hit) const;
+    bool RayFrom(Vector3 origin, Vector3 direction, RaycastHit& hit) const;
+    void AdvanceGuide(int fromStep, std::string_view textKey, float arrowDegrees, bool hideArrow);
+    void CheckWorldBounds();
+    void ClearMovementState();
+    TypeCollider ClassifyContact(const Collision& collision) const;
+    TypeCollider ClassifyByGeometry(const Collision& collision, const BarrierInformation* obstacle) const;
+    bool InOwnLane(const GameObject& object) const;
+    void CrashWhileBouncing();
+    void EndHoverboard();
+    void ClearAreaAround();
+    const std::string& RunClipOf(TypeAniRun kind) const;
+    const std::string& Pick(const std::vector<std::string>& clips) const;
+
+    Rigidbody* body_ = nullptr;
+    std::string currentClip_;
+};
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+#include "track/BarrierInformation.h"
+
+#include "core/ModulesLinks.h"
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "track/BarrierController.h"
+
+namespace qv {
+
+QV_REGISTER_COMPONENT(BarrierInformation);
+
+void BarrierInformation::VisitFields(FieldVisitor& v) {
+    v("supportSkis", supportSkis);
+    v("typeBarrier", typeBarrier);
+    v("typeFalling", typeFalling);
+    v("isWallLeft", isWallLeft);
+    v("isWallRight", isWallRight);
+    v("neverDestroy", neverDestroy);
+    v("parentBarrier", parentBarrier);
+}
+
+void BarrierInformation::Awake() {
+    if (parentBarrier == nullptr) parentBarrier = &gameObject();
+    InstallAreaClearing();
+}
+
+bool BarrierInformation::ClearAround(GameObject& object) {
+    const BarrierInformation* information = object.GetComponent<BarrierInformation>();
+    if (information == nullptr) return false;
+    GameObject* parent = information->parentBarrier;
+    if (parent == nullptr || information->neverDestroy) return true;
+    if (BarrierController* controller = parent->GetComponent<BarrierController>()) controller->ResetBarrier();
+    parent->SetActive(false);
+    return true;
+}
+
+void BarrierInformation::InstallAreaClearing() {
+    if (!ModulesLinks::ClearRebornObject) {
+        ModulesLinks::ClearRebornObject = [](GameObject& object) { ClearAround(object); };
+    }
+    if (!ModulesLinks::OverlapSphere) {
+        // Triggers count: the items lying in the area are cleared with the obstacles.
+        ModulesLinks::OverlapSphere = [](Vector3 centre, float radius, std::vector<GameObject*>& found) {
+            std::vector<Collider*> colliders;
+            Physics::OverlapSphere(centre, radius, Physics::kAllLayers, colliders);
+            for (Collider* collider : colliders) found.push_back(&collider->gameObject());
+        };
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,289 @@
+#include <string>
+#include <vector>
+
+#include "platform/object/Assets.h"
+#include "platform/object/Instantiate.h"
+#include "platform/object/SceneData.h"
+#include "runner/HeroFixture.h"
+#include "runner/MessageSaveMe.h"
+#include "track/BarrierController.h"
+#include "track/BarrierInformation.h"
+
+namespace qv::testing {
+namespace {
+
+// The hero running in lane 0 on real physics while obstacles come towards it as the track brings them.
+class HeroCollisionTest : public HeroFixture {
+protected:
+    static constexpr float kTrackSpeed = 25.0f;
+
+    void SetUp() override {
+        HeroFixture::SetUp();
+        AddGround();
+        Modules::mesSaveMeBox = &GameObject::Create("mesSaveMeBox");
+        Modules::mesSaveMeBox->SetActive(false);
+        saveMe = &Modules::mesSaveMeBox->AddComponent<MessageSaveMe>();
+        StartRun();
+        Modules::distanceEnemy = 2;
+    }
+
+    // A box on the barrier layer spanning x in [left, right], y in [bottom, top], its near face at z.
+    BarrierInformation& AddObstacle(float left, float right, float bottom, float top, float z, float depth = 1) {
+        GameObject& object = GameObject::Create("Obstacle");
+        object.SetLayer(Layers::kBarrier);
+        object.transform().SetPosition({(left + right) * 0.5f, (bottom + top) * 0.5f, z + depth * 0.5f});
+        object.transform().SetLocalScale({right - left, top - bottom, depth});
+        object.AddComponent<BoxCollider>();
+        moving.push_back(&object);
+        return object.AddComponent<BarrierInformation>();
+    }
+    // Frames of play with the obstacles scrolling towards the hero.
+    void Scroll(float seconds) {
+        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            if (Modules::statusGame == StatusGame::play) {
+                for (GameObject* object : moving) object->transform().Translate({0, 0, -kTrackSpeed * kFrame});
+            }
+            engine.Tick(kFrame);
+        }
+    }
+    // A fresh hero and ground for the next case of a table.
+    void StartOver() {
+        TearDown();
+        engine.activeScene().Clear();
+        moving.clear();
+        SetUp();
+    }
+    bool Crashed() const { return Modules::statusGame == StatusGame::over; }
+
+    std::vector<GameObject*> moving;
+    MessageSaveMe* saveMe = nullptr;
+};
+
+TEST_F(HeroCollisionTest, ContactWithAnObstacleInTheOwnLaneIsFrontalEvenOnTheSide) {
+    struct Case {
+        float centreX;  // the obstacle is 1.6 wide, so both overlap the hero's right side
+        bool crash;
+    };
+    for (const Case c : {Case{1.4f, true}, Case{1.6f, false}}) {
+        SCOPED_TRACE(::testing::Message() << "obstacle at x " << c.centreX);
+        StartOver();
+        AddObstacle(c.centreX - 0.8f, c.centreX + 0.8f, 0, 4, 3).typeFalling = TypeFalling::front;
+        Scroll(0.3f);
+        EXPECT_EQ(Crashed(), c.crash);
+        EXPECT_EQ(hero->typeCollider, c.crash ? TypeCollider::front : TypeCollider::right);
+        EXPECT_EQ(hero->statusHero == StatusHero::fallA, c.crash);
+        EXPECT_EQ(Modules::distanceEnemy, c.crash ? 2 : 1) << "a side bump is a stumble";
+    }
+}
+
+TEST_F(HeroCollisionTest, JumpingALowBarrierSurvivesAndRunningIntoItCrashesForward) {
+    for (const bool jump : {true, false}) {
+        SCOPED_TRACE(jump ? "jumped" : "ran into it");
+        StartOver();
+        AddObstacle(-1.8f, 1.8f, 0.8f, 1.6f, 6, 0.6f).typeFalling = TypeFalling::front;
+        if (jump) hero->MoveUp(false);
+        Scroll(1.2f);
+        EXPECT_EQ(Crashed(), !jump);
+        EXPECT_EQ(hero->statusHero, jump ? StatusHero::run : StatusHero::fallA);
+        EXPECT_EQ(hero->currentClip() == hero->aniDieFront, !jump);
+    }
+}
+
+TEST_F(HeroCollisionTest, RollingUnderAHighBarrierSurvives) {
+    for (const bool roll : {true, false}) {
+        SCOPED_TRACE(roll ? "rolled" : "ran into it");
+        StartOver();
+        AddObstacle(-1.8f, 1.8f, 2.0f, 6.5f, 5, 0.4f);
+        if (roll) hero->MoveDown(false);
+        Scroll(0.5f);
+        EXPECT_EQ(Crashed(), !roll);
+        EXPECT_EQ(hero->statusHero == StatusHero::fallA, !roll) << "the default kind throws the hero back";
+    }
+}
+
+TEST_F(HeroCollisionTest, SideBumpBouncesBackToTheOldLane) {
+    AddObstacle(3.2f, 6.8f, 0, 4, -10, 20);
+    moving.clear();  // it runs alongside the hero
+    hero->MoveRight(false);
+    ASSERT_GE(RunUntil([&] { return !hero->doneBackHero; }, 0.5f), 0);
+    EXPECT_EQ(hero->typeCollider, TypeCollider::right);
+    EXPECT_EQ(Modules::distanceEnemy, 1);
+    Run(1.0f);
+    EXPECT_FALSE(Crashed());
+    EXPECT_TRUE(hero->doneBackHero);
+    EXPECT_EQ(hero->numberLaneOld, 0);
+    EXPECT_NEAR(Position().x, 0, 1e-3f);
+    Run(static_cast<float>(Modules::timeFarEnemy));
+    EXPECT_EQ(Modules::distanceEnemy, 2) << "the chaser falls back again";
+}
+
+TEST_F(HeroCollisionTest, SideWallIsABumpOnFootAndAWallRideOnTheBoard) {
+    for (const bool board : {false, true}) {
+        SCOPED_TRACE(board ? "on the board" : "on foot");
+        StartOver();
+        BarrierInformation& wall = AddObstacle(-8.25f, -7.75f, 0, 4, -20, 40);
+        wall.isWallLeft = true;
+        wall.supportSkis = true;
+        moving.clear();
+        hero->MoveLeft(false);
+        Run(0.5f);
+        ASSERT_EQ(hero->numberLaneOld, -1);
+        Modules::useSkis = board;
+        hero->MoveLeft(false);
+        ASSERT_GE(RunUntil([&] { return hero->typeCollider == TypeCollider::left; }, 0.5f), 0);
+        EXPECT_EQ(hero->handleJumpSkisWall, board ? 1 : 0);
+        EXPECT_EQ(hero->doneBackHero, board) << "on foot the wall throws the hero back";
+        EXPECT_EQ(Modules::distanceEnemy, board ? 2 : 1);
+        EXPECT_FALSE(Crashed());
+    }
+}
+
+TEST_F(HeroCollisionTest, BumpingWhileBouncingBackCrashesThrownBack) {
+    GameObject& wall = AddObstacle(3.2f, 6.8f, 0, 4, -10, 20).gameObject();
+    moving.clear();
+    hero->MoveRight(false);
+    ASSERT_GE(RunUntil([&] { return !hero->doneBackHero; }, 0.5f), 0);
+    // The obstacle follows the hero faster than the bounce-back takes it away.
+    for (int frame = 0; frame < 30 && !Crashed(); ++frame) {
+        wall.transform().Translate({-30 * kFrame, 0, 0});
+        engine.Tick(kFrame);
+    }
+    ASSERT_TRUE(Crashed());
+    EXPECT_EQ(hero->statusHero, StatusHero::fallB);
+    EXPECT_EQ(hero->currentClip(), hero->aniDieBackScene);
+}
+
+TEST_F(HeroCollisionTest, TwoStumblesFromFarCatchTheHeroOrCostTheBoard) {
+    for (const bool board : {false, true}) {
+        SCOPED_TRACE(board ? "with a hoverboard" : "without");
+        StartOver();
+        Modules::useSkis = board;
+        for (const float z : {4.0f, 24.0f}) {
+            AddObstacle(-1.8f, 1.8f, 0, 0.5f, z, 0.5f).typeBarrier = TypeBarrier::slowSpeed;
+        }
+        Scroll(0.3f);
+        EXPECT_EQ(Modules::distanceEnemy, 1);
+        EXPECT_FALSE(Crashed());
+        moving.front()->SetActive(false);  // passed
+        Scroll(0.8f);
+        EXPECT_EQ(Crashed(), !board);
+        EXPECT_EQ(Modules::distanceEnemy, board ? 2 : 0);
+        EXPECT_EQ(hero->statusHero, board ? StatusHero::run : StatusHero::fallC);
+        EXPECT_FALSE(Modules::useSkis);
+    }
+}
+
+TEST_F(HeroCollisionTest, FrontalCrashOnABoardClearsTheObstaclesAround) {
+    Modules::useSkis = true;
+    Modules::speedGame = 0.5f;  // the cleared radius is rangeReborn × speedGame = 50
+    AddObstacle(-1.8f, 1.8f, 0, 4, 3);
+    const GameObject& near = AddObstacle(3.2f, 6.8f, 0, 4, 45).gameObject();
+    const GameObject& far = AddObstacle(3.2f, 6.8f, 0, 4, 60).gameObject();
+    BarrierInformation& staying = AddObstacle(-6.8f, -3.2f, 0, 4, 20);
+    staying.neverDestroy = true;
+    Scroll(0.3f);
+    EXPECT_FALSE(Crashed());
+    EXPECT_FALSE(Modules::useSkis);
+    EXPECT_EQ(hero->statusHero, StatusHero::run);
+    EXPECT_FALSE(moving.front()->activeSelf()) << "the obstacle hit is cleared";
+    EXPECT_FALSE(near.activeSelf());
+    EXPECT_TRUE(far.activeSelf());
+    EXPECT_TRUE(staying.gameObject().activeSelf());
+}
+
+TEST_F(HeroCollisionTest, CrashOnTheBonusRoadDoesNotEndTheRun) {
+    Modules::useBonus = true;
+    int droppedWith = -1;
+    HeroLinks::SetDownBonusRoad = [&](HeroController&, int typeAni) { droppedWith = typeAni; };
+    AddObstacle(-1.8f, 1.8f, 0, 4, 3);
+    Scroll(0.3f);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_EQ(droppedWith, 1);
+}
+
+TEST_F(HeroCollisionTest, EachCrashKindWaitsItsTimeBeforeTheOffer) {
+    struct Case {
+        TypeFalling kind;
+        StatusHero status;
+        float delay;
+    };
+    const Case cases[] = {{TypeFalling::front, StatusHero::fallA, 1},
+                          {TypeFalling::back, StatusHero::fallA, 1},
+                          {TypeFalling::backScene, StatusHero::fallB, 2},
+                          {TypeFalling::policeCatch, StatusHero::fallC, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        StartOver();
+        Modules::panelCrackGlass = &GameObject::Create("panelCrackGlass");
+        Modules::panelCrackGlass->SetActive(false);
+        hero->ColliderWithBarrier(c.kind);
+        EXPECT_EQ(hero->statusHero, c.status);
+        EXPECT_TRUE(Crashed());
+        Run(c.delay - 0.05f);
+        EXPECT_FALSE(Modules::mesSaveMeBox->activeSelf());
+        Run(0.1f);
+        EXPECT_TRUE(Modules::mesSaveMeBox->activeSelf());
+        EXPECT_TRUE(saveMe->mesShow);
+        EXPECT_EQ(Modules::panelCrackGlass->activeSelf(), c.kind == TypeFalling::backScene);
+        if (c.kind == TypeFalling::policeCatch) {
+            EXPECT_EQ(Modules::distanceEnemy, 0);
+        }
+    }
+}
+
+TEST_F(HeroCollisionTest, ShippedObstaclesAreSurvivedTheWayTheyAreMeant) {
+    enum class Move { none, jump, roll };
+    struct Case {
+        const char* prefab;
+        Move move;
+        bool crash;
+        float heightAfter;  // where the hero's feet are once the obstacle's start has passed
+    };
+    const Case cases[] = {
+        {"BarrierLow", Move::jump, false, 0},   {"BarrierLow", Move::none, true, 0},
+        {"BarrierLow", Move::roll, true, 0},    {"BarrierHigh", Move::roll, false, 0},
+        {"BarrierHigh", Move::none, true, 0},   {"BarrierHigh", Move::jump, true, 0},
+        {"BlockFull", Move::jump, true, 0},     {"TrainStatic", Move::none, true, 0},
+        {"TrainRamp", Move::none, false, 4.5f}, {"SlowBags", Move::none, false, 0},
+    };
+    Assets::SetRoot(QV_TEST_ASSETS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.prefab << " move " << static_cast<int>(c.move));
+        StartOver();
+        const GameObject* prefab = SceneData::Prefab(std::string("obstacles/") + c.prefab);
+        ASSERT_NE(prefab, nullptr);
+        GameObject& obstacle = Instantiate(*prefab);
+        obstacle.SetActive(true);
+        const float length = obstacle.GetComponent<BarrierController>()->lengthBarrier;
+        obstacle.transform().SetPosition({0, 0, 8 + length / 2});
+        moving.push_back(&obstacle);
+        const float meet = 8.0f / kTrackSpeed;
+        if (c.move == Move::jump) {
+            Scroll(meet - 0.15f);
+            hero->MoveUp(false);
+        } else if (c.move == Move::roll) {
+            Scroll(meet - 0.1f);
+            hero->MoveDown(false);
+        }
+        Scroll(0.5f);
+        EXPECT_EQ(Crashed(), c.crash);
+        if (!c.crash) {
+            Scroll(0.5f);
+            EXPECT_FALSE(Crashed());
+            EXPECT_NEAR(Position().y, c.heightAfter, 0.3f);
+        }
+    }
+}
+
+TEST_F(HeroCollisionTest, RevivalCancelsAPendingOffer) {
+    hero->ColliderWithBarrier(TypeFalling::front);
+    Run(0.5f);
+    ASSERT_TRUE(Modules::HandleReborn());
+    Run(1.0f);
+    EXPECT_FALSE(Modules::mesSaveMeBox->activeSelf());
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/HubState.h"
+#include "platform/loop/Engine.h"
+#include "platform/object/Assets.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Layers.h"
+#include "platform/object/SceneData.h"
+#include "platform/physics/BoxCollider.h"
+#include "track/BarrierController.h"
+#include "track/BarrierInformation.h"
+#include "track/BonusRoadDown.h"
+#include "track/TerrainInformation.h"
+
+namespace qv::testing {
+namespace {
+
+// What the hero must do to get through half a unit of one lane.
+enum class Need { run, jump, roll, blocked };
+
+// The hero's reach with Max's feel at the top speed: its box is 1.6 wide and 3 high (1.5 rolling), a jump
+// lifts its feet 5 units, a lane change covers 10 units of track and ends a roll, a jump clears a gap of 12.
+constexpr std::array<float, 3> kLanes{-5, 0, 5};
+constexpr float kHalfWidth = 0.8f;
+constexpr float kCell = 0.5f;
+constexpr float kJumpableTop = 4.0f;
+constexpr float kRollableBottom = 1.8f;
+constexpr float kAboveRunner = 3.2f;
+constexpr float kJumpableGap = 12.0f;
+constexpr float kLaneChangeLength = 10.0f;
+
+struct LaneGrid {
+    float start = 0;
+    std::vector<std::array<Need, 3>> cells;
+
+    int Cell(float z) const { return std::clamp(static_cast<int>((z - start) / kCell), 0, Count()); }
+    int Count() const { return static_cast<int>(cells.size()); }
+    void Mark(int lane, float from, float to, Need need) {
+        for (int i = Cell(from); i < std::min(Cell(to) + 1, Count()); ++i) {
+            cells[i][lane] = std::max(cells[i][lane], need);
+        }
+    }
+};
+
+bool Overlaps(const Bounds& bounds, float laneX) {
+    return bounds.min().x < laneX + kHalfWidth && bounds.max().x > laneX - kHalfWidth;
+}
+
+bool IsGround(const BoxCollider& collider) {
+    return collider.gameObject().layer() == Layers::kTerrain && std::abs(collider.bounds().max().y) < 0.1f;
+}
+
+Need NeedFor(const Bounds& bounds) {
+    if (bounds.min().y >= kAboveRunner) return Need::run;
+    if (bounds.max().y <= kJumpableTop) return Need::jump;
+    if (bounds.min().y >= kRollableBottom) return Need::roll;
+    return Need::blocked;
+}
+
+// The root an obstacle belongs to: the display it is part of.
+const GameObject& RootOf(const BarrierInformation& obstacle) {
+    return obstacle.parentBarrier != nullptr ? *obstacle.parentBarrier : obstacle.gameObject();
+}
+
+bool HasRampInLane(const GameObject& root, float laneX) {
+    std::vector<BarrierInformation*> parts;
+    root.GetComponentsInChildren(parts, true);
+    return std::any_of(parts.begin(), parts.end(), [&](const BarrierInformation* part) {
+        const auto* collider = part->gameObject().GetComponent<BoxCollider>();
+        return part->typeBarrier == TypeBarrier::neverFall && collider != nullptr &&
+               Overlaps(collider->bounds(), laneX);
+    });
+}
+
+void MarkGaps(const TerrainInformation& chunk, const std::vector<const GameObject*>& shown, LaneGrid& grid) {
+    std::vector<BoxCollider*> colliders;
+    chunk.gameObject().GetComponentsInChildren(colliders, true);
+    for (int lane = 0; lane < 3; ++lane) {
+        std::vector<std::pair<float, float>> spans;
+        for (const BoxCollider* collider : colliders) {
+            const bool trap = collider->gameObject().GetComponent<BonusRoadDown>() != nullptr;
+            if (trap && std::find(shown.begin(), shown.end(), &collider->gameObject()) == shown.end()) continue;
+            const Bounds bounds = collider->bounds();
+            if (IsGround(*collider) && bounds.min().x <= kLanes[lane] && bounds.max().x >= kLanes[lane]) {
+                spans.emplace_back(bounds.min().z, bounds.max().z);
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        float covered = grid.start;
+        const float end = grid.start + static_cast<float>(grid.Count()) * kCell;
+        spans.emplace_back(end, end);
+        for (const auto& [from, to] : spans) {
+            if (from > covered + 0.01f)
+                grid.Mark(lane, covered, from, from - covered <= kJumpableGap ? Need::jump : Need::blocked);
+            covered = std::max(covered, to);
+        }
+    }
+}
+
+void MarkObstacles(const std::vector<const GameObject*>& shown, LaneGrid& grid) {
+    for (const GameObject* display : shown) {
+        std::vector<BarrierInformation*> obstacles;
+        display->GetComponentsInChildren(obstacles, true);
+        const auto* controller = display->GetComponent<BarrierController>();
+        const bool oncoming = controller != nullptr && controller->speedMove < 0;
+        for (const BarrierInformation* obstacle : obstacles) {
+            const auto* collider = obstacle->gameObject().GetComponent<BoxCollider>();
+            if (collider == nullptr || obstacle->typeBarrier == TypeBarrier::slowSpeed ||
+                obstacle->typeBarrier == TypeBarrier::neverFall || obstacle->isWallLeft || obstacle->isWallRight) {
+                continue;
+            }
+            const Bounds bounds = collider->bounds();
+            for (int lane = 0; lane < 3; ++lane) {
+                if (!Overlaps(bounds, kLanes[lane]) || HasRampInLane(RootOf(*obstacle), kLanes[lane])) continue;
+                // An oncoming train sweeps its lane towards the hero, who sees it coming from far away and
+                // has one lane change of room at the chunk's start to leave.
+                const float from = oncoming ? grid.start + kLaneChangeLength : bounds.min().z;
+                grid.Mark(lane, from, bounds.max().z, oncoming ? Need::blocked : NeedFor(bounds));
+            }
+        }
+    }
+}
+
+// Whether a hero entering in the given lane can reach the far end.
+bool Survives(const LaneGrid& grid, int entryLane) {
+    const int cells = grid.Count();
+    const int change = static_cast<int>(kLaneChangeLength / kCell);
+    std::vector<std::array<bool, 3>> reached(cells + 1, {false, false, false});
+    reached[0][entryLane] = true;
+    for (int i = 0; i < cells; ++i) {
+        for (int lane = 0; lane < 3; ++lane) {
+            if (!reached[i][lane]) continue;
+            if (grid.cells[i][lane] != Need::blocked) reached[i + 1][lane] = true;
+            for (const int next : {lane - 1, lane + 1}) {
+                if (next < 0 || next > 2) continue;
+                const int until = std::min(i + change, cells);
+                bool clear = true;
+                for (int k = i; k < until && clear; ++k) {
+                    for (const int l : {lane, next})
+                        clear = clear && grid.cells[k][l] != Need::blocked && grid.cells[k][l] != Need::roll;
+                }
+                if (clear) reached[until][next] = true;
+            }
+        }
+    }
+    return std::any_of(reached[cells].begin(), reached[cells].end(), [](bool r) { return r; });
+}
+
+// Every way a chunk can show: each display that may be replaced shows either itself or its replacement.
+std::vector<std::vector<const GameObject*>> Showings(const TerrainInformation& chunk) {
+    std::vector<std::vector<const GameObject*>> showings{{}};
+    for (const auto& display : chunk.containDisplays->children()) {
+        const auto* controller = display->GetComponent<BarrierController>();
+        const GameObject* other =
+            controller != nullptr && controller->percentShow < 100 ? controller->objectOther : nullptr;
+        std::vector<std::vector<const GameObject*>> next;
+        for (const auto& showing : showings) {
+            next.push_back(showing);
+            next.back().push_back(display.get());
+            if (other == nullptr) continue;
+            next.push_back(showing);
+            next.back().push_back(other);
+        }
+        showings = std::move(next);
+    }
+    return showings;
+}
+
+TEST(BarrierPassabilityTest, EveryShippedChunkCanBeRunThroughFromEveryLane) {
+    HubState::Restore();
+    Engine engine;
+    Assets::SetRoot(QV_TEST_ASSETS);
+    int checked = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Path("prefabs/chunks"))) {
+        const std::string code = file.path().stem().string();
+        SCOPED_TRACE(code);
+        const GameObject* prefab = SceneData::Prefab("chunks/" + code);
+        ASSERT_NE(prefab, nullptr);
+        const auto* chunk = prefab->GetComponent<TerrainInformation>();
+        ASSERT_NE(chunk, nullptr);
+        ASSERT_NE(chunk->containDisplays, nullptr);
+        for (const auto& shown : Showings(*chunk)) {
+            LaneGrid grid;
+            grid.start = -chunk->lengthTerrain / 2;
+            grid.cells.assign(static_cast<std::size_t>(chunk->lengthTerrain / kCell),
+                              {Need::run, Need::run, Need::run});
+            MarkGaps(*chunk, shown, grid);
+            MarkObstacles(shown, grid);
+            for (int lane = 0; lane < 3; ++lane) EXPECT_TRUE(Survives(grid, lane)) << "entering in lane " << lane - 1;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    HubState::Restore();
+}
+
+// The check itself: a wall of full blocks across the track, or blocks leaving no room to change lanes, fail.
+TEST(BarrierPassabilityTest, BlockedChunksAreFound) {
+    LaneGrid grid;
+    grid.start = -20;
+    grid.cells.assign(80, {Need::run, Need::run, Need::run});
+    for (int lane = 0; lane < 3; ++lane) grid.Mark(lane, 0, 1, lane == 1 ? Need::jump : Need::blocked);
+    EXPECT_TRUE(Survives(grid, 0));
+    grid.Mark(1, -20, 20, Need::blocked);
+    EXPECT_FALSE(Survives(grid, 0));
+    grid.cells.assign(80, {Need::run, Need::run, Need::run});
+    grid.Mark(0, -15, 20, Need::blocked);
+    grid.Mark(1, -18, -8, Need::blocked);
+    EXPECT_FALSE(Survives(grid, 0)) << "no room to leave lane -1 before its block";
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -4,11 +4,12 @@
 namespace qv {
 namespace {
 
-// The script's input commands, registered when the program starts.
+// The script's touch and key commands, registered when the program starts. `swipe` and `doubletap` are
+// the hero's moves; these are the raw gestures the main page reads.
 [[maybe_unused]] const bool kInputCommandsAdded = [] {
     ScriptCommands::Add("tap", GestureScript::Tap);
-    ScriptCommands::Add("doubletap", GestureScript::DoubleTap);
-    ScriptCommands::Add("swipe", GestureScript::Swipe);
+    ScriptCommands::Add("doubletouch", GestureScript::DoubleTap);
+    ScriptCommands::Add("drag", GestureScript::Swipe);
     ScriptCommands::Add("key", GestureScript::Key);
     return true;
 }();

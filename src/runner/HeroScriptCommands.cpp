@@ -1,6 +1,6 @@
-// Headless script commands of the hero: `hero left|right|up|down` are the swipes as the main page hands them
-// on (refused swipes wait in the buffer), `hero doubletap` fires the hoverboard; `dump Hero` shows the
-// movement state and the clip now playing.
+// Headless script commands of the hero: `swipe left|right|up|down` are the swipes as the main page hands them
+// on (refused swipes wait in the buffer), `doubletap` fires the hoverboard; `dump Hero` shows the movement
+// state and the clip now playing. The raw touch gestures are the input layer's `drag` and `doubletouch`.
 #include "core/Modules.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/object/GameObject.h"
@@ -14,23 +14,29 @@ HeroController* MainHero() {
     return Modules::mainCharacter != nullptr ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
 }
 
-std::string HeroCommand(ScriptSession&, const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1) return "hero needs one of left, right, up, down, doubletap";
+std::string SwipeCommand(ScriptSession&, const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1) return "swipe needs one of left, right, up, down";
     HeroController* hero = MainHero();
-    if (hero == nullptr) return "hero: there is no main character";
-    const std::string& action = arguments[0];
-    if (action == "left")
+    if (hero == nullptr) return "swipe: there is no main character";
+    const std::string& direction = arguments[0];
+    if (direction == "left")
         hero->MoveLeft(true);
-    else if (action == "right")
+    else if (direction == "right")
         hero->MoveRight(true);
-    else if (action == "up")
+    else if (direction == "up")
         hero->MoveUp(true);
-    else if (action == "down")
+    else if (direction == "down")
         hero->MoveDown(true);
-    else if (action == "doubletap")
-        hero->gameObject().SendMessage("UseSkis");
     else
-        return "hero: unknown action '" + action + "'";
+        return "swipe: unknown direction '" + direction + "'";
+    return {};
+}
+
+std::string DoubleTapCommand(ScriptSession&, const std::vector<std::string>& arguments) {
+    if (!arguments.empty()) return "doubletap takes no arguments";
+    HeroController* hero = MainHero();
+    if (hero == nullptr) return "doubletap: there is no main character";
+    hero->gameObject().SendMessage("UseSkis");
     return {};
 }
 
@@ -45,7 +51,8 @@ nlohmann::json DumpHero() {
 }
 
 [[maybe_unused]] const bool kHeroCommandsAdded = [] {
-    ScriptCommands::Add("hero", HeroCommand);
+    ScriptCommands::Add("swipe", SwipeCommand);
+    ScriptCommands::Add("doubletap", DoubleTapCommand);
     ScriptCommands::AddDump("Hero", DumpHero);
     return true;
 }();

@@ -214,16 +214,16 @@ protected:
 };
 
 TEST_F(HeroCollisionRunTest, JumpRollRideAndBumpThenTwoCrashesRevivedForOneAndTwoKeys) {
-    Play({"wait 1.0", "hero up", "wait 0.5", "dump Crash"});
+    Play({"wait 1.0", "swipe up", "wait 0.5", "dump Crash"});
     EXPECT_EQ(session.LastDump("Crash")["statusGame"], 2) << "the hurdle was jumped";
 
-    Play({"wait 0.7", "hero down", "wait 0.6", "dump Crash"});
+    Play({"wait 0.7", "swipe down", "wait 0.6", "dump Crash"});
     EXPECT_EQ(session.LastDump("Crash")["statusGame"], 2) << "the sign was rolled under";
 
     Play({"wait 2.6", "dump Hero", "screenshot crash-run-roof.png"});
     EXPECT_GT(session.LastDump("Hero")["position"][1].get<float>(), 4.0f) << "running along the train's roof";
 
-    Play({"wait 1.5", "hero right", "wait 0.2", "dump Crash"});
+    Play({"wait 1.5", "swipe right", "wait 0.2", "dump Crash"});
     EXPECT_EQ(session.LastDump("Crash")["typeCollider"], "right");
     EXPECT_EQ(session.LastDump("Crash")["bouncingBack"], true);
     Play({"wait 1.0", "dump Hero"});

@@ -46,7 +46,7 @@ std::string GestureScript::Tap(ScriptSession& session, const std::vector<std::st
 
 std::string GestureScript::DoubleTap(ScriptSession& session, const std::vector<std::string>& arguments) {
     Vector2 point;
-    if (std::string error = ParsePoint(arguments, "doubletap", point); !error.empty()) return error;
+    if (std::string error = ParsePoint(arguments, "doubletouch", point); !error.empty()) return error;
     PlayTap(session, point);
     PlayTap(session, point);
     return {};
@@ -61,7 +61,7 @@ std::string GestureScript::Swipe(ScriptSession& session, const std::vector<std::
     else if (direction == "right") travel = {across, 0};
     else if (direction == "up") travel = {0, along};
     else if (direction == "down") travel = {0, -along};
-    else return "swipe needs one of left, right, up, down";
+    else return "drag needs one of left, right, up, down";
 
     const Vector2 start{Input::screenWidth() / 2, Input::screenHeight() / 2};
     Input::InjectPointerDown(start.x, start.y);

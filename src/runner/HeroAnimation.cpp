@@ -237,64 +237,32 @@ void HeroController::SetAniIdle() { CallAniNew(aniIdleMenu, TypeAniRun::idleMenu
 
 // ---- Run-kind transitions ----
 
-void HeroController::SetAniAddMagnet() {
-    switch (typeAniRun) {
-        case TypeAniRun::runNormal:
-            typeAniRun = TypeAniRun::runMagnet;
-            break;
-        case TypeAniRun::runSkis:
-            typeAniRun = TypeAniRun::runSkisMagnet;
-            break;
-        case TypeAniRun::runRocket:
-            typeAniRun = TypeAniRun::runRocketMagnet;
-            break;
-        case TypeAniRun::runCable:
-            typeAniRun = TypeAniRun::runCableMagnet;
-            break;
-        default:
-            ResetDown(false, false);
-            return;
+void HeroController::ChangeRunKind(std::initializer_list<std::pair<TypeAniRun, TypeAniRun>> changes) {
+    for (const auto& [from, to] : changes) {
+        if (typeAniRun != from) continue;
+        typeAniRun = to;
+        SetAniRun();
+        break;
     }
-    SetAniRun();
     ResetDown(false, false);
+}
+
+void HeroController::SetAniAddMagnet() {
+    ChangeRunKind({{TypeAniRun::runNormal, TypeAniRun::runMagnet},
+                   {TypeAniRun::runSkis, TypeAniRun::runSkisMagnet},
+                   {TypeAniRun::runRocket, TypeAniRun::runRocketMagnet},
+                   {TypeAniRun::runCable, TypeAniRun::runCableMagnet}});
 }
 
 void HeroController::SetAniRemoveMagnet() {
-    switch (typeAniRun) {
-        case TypeAniRun::runMagnet:
-            typeAniRun = TypeAniRun::runNormal;
-            break;
-        case TypeAniRun::runSkisMagnet:
-            typeAniRun = TypeAniRun::runSkis;
-            break;
-        case TypeAniRun::runRocketMagnet:
-            typeAniRun = TypeAniRun::runRocket;
-            break;
-        case TypeAniRun::runCableMagnet:
-            typeAniRun = TypeAniRun::runCable;
-            break;
-        default:
-            ResetDown(false, false);
-            return;
-    }
-    SetAniRun();
-    ResetDown(false, false);
+    ChangeRunKind({{TypeAniRun::runMagnet, TypeAniRun::runNormal},
+                   {TypeAniRun::runSkisMagnet, TypeAniRun::runSkis},
+                   {TypeAniRun::runRocketMagnet, TypeAniRun::runRocket},
+                   {TypeAniRun::runCableMagnet, TypeAniRun::runCable}});
 }
 
 void HeroController::SetAniRemoveSkis() {
-    switch (typeAniRun) {
-        case TypeAniRun::runSkis:
-            typeAniRun = TypeAniRun::runNormal;
-            break;
-        case TypeAniRun::runSkisMagnet:
-            typeAniRun = TypeAniRun::runMagnet;
-            break;
-        default:
-            ResetDown(false, false);
-            return;
-    }
-    SetAniRun();
-    ResetDown(false, false);
+    ChangeRunKind({{TypeAniRun::runSkis, TypeAniRun::runNormal}, {TypeAniRun::runSkisMagnet, TypeAniRun::runMagnet}});
 }
 
 void HeroController::SetAniAddSkis() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/StatusHero.h"
@@ -209,6 +211,8 @@ public:
     std::string currentClip() const;
 
 private:
+    // Turns the run kind along the first matching change (power-up gained or lost), then ends any roll.
+    void ChangeRunKind(std::initializer_list<std::pair<TypeAniRun, TypeAniRun>> changes);
     // How a jump rises: its speed factor, target height, camera follow time and body mode.
     struct JumpKind {
         float speedFactor;

@@ -15,7 +15,7 @@ namespace qv {
 //    "tracks": [{"target": "Body/ArmL", "property": "localPosition", "interpolation": "linear",
 //                "keys": [{"time": 0, "value": [0, 1, 0]}, {"time": 0.2, "value": [0, 2, 0]}]},
 //               {"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 0.2, "value": 1}]}],
-//    "events": [{"time": 0.2, "operation": "DisableObjects"}]}
+//    "events": [{"time": 0.2, "operation": "DeactiveBox"}]}
 // "length" defaults to the time of the last key or event, "wrapMode" ("once" or "loop") to once, "target"
 // to the animated object itself and "interpolation" ("linear" or "step") to linear. Transform vectors
 // take [x, y, z] values, one axis ("localPosition.y") and float properties ("alpha") take numbers. Keys

@@ -25,14 +25,14 @@ public:
 
     const OperationTable& Operations() const override {
         static const OperationTable table = OperationTable::Of<EventCounter>(
-            {{"Step", &EventCounter::Step}, {"DisableObjects", &EventCounter::DisableObjects}});
+            {{"Step", &EventCounter::Step}, {"DeactiveBox", &EventCounter::DeactiveBox}});
         return table;
     }
     void Step() {
         ++steps;
         if (onStep) onStep();
     }
-    void DisableObjects() { gameObject().SetActive(false); }
+    void DeactiveBox() { gameObject().SetActive(false); }
 };
 
 // Stands in for an interface widget with an animatable alpha.

@@ -20,8 +20,8 @@ bool ParseUnsigned(const std::string& text, unsigned& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: quorvex [--headless] [--autoplay] [--seconds N] [--seed S] [--script FILE] [--report FILE]\n"
-           "               [--scene NAME] [--assets DIR] [--data-dir DIR] [--service-url URL] [--rooms HOST:PORT]\n";
+    return "usage: quorvex [--headless] [--seconds N] [--seed S] [--script FILE] [--report FILE]\n"
+           "               [--scene NAME] [--assets DIR] [--data-dir DIR]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -40,7 +40,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             if (auto given = value()) into = *given;
         };
         if (option == "--headless") options.headless = true;
-        else if (option == "--autoplay") options.autoplay = true;
         else if (option == "--help" || option == "-h") options.help = true;
         else if (option == "--seconds") {
             if (auto given = value(); given && !ParseFloat(*given, options.seconds)) error = "--seconds needs a number >= 0";
@@ -52,8 +51,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         else if (option == "--assets") text(options.assetsDir);
         else if (option == "--data-dir") text(options.dataDir);
         else if (option == "--scene") text(options.scene);
-        else if (option == "--service-url") text(options.serviceUrl);
-        else if (option == "--rooms") text(options.roomsAddress);
         else error = "unknown option '" + option + "'";
     }
     return options;

@@ -9,7 +9,6 @@ namespace qv {
 // The program's options; see Usage().
 struct CommandLine {
     bool headless = false;
-    bool autoplay = false;
     bool help = false;
     float seconds = 0;  // 0: until the script ends (headless) or the window closes
     unsigned seed = 0;
@@ -19,8 +18,6 @@ struct CommandLine {
     std::string assetsDir;
     std::string dataDir;
     std::string scene;
-    std::string serviceUrl;
-    std::string roomsAddress;
 
     // Empty error when the arguments parse.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -17,7 +17,7 @@
 namespace qv::testing {
 
 // One chunk template: its code, length, variants and whether it may lie under the menu hero.
-struct ChunkSpec {
+struct ChunkTemplate {
     std::string code;
     float length = 10;
     std::vector<std::string> variants = {};
@@ -48,14 +48,14 @@ protected:
         SetUp();
     }
 
-    TerrainInformation& AddTemplate(const ChunkSpec& spec) {
-        GameObject& chunk = GameObject::Create(spec.code, &templates->transform());
+    TerrainInformation& AddTemplate(const ChunkTemplate& chunkTemplate) {
+        GameObject& chunk = GameObject::Create(chunkTemplate.code, &templates->transform());
         auto& information = chunk.AddComponent<TerrainInformation>();
-        information.codeTerrain = spec.code;
-        information.lengthTerrain = spec.length;
-        information.listTerrainRan = spec.variants;
-        information.percentRan = spec.percent;
-        information.supportMenu = spec.supportMenu;
+        information.codeTerrain = chunkTemplate.code;
+        information.lengthTerrain = chunkTemplate.length;
+        information.listTerrainRan = chunkTemplate.variants;
+        information.percentRan = chunkTemplate.percent;
+        information.supportMenu = chunkTemplate.supportMenu;
         pool->listTypeTerrain.push_back(&chunk);
         return information;
     }

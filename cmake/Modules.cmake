@@ -41,7 +41,8 @@ function(qv_link_whole target)
   target_link_libraries(${target} PRIVATE ${wrapped})
 endfunction()
 
-# One test program per folder of tests/, registered with CTest case by case.
+# One test program per folder of tests/, registered with CTest case by case. Tests run in parallel, so the
+# software GL driver gets two threads each rather than one per core.
 function(qv_test name)
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
   set(sources "")
@@ -58,6 +59,6 @@ function(qv_test name)
     QV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     QV_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;QV_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;LP_NUM_THREADS=2;QV_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()
 include(GoogleTest)

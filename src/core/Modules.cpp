@@ -10,6 +10,8 @@
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/services/AdService.h"
 #include "track/TerrainController.h"
 
@@ -96,11 +98,16 @@ void Modules::RebornGame() {
     getPointFirst = false;
 }
 
+void Modules::ClearArea(Vector3 centre) {
+    if (!ModulesLinks::ClearRebornObject) return;
+    // Triggers count: the items lying in the area are cleared with the obstacles.
+    std::vector<Collider*> found;
+    Physics::OverlapSphere(centre, rangeReborn * speedGame, Physics::kAllLayers, found);
+    for (Collider* collider : found) ModulesLinks::ClearRebornObject(collider->gameObject());
+}
+
 void Modules::ClearAroundHero() {
-    if (mainCharacter == nullptr || !ModulesLinks::OverlapSphere || !ModulesLinks::ClearRebornObject) return;
-    std::vector<GameObject*> found;
-    ModulesLinks::OverlapSphere(mainCharacter->transform().position(), rangeReborn * speedGame, found);
-    for (GameObject* object : found) ModulesLinks::ClearRebornObject(*object);
+    if (mainCharacter != nullptr) ClearArea(mainCharacter->transform().position());
 }
 
 bool Modules::HandleReborn() {

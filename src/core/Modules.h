@@ -219,6 +219,8 @@ struct Modules {
     static void SetAllowHoverbike(bool valueSet);
     static int SecondsToTimePerFrame(int seconds);
     static void UpdateIndexRunTerrain();
+    // Resets what lies within rangeReborn x speedGame of centre, as a revival and the board's crash do.
+    static void ClearArea(Vector3 centre);
 
 private:
     static void ClearPowerUps();

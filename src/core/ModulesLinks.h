@@ -3,10 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/StatusHero.h"
-#include "platform/math/Vector3.h"
 
 namespace qv {
 
@@ -45,8 +43,6 @@ struct ModulesLinks {
     static inline std::function<void(GameObject& hero, StatusHero)> SetStatusHero;
     // Objects within the cleared area of a revival: reset an obstacle or an item found there.
     static inline std::function<void(GameObject&)> ClearRebornObject;
-    // Objects within a sphere, for the cleared area.
-    static inline std::function<void(Vector3 centre, float radius, std::vector<GameObject*>& found)> OverlapSphere;
 
     // Height of the ground under the hero, for the track snapshot.
     static inline std::function<float(GameObject& hero)> GetGroundNear;

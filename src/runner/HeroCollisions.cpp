@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/Modules.h"
-#include "core/ModulesLinks.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -188,17 +187,10 @@ void HeroController::EndHoverboard() {
 void HeroController::RebornSkis() {
     PlayParticles(Modules::parSkisCollider);
     HeroLinks::Call(HeroLinks::PlaySound, "audioParColSkis");
-    ClearAreaAround();
+    Modules::ClearArea(transform().position());
     EndHoverboard();
     Modules::distanceEnemy = 2;
     statusHero = StatusHero::run;
-}
-
-void HeroController::ClearAreaAround() {
-    if (!ModulesLinks::OverlapSphere || !ModulesLinks::ClearRebornObject) return;
-    std::vector<GameObject*> found;
-    ModulesLinks::OverlapSphere(transform().position(), Modules::rangeReborn * Modules::speedGame, found);
-    for (GameObject* object : found) ModulesLinks::ClearRebornObject(*object);
 }
 
 void HeroController::ColliderWithBarrier(TypeFalling typeDie) {

@@ -240,7 +240,6 @@ private:
     bool InOwnLane(const GameObject& object) const;
     void CrashWhileBouncing();
     void EndHoverboard();
-    void ClearAreaAround();
     const std::string& RunClipOf(TypeAniRun kind) const;
     const std::string& Pick(const std::vector<std::string>& clips) const;
 

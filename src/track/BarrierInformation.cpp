@@ -3,7 +3,6 @@
 #include "core/ModulesLinks.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
-#include "platform/physics/Physics.h"
 #include "track/BarrierController.h"
 
 namespace qv {
@@ -38,14 +37,6 @@ bool BarrierInformation::ClearAround(GameObject& object) {
 void BarrierInformation::InstallAreaClearing() {
     if (!ModulesLinks::ClearRebornObject) {
         ModulesLinks::ClearRebornObject = [](GameObject& object) { ClearAround(object); };
-    }
-    if (!ModulesLinks::OverlapSphere) {
-        // Triggers count: the items lying in the area are cleared with the obstacles.
-        ModulesLinks::OverlapSphere = [](Vector3 centre, float radius, std::vector<GameObject*>& found) {
-            std::vector<Collider*> colliders;
-            Physics::OverlapSphere(centre, radius, Physics::kAllLayers, colliders);
-            for (Collider* collider : colliders) found.push_back(&collider->gameObject());
-        };
     }
 }
 

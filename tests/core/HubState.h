@@ -103,7 +103,6 @@ private:
         ModulesLinks::RestartEnemy = {};
         ModulesLinks::SetStatusHero = {};
         ModulesLinks::ClearRebornObject = {};
-        ModulesLinks::OverlapSphere = {};
         ModulesLinks::GetGroundNear = {};
         ModulesLinks::LocalizedText = {};
         ModulesLinks::IsHeadStartButton = {};

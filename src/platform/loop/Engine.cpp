@@ -10,11 +10,13 @@
 namespace qv {
 
 Engine::Engine()
-    : persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")), activeScene_(std::make_unique<Scene>("Untitled")) {
+    : persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      activeScene_(std::make_unique<Scene>("Untitled")) {
     if (current_ != nullptr) Log::Warning("a second engine replaces the running one");
     current_ = this;
     Time::Reset();
     behaviours_.reserve(4096);
+    unstarted_.reserve(4096);
     pendingObjectDestroys_.reserve(64);
     pendingComponentDestroys_.reserve(16);
 }
@@ -42,11 +44,15 @@ void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system);
 void Engine::Register(Behaviour& behaviour) {
     behaviour.engineIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(&behaviour);
+    unstarted_.push_back(&behaviour);
 }
 
 void Engine::Unregister(Behaviour& behaviour) {
     delayedCalls_.Cancel(behaviour);
     routines_.StopAll(behaviour);
+    if (!behaviour.started_) {
+        std::replace(unstarted_.begin(), unstarted_.end(), &behaviour, static_cast<Behaviour*>(nullptr));
+    }
     if (behaviour.engineIndex_ < 0) return;
     behaviours_[static_cast<std::size_t>(behaviour.engineIndex_)] = nullptr;
     behaviour.engineIndex_ = -1;
@@ -71,12 +77,15 @@ void Engine::ForEachSystem(Hook hook) {
 }
 
 void Engine::RunPendingStarts() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour == nullptr || behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+    // Only behaviours still waiting are walked; one added by a Start hook joins this walk.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* behaviour = unstarted_[i];
+        if (behaviour == nullptr || !behaviour->isActiveAndEnabled()) continue;
+        unstarted_[i] = nullptr;
         behaviour->started_ = true;
         behaviour->Start();
     }
+    std::erase(unstarted_, nullptr);
 }
 
 void Engine::RunFixedSteps() {

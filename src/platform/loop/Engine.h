@@ -106,6 +106,7 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> unstarted_;  // registered, Start not yet run (inactive ones wait here)
     std::size_t freeBehaviourSlots_ = 0;
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;

@@ -1,8 +1,6 @@
 #include "platform/anim/AnimationJson.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,8 +10,6 @@ namespace qv {
 namespace {
 
 using nlohmann::json;
-
-constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
 
 const char* TypeName(const json& value) {
     switch (value.type()) {
@@ -48,27 +44,10 @@ bool FiniteNumber(const json& value, float& out) {
 }  // namespace
 
 bool AnimationJson::Read(json& data) {
-    const std::filesystem::path path = Assets::Path(file_);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        Fail("", "cannot be read from " + path.string());
-        return false;
-    }
-    if (size > kMaxFileBytes) {
-        Fail("", "is larger than " + std::to_string(kMaxFileBytes) + " bytes");
-        return false;
-    }
-    std::ifstream stream(path);
-    std::stringstream text;
-    text << stream.rdbuf();
-    try {
-        data = json::parse(text.str());
-    } catch (const json::parse_error& parseError) {
-        Fail("", std::string("not valid JSON: ") + parseError.what());
-        return false;
-    }
-    return true;
+    std::string problem;
+    if (Assets::ReadJson(file_, data, problem)) return true;
+    Fail("", problem);
+    return false;
 }
 
 void AnimationJson::Fail(std::string_view where, std::string_view problem) {

@@ -1,6 +1,10 @@
 #include "platform/object/Assets.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace qv {
 namespace {
@@ -18,5 +22,29 @@ void Assets::SetRoot(std::filesystem::path root) { RootStorage() = std::move(roo
 const std::filesystem::path& Assets::Root() { return RootStorage(); }
 
 std::filesystem::path Assets::Path(std::string_view relative) { return RootStorage() / relative; }
+
+bool Assets::ReadJson(std::string_view relative, nlohmann::json& data, std::string& problem) {
+    const std::filesystem::path path = Path(relative);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        problem = "cannot be read from " + path.string();
+        return false;
+    }
+    if (size > kMaxDataFileBytes) {
+        problem = "is larger than " + std::to_string(kMaxDataFileBytes) + " bytes";
+        return false;
+    }
+    std::ifstream stream(path);
+    std::stringstream text;
+    text << stream.rdbuf();
+    try {
+        data = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& parseError) {
+        problem = std::string("not valid JSON: ") + parseError.what();
+        return false;
+    }
+    return true;
+}
 
 }  // namespace qv

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace qv {
 
@@ -11,6 +15,12 @@ public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
     static std::filesystem::path Path(std::string_view relative);
+
+    // Data files are small; anything larger is refused before it is read.
+    static constexpr std::uintmax_t kMaxDataFileBytes = 4 << 20;
+    // Parses a data file under the root; false with what went wrong ("cannot be read from ...",
+    // "is larger than ...", "not valid JSON: ...") in problem.
+    static bool ReadJson(std::string_view relative, nlohmann::json& data, std::string& problem);
 };
 
 }  // namespace qv

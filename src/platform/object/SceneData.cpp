@@ -1,8 +1,6 @@
 #include "platform/object/SceneData.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -44,20 +42,10 @@ std::vector<std::string>& PrefabsBeingLoaded() {
 }
 
 bool ReadJson(const std::string& file, json& data, std::vector<std::string>& errors) {
-    std::ifstream stream(Assets::Path(file));
-    if (!stream) {
-        errors.push_back(file + ": cannot be read from " + Assets::Path(file).string());
-        return false;
-    }
-    std::stringstream text;
-    text << stream.rdbuf();
-    try {
-        data = json::parse(text.str());
-    } catch (const json::parse_error& error) {
-        errors.push_back(file + ": not valid JSON: " + error.what());
-        return false;
-    }
-    return true;
+    std::string problem;
+    if (Assets::ReadJson(file, data, problem)) return true;
+    errors.push_back(file + ": " + problem);
+    return false;
 }
 
 // Builds objects of one file and then loads their fields, once every object a field may name exists.

@@ -1,6 +1,8 @@
 #include "platform/object/SceneData.h"
 
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -124,17 +126,9 @@ bool ReadNumbers(const json& value, std::size_t minimum, std::size_t maximum, fl
     return true;
 }
 
-bool ParseHexColor(const std::string& text, Color& color) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    unsigned channels[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const std::string pair = text.substr(1 + i * 2, 2);
-        if (pair.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
-        channels[i] = static_cast<unsigned>(std::stoul(pair, nullptr, 16));
-    }
-    color = Color::Rgb(static_cast<int>(channels[0]), static_cast<int>(channels[1]), static_cast<int>(channels[2]),
-                       static_cast<int>(channels[3]));
-    return true;
+std::optional<Color> ParseHexColor(std::string_view text) {
+    if (text.empty() || text.front() != '#') return std::nullopt;
+    return Color::FromHex(text.substr(1));
 }
 
 void Loader::LoadValue(const FieldSlot& slot, const json& value, const std::string& where) {
@@ -178,9 +172,10 @@ void Loader::LoadValue(const FieldSlot& slot, const json& value, const std::stri
         }
         case FieldKind::color: {
             float v[4] = {1, 1, 1, 1};
-            Color parsed;
+            const std::optional<Color> parsed =
+                value.is_string() ? ParseHexColor(value.get<std::string>()) : std::optional<Color>{};
             if (ReadNumbers(value, 3, 4, v)) slot.As<Color>() = {v[0], v[1], v[2], v[3]};
-            else if (value.is_string() && ParseHexColor(value.get<std::string>(), parsed)) slot.As<Color>() = parsed;
+            else if (parsed) slot.As<Color>() = *parsed;
             else expect("a colour: [r, g, b(, a)] or \"#rrggbb\"");
             return;
         }

@@ -30,25 +30,6 @@ constexpr std::array kNamedColors{
 constexpr std::u32string_view kOpenPrefix = U"<color=";
 constexpr std::u32string_view kClose = U"</color>";
 
-int HexDigit(char32_t c) {
-    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-    return -1;
-}
-
-std::optional<Color> ParseHex(std::u32string_view digits) {
-    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
-    std::array<int, 4> channels{0, 0, 0, 255};
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        const int high = HexDigit(digits[i]);
-        const int low = HexDigit(digits[i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        channels[i / 2] = high * 16 + low;
-    }
-    return Color::Rgb(channels[0], channels[1], channels[2], channels[3]);
-}
-
 char32_t Lower(char32_t c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 bool EqualsIgnoreCase(std::u32string_view a, std::u32string_view b) {
@@ -96,7 +77,7 @@ private:
 
 std::optional<Color> TextMarkup::ParseColor(std::u32string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    if (!value.empty() && value.front() == '#') return ParseHex(value.substr(1));
+    if (!value.empty() && value.front() == '#') return Color::FromHex(value.substr(1));
     for (const NamedColor& named : kNamedColors) {
         if (EqualsIgnoreCase(value, named.name)) return named.color;
     }

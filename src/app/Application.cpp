@@ -6,15 +6,16 @@
 
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
+#include "app/CompositionRoot.h"
 #include "app/HeadlessSession.h"
 #include "app/WindowedSession.h"
 #include "content/SoundSynth.h"
+#include "core/GameSceneLoader.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
-#include "platform/object/SceneData.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Prefs.h"
 
@@ -40,7 +41,7 @@ int RunWindowed(const CommandLine& options) {
         Input::HandleEvent(event);
         return false;
     });
-    session.engine().SetSceneBuilder(SceneData::LoadScene);
+    session.engine().SetSceneBuilder(GameSceneLoader::Load);
     if (!session.engine().LoadSceneNow(FirstScene(options))) return 1;
     return session.Run();
 }
@@ -56,7 +57,7 @@ int RunHeadless(const CommandLine& options) {
         }
     }
     HeadlessSession session(options);
-    session.engine().SetSceneBuilder(SceneData::LoadScene);
+    session.engine().SetSceneBuilder(GameSceneLoader::Load);
     if (!session.engine().LoadSceneNow(FirstScene(options))) return 1;
     return session.Run(script);
 }
@@ -78,6 +79,7 @@ int Application::Main(int argc, char** argv) {
     if (!options.assetsDir.empty()) Assets::SetRoot(options.assetsDir);
     Random::InitState(options.seed);
     PrepareDevice(options);
+    const CompositionRoot services;
     return options.headless ? RunHeadless(options) : RunWindowed(options);
 }
 

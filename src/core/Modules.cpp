@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/ModulesLinks.h"
+#include "core/GameServices.h"
 #include "core/SceneWidgets.h"
 #include "platform/anim/Animator.h"
 #include "platform/loop/Time.h"
@@ -76,8 +76,8 @@ void Modules::ResetGame() {
     showScorePlay = false;
     runGameOverEffect = false;
     getPointFirst = false;
-    ModulesLinks::Call(ModulesLinks::ResetMissions);
-    ModulesLinks::Call(ModulesLinks::ResetChallenge);
+    Services().runGoals->ResetMissions();
+    Services().runGoals->ResetChallenge();
     ResetPanels();
     ResetGameGuide();
     DestroyChildren(containButtonBuy);
@@ -99,11 +99,11 @@ void Modules::RebornGame() {
 }
 
 void Modules::ClearArea(Vector3 centre) {
-    if (!ModulesLinks::ClearRebornObject) return;
     // Triggers count: the items lying in the area are cleared with the obstacles.
     std::vector<Collider*> found;
     Physics::OverlapSphere(centre, rangeReborn * speedGame, Physics::kAllLayers, found);
-    for (Collider* collider : found) ModulesLinks::ClearRebornObject(collider->gameObject());
+    AreaClearing& clearing = *Services().areaClearing;
+    for (Collider* collider : found) clearing.ClearRebornObject(collider->gameObject());
 }
 
 void Modules::ClearAroundHero() {
@@ -114,14 +114,14 @@ bool Modules::HandleReborn() {
     const int cost = 1 << std::clamp(timeSaveMe, 0, 30);
     if (totalKey < cost) return false;
     totalKey -= cost;
-    ModulesLinks::Call(ModulesLinks::SaveKey);
+    Services().savedValues->Save(SavedValue::key);
     SendIfSet(mainCharacter, "ResetItemUse");
     RebornGame();
     SendIfSet(mainCharacter, "ReStart");
-    ModulesLinks::Call(ModulesLinks::PlayRebornEffect);
+    Services().revivalEffects->PlayRebornEffect();
     ClearAroundHero();
-    ModulesLinks::Call(ModulesLinks::RestartEnemy, false);
-    if (mainCharacter != nullptr) ModulesLinks::Call(ModulesLinks::SetStatusHero, *mainCharacter, StatusHero::run);
+    Services().chaser->RestartEnemy(false);
+    if (mainCharacter != nullptr) Services().hero->SetStatusHero(*mainCharacter, StatusHero::run);
     return true;
 }
 
@@ -137,10 +137,10 @@ void Modules::HandleGameOver() {
     UpdateIndexRunTerrain();
     showScorePlay = true;
     totalCoin += coinPlayer;
-    ModulesLinks::Call(ModulesLinks::SaveCoin);
+    Services().savedValues->Save(SavedValue::coin);
     if (scorePlayer > totalScore) {
         totalScore = scorePlayer;
-        ModulesLinks::Call(ModulesLinks::SaveScore);
+        Services().savedValues->Save(SavedValue::score);
         OpenPage(containHighScore);
         return;
     }
@@ -154,13 +154,13 @@ void Modules::HandleGameOver() {
 
 void Modules::ShowBonusFirst() {
     totalCoin += 5000;
-    ModulesLinks::Call(ModulesLinks::SaveCoin);
+    Services().savedValues->Save(SavedValue::coin);
     if (std::find(listSkisUnlock.begin(), listSkisUnlock.end(), codeSkisReward) == listSkisUnlock.end()) {
         listSkisUnlock.push_back(codeSkisReward);
-        ModulesLinks::Call(ModulesLinks::SaveListSkisUnlock);
+        Services().savedValues->Save(SavedValue::listSkisUnlock);
     }
     bonusFirst = 1;
-    ModulesLinks::Call(ModulesLinks::SaveBonusWinFirst);
+    Services().savedValues->Save(SavedValue::bonusWinFirst);
     if (bonusFirstBox == nullptr) return;
     bonusFirstBox->SetActive(true);
     if (auto* animator = bonusFirstBox->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
@@ -178,9 +178,10 @@ void Modules::CheckShowAds() {
 void Modules::SetAllowHoverbike(bool valueSet) {
     if (allowUseHoverbike == valueSet) return;
     allowUseHoverbike = valueSet;
-    if (containButtonBuy == nullptr || !ModulesLinks::IsHeadStartButton) return;
+    if (containButtonBuy == nullptr) return;
+    ItemButtons& buttons = *Services().itemButtons;
     for (const auto& button : containButtonBuy->children()) {
-        if (!ModulesLinks::IsHeadStartButton(*button)) continue;
+        if (!buttons.IsHeadStartButton(*button)) continue;
         SceneWidgets::SetChildImageEnabled(*button, "IconLock", !valueSet);
         if (Transform* lock = button->transform().Find("IconLock")) {
             for (const auto& part : lock->gameObject().children()) part->SetActive(!valueSet);
@@ -205,11 +206,11 @@ void Modules::UpdateIndexRunTerrain() {
     pointRunTerrain = point.z;
     pointHeroTerrain = point.w;
     listCodeTerrain = track->listCodeTerrain;
-    ModulesLinks::Call(ModulesLinks::SaveIndexTypeTerrain);
-    ModulesLinks::Call(ModulesLinks::SaveIndexRunTerrain);
-    ModulesLinks::Call(ModulesLinks::SavePointRunTerrain);
-    ModulesLinks::Call(ModulesLinks::SavePointHeroTerrain);
-    ModulesLinks::Call(ModulesLinks::SaveCodeRunTerrain);
+    Services().savedValues->Save(SavedValue::indexTypeTerrain);
+    Services().savedValues->Save(SavedValue::indexRunTerrain);
+    Services().savedValues->Save(SavedValue::pointRunTerrain);
+    Services().savedValues->Save(SavedValue::pointHeroTerrain);
+    Services().savedValues->Save(SavedValue::codeRunTerrain);
 }
 
 }  // namespace qv

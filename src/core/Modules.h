@@ -14,7 +14,7 @@ class Label;
 
 // The hub of game-wide state: every behaviour reads and writes these fields directly. It holds
 // references to scene objects but owns none of them. The lifecycle operations start, end, revive and
-// reset a run; operations of other subsystems they need are reached through ModulesLinks.
+// reset a run; operations of other subsystems they need are reached through Services().
 struct Modules {
     // Run state.
     static inline StatusGame statusGame = StatusGame::menu;

@@ -1,5 +1,6 @@
 // Which clip shows what the hero does: the run kind of the active power-ups, the clip of every action,
 // the per-frame return to the run clip and the menu copies of the hero.
+#include "core/GameServices.h"
 #include "core/Modules.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/device/Log.h"
@@ -8,7 +9,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/HeroController.h"
-#include "runner/HeroLinks.h"
 
 namespace qv {
 
@@ -346,7 +346,7 @@ void HeroController::ReturnRunBasic() {
         case StatusGame::flyScene:
             if (mesAniRunNow == TypeAniRun::balloonUp) {
                 CallAniNew(aniDriver, TypeAniRun::balloonDriver, true, 1.0f, 0, Modules::maxSpeedAni);
-                HeroLinks::Call(HeroLinks::FlyBalloon, *this);
+                Services().balloon->FlyBalloon(*this);
             } else if (mesAniRunNow == TypeAniRun::balloonDown) {
                 SetReturnRunBasic(true);
                 Modules::statusGame = StatusGame::play;

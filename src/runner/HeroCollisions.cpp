@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/GameServices.h"
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "platform/object/GameObject.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/Collision.h"
 #include "platform/render/ParticleEmitter.h"
 #include "runner/HeroController.h"
-#include "runner/HeroLinks.h"
 #include "track/BarrierInformation.h"
 
 namespace qv {
@@ -132,7 +132,7 @@ void HeroController::HandleContactFront(const Collision& collision) {
     }
     const BarrierInformation* obstacle = ObstacleOf(collision);
     if (obstacle == nullptr) return;
-    HeroLinks::Call(HeroLinks::PlaySound, "audioColliderDie");
+    Services().sound->PlaySound("audioColliderDie");
     ColliderWithBarrier(obstacle->typeFalling);
 }
 
@@ -172,7 +172,7 @@ void HeroController::ColliderObjectSlowSpeed() {
         Modules::speedAddMoreUse = Modules::speedSlowCollider;
         Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
     }
-    HeroLinks::Call(HeroLinks::PlaySound, "audioCollider");
+    Services().sound->PlaySound("audioCollider");
 }
 
 void HeroController::RemoveSpeedSlow() {
@@ -186,7 +186,7 @@ void HeroController::EndHoverboard() {
 
 void HeroController::RebornSkis() {
     PlayParticles(Modules::parSkisCollider);
-    HeroLinks::Call(HeroLinks::PlaySound, "audioParColSkis");
+    Services().sound->PlaySound("audioParColSkis");
     Modules::ClearArea(transform().position());
     EndHoverboard();
     Modules::distanceEnemy = 2;
@@ -196,7 +196,7 @@ void HeroController::RebornSkis() {
 void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     if (Modules::statusGame == StatusGame::stop) return;
     if (Modules::useBonus) {
-        HeroLinks::Call(HeroLinks::SetDownBonusRoad, *this, 1);
+        Services().bonusRoad->SetDownBonusRoad(*this, 1);
         return;
     }
     mesStartJump = false;
@@ -207,7 +207,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     const CrashKind kind = KindOf(typeDie);
     statusHero = kind.status;
     SetAniDie(kind.animation);
-    if (typeDie == TypeFalling::backScene) HeroLinks::Call(HeroLinks::SetTimeFollow, kCameraFollowThrownBack);
+    if (typeDie == TypeFalling::backScene) Services().followCamera->SetTimeFollow(kCameraFollowThrownBack);
     if (typeDie == TypeFalling::policeCatch) Modules::distanceEnemy = 0;
     if (Modules::panelChallenge != nullptr) Modules::panelChallenge->SetActive(false);
     Modules::statusGame = StatusGame::over;
@@ -218,15 +218,15 @@ void HeroController::ShowPanelCrack() {
     GameObject* crack = Modules::panelCrackGlass;
     if (crack == nullptr || crack->activeSelf()) return;
     crack->SetActive(true);
-    HeroLinks::Call(HeroLinks::PlaySound, "audioBrokenGlass");
-    HeroLinks::Call(HeroLinks::ResetTimeFollow);
+    Services().sound->PlaySound("audioBrokenGlass");
+    Services().followCamera->ResetTimeFollow();
 }
 
-void HeroController::SetBackObjectFollow() { HeroLinks::Call(HeroLinks::ResetTimeFollow); }
+void HeroController::SetBackObjectFollow() { Services().followCamera->ResetTimeFollow(); }
 
 void HeroController::ShowBoxSaveMe() {
     if (Modules::statusGame == StatusGame::stop) return;
-    HeroLinks::Call(HeroLinks::StopRecording);
+    Services().mainPage->StopRecording();
     if (Modules::startViewOnline) return;
     if (Modules::statusGame != StatusGame::over || Modules::mesSaveMeBox == nullptr) return;
     DialogBox::Open(Modules::mesSaveMeBox);

@@ -1,11 +1,11 @@
 // The hero's solid contacts: the landing and leaving a surface. How a contact is classified, side hits,
 // frontal crashes and stumbles are the crash rules of HeroCollisions.cpp.
+#include "core/GameServices.h"
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "runner/HeroController.h"
-#include "runner/HeroLinks.h"
 
 namespace qv {
 
@@ -58,7 +58,7 @@ void HeroController::OnCollisionExit(const Collision& collision) {
     if (isDown || CheckNearGround(kFallDrop)) return;
     checkFalling = true;
     SetAniFalling();
-    HeroLinks::Call(HeroLinks::ResetTimeFollow);
+    Services().followCamera->ResetTimeFollow();
 }
 
 void HeroController::HandleContactBottom() {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/GameServices.h"
 #include "core/Modules.h"
-#include "core/ModulesLinks.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/ComponentRegistry.h"
@@ -14,7 +14,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "runner/HeroLinks.h"
 
 namespace qv {
 
@@ -191,14 +190,6 @@ void HeroController::Awake() {
         originScaleX = shape.localScale().x;
         originPointY = shape.localPosition().y;
     }
-    if (onlyShowMenu > 0) return;
-    ModulesLinks::GetGroundNear = [](GameObject& hero) {
-        HeroController* controller = hero.GetComponent<HeroController>();
-        return controller != nullptr ? controller->GetGroundNear() : 0.0f;
-    };
-    ModulesLinks::SetStatusHero = [](GameObject& hero, StatusHero status) {
-        if (HeroController* controller = hero.GetComponent<HeroController>()) controller->statusHero = status;
-    };
 }
 
 void HeroController::Update() {
@@ -207,7 +198,7 @@ void HeroController::Update() {
     RunMoveHero();
     RunJumpHero();
     RunBackHero();
-    HeroLinks::Call(HeroLinks::RunFlyBalloon, *this);
+    Services().balloon->RunFlyBalloon(*this);
     if (body_ != nullptr && body_->IsSleeping()) body_->WakeUp();
     if (Modules::statusGame == StatusGame::play) CheckWorldBounds();
 }
@@ -215,12 +206,12 @@ void HeroController::Update() {
 void HeroController::CheckWorldBounds() {
     const Vector3 position = transform().position();
     if (Modules::useBonus && position.y < kBonusRoadFloor) {
-        HeroLinks::Call(HeroLinks::SetDownBonusRoad, *this, 0);
+        Services().bonusRoad->SetDownBonusRoad(*this, 0);
         return;
     }
     if (position.y >= kWorldFloor && std::abs(position.x) <= kWorldSide) return;
     Modules::startViewOnline = false;
-    HeroLinks::Call(HeroLinks::ResetRoom);
+    Services().room->ResetRoom();
     Modules::statusGame = StatusGame::over;
     Modules::HandleGameOver();
 }
@@ -239,7 +230,7 @@ void HeroController::ClearMovementState() {
 
 void HeroController::ReStart() {
     if (onlyShowMenu > 0) return;
-    HeroLinks::Call(HeroLinks::ResetTimeFollow);
+    Services().followCamera->ResetTimeFollow();
     ClearMovementState();
     PlaceAt(LanePoint());
     oldPointBefore = LanePoint();
@@ -270,7 +261,7 @@ void HeroController::SetStopGame() {
     SetAniIdle();
     statusHero = StatusHero::fallB;
     Modules::statusGame = StatusGame::stop;
-    HeroLinks::Call(HeroLinks::StopRecording);
+    Services().mainPage->StopRecording();
     CancelInvoke();
 }
 

@@ -2,9 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "core/GameServices.h"
 #include "core/Modules.h"
-#include "core/ModulesLinks.h"
 #include "core/SceneWidgets.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -13,7 +14,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/HeroController.h"
-#include "runner/HeroLinks.h"
 #include "track/BarrierInformation.h"
 
 namespace qv {
@@ -50,7 +50,7 @@ void HeroController::MoveLeft(bool checkMoreMove) {
     }
     if (numberLaneOld == -1 && (Modules::gameGuide == "YES" || Modules::useBonus || FlyingItemActive())) return;
     AdvanceGuide(0, "playSwipeRight", 180.0f, false);
-    HeroLinks::Call(HeroLinks::PlaySound, "audioSwipeMove");
+    Services().sound->PlaySound("audioSwipeMove");
     MoveHero(true);
     if ((doneJumpHero || FlyingItemActive()) && !checkFalling) SetAniMoveLeftRight(true);
 }
@@ -63,7 +63,7 @@ void HeroController::MoveRight(bool checkMoreMove) {
     }
     if (numberLaneOld == 1 && (Modules::gameGuide == "YES" || Modules::useBonus || FlyingItemActive())) return;
     AdvanceGuide(1, "playSwipeUp", 270.0f, false);
-    HeroLinks::Call(HeroLinks::PlaySound, "audioSwipeMove");
+    Services().sound->PlaySound("audioSwipeMove");
     MoveHero(false);
     if ((doneJumpHero || FlyingItemActive()) && !checkFalling) SetAniMoveLeftRight(false);
 }
@@ -75,7 +75,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
         return;
     }
     AdvanceGuide(2, "playSwipeDown", 90.0f, false);
-    HeroLinks::Call(HeroLinks::PlaySound, "audioSwipeUp");
+    Services().sound->PlaySound("audioSwipeUp");
     JumpHero();
     SetAniJump();
     statusHero = StatusHero::jump;
@@ -88,7 +88,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
         return;
     }
     AdvanceGuide(3, "playUseHoverboard", 0.0f, true);
-    HeroLinks::Call(HeroLinks::PlaySound, "audioSwipeDown");
+    Services().sound->PlaySound("audioSwipeDown");
     SetRigibodyNormal();
     AddForceHero(kPushSlam);
     SetAniDown();
@@ -108,7 +108,7 @@ void HeroController::AdvanceGuide(int fromStep, std::string_view textKey, float 
     Modules::stepGuide += 1;
     GameObject* panel = Modules::panelGameGuide;
     if (panel == nullptr) return;
-    const std::string text = ModulesLinks::LocalizedText ? ModulesLinks::LocalizedText(textKey) : std::string(textKey);
+    const std::string text = Services().texts->Text(textKey);
     SceneWidgets::SetChildText(*panel, "TextGuide", text);
     if (Transform* arrow = panel->transform().Find("ArrowGuide")) {
         if (hideArrow)
@@ -120,7 +120,7 @@ void HeroController::AdvanceGuide(int fromStep, std::string_view textKey, float 
 
 void HeroController::RemoveGuide() {
     if (Modules::panelGameGuide != nullptr) Modules::panelGameGuide->SetActive(false);
-    HeroLinks::Call(HeroLinks::ShowMissionsPanels);
+    Services().mainPage->ShowMissionsPanels();
 }
 
 void HeroController::AutoControlLast() {
@@ -152,7 +152,7 @@ void HeroController::MoveHero(bool moveLeft) {
     }
     ResetDown(false, false);
     speedMove = numSpeedAct * speedMoveLeftRight;
-    HeroLinks::Call(HeroLinks::ResetTimeFollow);
+    Services().followCamera->ResetTimeFollow();
     oldPointBefore = LanePoint();
     doneMoveLeftRight = false;
     numberLaneNew = numberLaneOld + (moveLeft ? -1 : 1);
@@ -196,16 +196,16 @@ HeroController::JumpKind HeroController::ChooseJump(float height) {
         return {speedJumpBonus, jumpBonusHeight, 0.02f, true, false};
     }
     if (Modules::useJumper) {
-        HeroLinks::Call(HeroLinks::PlaySound, "audioTrapoline");
+        Services().sound->PlaySound("audioTrapoline");
         countTimeFallJumper = 0;
         return {speedJumpJumper, jumpJumperHeight, 0.03f, true, true};
     }
     if (Modules::useRocket) {
-        HeroLinks::Call(HeroLinks::PlaySound, "audioRocket");
+        Services().sound->PlaySound("audioRocket");
         return {speedJumpRocket, jumpRocketHeight, 0.02f, true, true};
     }
     if (Modules::useCable) {
-        HeroLinks::Call(HeroLinks::PlaySound, "audioCable");
+        Services().sound->PlaySound("audioCable");
         return {speedJumpCable, jumpCableHeight, 0.02f, true, true};
     }
     const JumpKind normal{speedJumpNormal, height + jumpNormalHeight, 1.0f, false, false};
@@ -238,7 +238,7 @@ void HeroController::JumpHero() {
     timeBeginJump = 1.0f;
     addMoreMove = kNone;
     mesStartJump = true;
-    HeroLinks::Call(HeroLinks::SetTimeFollow, kind.flyingClimb ? timeLerpJump * height : timeLerpJump);
+    Services().followCamera->SetTimeFollow(kind.flyingClimb ? timeLerpJump * height : timeLerpJump);
 }
 
 void HeroController::RunJumpHero() {
@@ -254,8 +254,8 @@ void HeroController::RunJumpHero() {
     PlaceAt(moved);
     if (moved.y < maxHeightJump) {
         if (FlyingItemActive()) {
-            HeroLinks::Call(HeroLinks::SetTimeFollow, timeLerpJump * moved.y);
-            HeroLinks::Call(HeroLinks::LowerCameraPitch, kFlyingPitchPerSecond * Time::deltaTime);
+            Services().followCamera->SetTimeFollow(timeLerpJump * moved.y);
+            Services().followCamera->LowerCameraPitch(kFlyingPitchPerSecond * Time::deltaTime);
         }
         return;
     }
@@ -270,12 +270,12 @@ void HeroController::SetFallJumpHero() {
         return;
     }
     RemoveSpeedSlow();
-    if (HeroLinks::IsItemPanelShown &&
-        (HeroLinks::IsItemPanelShown(TypeItems::jetpack) || HeroLinks::IsItemPanelShown(TypeItems::hoverbike))) {
+    PowerUps& powerUps = *Services().powerUps;
+    if (powerUps.IsItemPanelShown(TypeItems::jetpack) || powerUps.IsItemPanelShown(TypeItems::hoverbike)) {
         return;
     }
     if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
-        HeroLinks::Call(HeroLinks::RunBonusRoadTop, *this);
+        Services().bonusRoad->RunBonusRoadTop(*this);
         return;
     }
     const float frame = Time::deltaTime;
@@ -299,14 +299,14 @@ void HeroController::SetFallJumpHero() {
     AddForceHero(kPushNormal);
     bool flyingEnded = true;
     if (Modules::useJumper)
-        HeroLinks::Call(HeroLinks::RemoveJumperItem, *this, true);
+        Services().powerUps->RemoveJumperItem(*this, true);
     else if (Modules::useRocket)
-        HeroLinks::Call(HeroLinks::RemoveRocketItem, *this, true);
+        Services().powerUps->RemoveRocketItem(*this, true);
     else if (Modules::useCable)
-        HeroLinks::Call(HeroLinks::RemoveCableItem, *this, true);
+        Services().powerUps->RemoveCableItem(*this, true);
     else
         flyingEnded = false;
-    if (flyingEnded) HeroLinks::Call(HeroLinks::ResetTimeFollow);
+    if (flyingEnded) Services().followCamera->ResetTimeFollow();
 }
 
 // ---- Roll ----
@@ -367,8 +367,7 @@ void HeroController::SetRigibodyNormal() {
 bool HeroController::CheckNearGround(float heightCheck) {
     RaycastHit hit;
     if (!RayFromProbe(Vector3::down(), hit)) return true;
-    bool closed = false;
-    if (HeroLinks::GetTrapClosed && HeroLinks::GetTrapClosed(*hit.gameObject(), closed)) return closed;
+    if (const std::optional<bool> closed = Services().trapProbe->TrapClosed(*hit.gameObject())) return *closed;
     const float probeY = pointCheckRay != nullptr ? pointCheckRay->transform().position().y : Height();
     return probeY - hit.point.y <= heightCheck;
 }
@@ -395,7 +394,7 @@ void HeroController::HandleOnTerrain() {
     mesStartJump = false;
     doneJumpHero = true;
     checkFalling = false;
-    HeroLinks::Call(HeroLinks::ResetTimeFollow);
+    Services().followCamera->ResetTimeFollow();
     statusHero = StatusHero::run;
 }
 

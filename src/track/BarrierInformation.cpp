@@ -1,6 +1,5 @@
 #include "track/BarrierInformation.h"
 
-#include "core/ModulesLinks.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "track/BarrierController.h"
@@ -21,7 +20,6 @@ void BarrierInformation::VisitFields(FieldVisitor& v) {
 
 void BarrierInformation::Awake() {
     if (parentBarrier == nullptr) parentBarrier = &gameObject();
-    InstallAreaClearing();
 }
 
 bool BarrierInformation::ClearAround(GameObject& object) {
@@ -32,12 +30,6 @@ bool BarrierInformation::ClearAround(GameObject& object) {
     if (BarrierController* controller = parent->GetComponent<BarrierController>()) controller->ResetBarrier();
     parent->SetActive(false);
     return true;
-}
-
-void BarrierInformation::InstallAreaClearing() {
-    if (!ModulesLinks::ClearRebornObject) {
-        ModulesLinks::ClearRebornObject = [](GameObject& object) { ClearAround(object); };
-    }
 }
 
 }  // namespace qv

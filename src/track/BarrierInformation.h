@@ -25,8 +25,6 @@ public:
     // Clears an obstacle found in the area around the hero (a revival, an absorbed crash): resets and hides
     // its parentBarrier unless it never goes. False when the object carries no obstacle information.
     static bool ClearAround(GameObject& object);
-    // Installs the obstacle side of the hub's area clearing when nothing else has.
-    static void InstallAreaClearing();
 };
 
 }  // namespace qv

@@ -6,7 +6,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
 #include "platform/physics/Collision.h"
-#include "runner/HeroLinks.h"
 
 namespace qv {
 
@@ -38,15 +37,6 @@ const OperationTable& BonusRoadDown::Operations() const {
 
 void BonusRoadDown::Awake() {
     if (parentTran != nullptr) restingPoint_ = parentTran->transform().localPosition();
-    // The hero's ground probe treats a dropping piece as no ground.
-    if (!HeroLinks::GetTrapClosed) {
-        HeroLinks::GetTrapClosed = [](GameObject& object, bool& closed) {
-            const BonusRoadDown* trap = object.GetComponent<BonusRoadDown>();
-            if (trap == nullptr) return false;
-            closed = !trap->GetStatusTrap();
-            return true;
-        };
-    }
 }
 
 void BonusRoadDown::OnEnable() {

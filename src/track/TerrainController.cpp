@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/GameServices.h"
 #include "core/Modules.h"
-#include "core/ModulesLinks.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
@@ -259,7 +259,7 @@ void TerrainController::TurnBonusSceneAround(bool handleSafe) {
     Modules::startBonusRoad = true;
     runFront = 1;
     AddNewTerrain(handleSafe);
-    ModulesLinks::Call(ModulesLinks::ShowMessageBonusRoad, 2);
+    Services().hudBanner->ShowMessageBonusRoad(2);
 }
 
 TerrainInformation* TerrainController::FindHiddenVariant(const std::string& code, int index) const {
@@ -470,9 +470,7 @@ TerrainPoint TerrainController::GetPointRunTerrain() {
     if (!Contains(listIndexScenesNormal, indexScenesNow) || chunks == nullptr) return {};
     TerrainPoint point;
     point.x = static_cast<float>(indexScenesNow);
-    if (Modules::mainCharacter != nullptr && ModulesLinks::GetGroundNear) {
-        point.w = ModulesLinks::GetGroundNear(*Modules::mainCharacter);
-    }
+    if (Modules::mainCharacter != nullptr) point.w = Services().hero->GroundNear(*Modules::mainCharacter);
     point.y = static_cast<float>(runCodeTerrain - maxShowTerrainFront);
     listCodeTerrain.clear();
     if (point.y < 0) point.y += static_cast<float>(InGuide() ? maxShowTerrainFront : static_cast<int>(chunks->size()));

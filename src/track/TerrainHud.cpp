@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/ModulesLinks.h"
+#include "core/GameServices.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
@@ -55,7 +55,7 @@ void TerrainHud::SetPanelAvatar(GameObject& panel, const AvatarPicture& picture)
 }
 
 std::string TerrainHud::LocalizedText(std::string_view key) {
-    return ModulesLinks::LocalizedText ? ModulesLinks::LocalizedText(key) : std::string(key);
+    return Services().texts->Text(key);
 }
 
 }  // namespace qv

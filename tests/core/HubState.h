@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/Modules.h"
-#include "core/ModulesLinks.h"
+#include "support/TestServices.h"
 
 namespace qv::testing {
 
 // Puts the hub fields the run and track tests touch back to their initial values, drops every scene
-// reference (the objects die with each test's engine) and uninstalls every link.
+// reference (the objects die with each test's engine) and puts fresh game services in place.
 class HubState {
 public:
     static void Restore() {
         ClearReferences();
-        ClearLinks();
+        InstallTestServices();
         Modules::ResetGame();
         Modules::gameGuide = "NO";
         Modules::maxSpeedGame = 1.5f;
@@ -84,28 +84,6 @@ private:
         Modules::poolOthers = nullptr;
         Modules::listHeroUse.clear();
         Modules::listSkisUse.clear();
-    }
-    static void ClearLinks() {
-        ModulesLinks::SaveKey = {};
-        ModulesLinks::SaveCoin = {};
-        ModulesLinks::SaveScore = {};
-        ModulesLinks::SaveListSkisUnlock = {};
-        ModulesLinks::SaveBonusWinFirst = {};
-        ModulesLinks::SaveIndexTypeTerrain = {};
-        ModulesLinks::SaveIndexRunTerrain = {};
-        ModulesLinks::SavePointRunTerrain = {};
-        ModulesLinks::SavePointHeroTerrain = {};
-        ModulesLinks::SaveCodeRunTerrain = {};
-        ModulesLinks::ResetMissions = {};
-        ModulesLinks::ResetChallenge = {};
-        ModulesLinks::ShowMessageBonusRoad = {};
-        ModulesLinks::PlayRebornEffect = {};
-        ModulesLinks::RestartEnemy = {};
-        ModulesLinks::SetStatusHero = {};
-        ModulesLinks::ClearRebornObject = {};
-        ModulesLinks::GetGroundNear = {};
-        ModulesLinks::LocalizedText = {};
-        ModulesLinks::IsHeadStartButton = {};
     }
 };
 

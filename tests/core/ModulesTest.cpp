@@ -2,7 +2,7 @@
 
 #include "HubState.h"
 #include "core/Modules.h"
-#include "core/ModulesLinks.h"
+#include "core/NullServices.h"
 #include "platform/anim/Animator.h"
 #include "platform/loop/Behaviour.h"
 #include "platform/loop/Engine.h"
@@ -10,6 +10,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/services/AdService.h"
 #include "support/Recorder.h"
+#include "support/SavedValuesLog.h"
 
 namespace qv::testing {
 namespace {
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         HubState::Restore();
         Journal().clear();
-        ModulesLinks::SaveKey = [this] { ++keySaves; };
+        Services().savedValues = &saves;
         Modules::containMainGame = &GameObject::Create("MainGame");
         Modules::containHighScore = &Page("HighScore");
         Modules::containOpenBox = &Page("OpenBox");
@@ -50,7 +51,7 @@ protected:
     }
 
     Engine engine;
-    int keySaves = 0;
+    SavedValuesLog saves;
 };
 
 TEST_F(ModulesTest, RevivalCostDoublesAndResetsWithTheRun) {
@@ -64,7 +65,7 @@ TEST_F(ModulesTest, RevivalCostDoublesAndResetsWithTheRun) {
         EXPECT_EQ(Modules::statusGame, StatusGame::play);
         EXPECT_EQ(Modules::distanceEnemy, 2);
     }
-    EXPECT_EQ(keySaves, 4);
+    EXPECT_EQ(saves.Count(SavedValue::key), 4);
     Modules::ResetGame();
     const int before = Modules::totalKey;
     ASSERT_TRUE(Modules::HandleReborn());
@@ -84,7 +85,7 @@ TEST_F(ModulesTest, RevivalWithExactKeysLeavesNoneAndWithTooFewChangesNothing) {
     EXPECT_EQ(Modules::timeSaveMe, 3);
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
     EXPECT_TRUE(Modules::useMagnet);
-    EXPECT_EQ(keySaves, 1);
+    EXPECT_EQ(saves.Count(SavedValue::key), 1);
 }
 
 struct GameOverCase {
@@ -206,15 +207,18 @@ TEST_F(ModulesTest, HoverbikePermissionTouchesButtonsOnlyWhenItChanges) {
     GameObject& lock = GameObject::Create("IconLock", &button.transform());
     GameObject& chain = GameObject::Create("Chain", &lock.transform());
     Modules::containButtonBuy = &buttons;
-    int asked = 0;
-    ModulesLinks::IsHeadStartButton = [&](const GameObject&) { return ++asked, true; };
+    struct HeadStartButtons final : NoItemButtons {
+        int asked = 0;
+        bool IsHeadStartButton(const GameObject&) override { return ++asked, true; }
+    } buttonsService;
+    Services().itemButtons = &buttonsService;
     Modules::SetAllowHoverbike(true);
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(buttonsService.asked, 0);
     Modules::SetAllowHoverbike(false);
     EXPECT_TRUE(chain.activeSelf());
     Modules::SetAllowHoverbike(true);
     EXPECT_FALSE(chain.activeSelf());
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(buttonsService.asked, 2);
 }
 
 }  // namespace

@@ -175,7 +175,6 @@ class HeroCollisionRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HubState::Restore();
-        ClearHeroLinks();
         Random::InitState(7);
         Assets::SetRoot(QV_TEST_ASSETS);
         std::vector<std::string> errors;
@@ -203,7 +202,6 @@ protected:
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::ofstream(std::string(QV_BINARY_DIR) + "/crash-run-" + test + ".json") << session.report().dump(1);
         HubState::Restore();
-        ClearHeroLinks();
     }
     void Play(std::initializer_list<const char*> lines) {
         for (const char* line : lines) session.Run(line);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NullServices.h"
 #include "platform/object/Assets.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/SceneData.h"
@@ -194,12 +195,15 @@ TEST_F(HeroCollisionTest, FrontalCrashOnABoardClearsTheObstaclesAround) {
 
 TEST_F(HeroCollisionTest, CrashOnTheBonusRoadDoesNotEndTheRun) {
     Modules::useBonus = true;
-    int droppedWith = -1;
-    HeroLinks::SetDownBonusRoad = [&](HeroController&, int typeAni) { droppedWith = typeAni; };
+    struct Drop final : NoBonusRoad {
+        int typeAni = -1;
+        void SetDownBonusRoad(HeroController&, int type) override { typeAni = type; }
+    } dropped;
+    Services().bonusRoad = &dropped;
     AddObstacle(-1.8f, 1.8f, 0, 4, 3);
     Scroll(0.3f);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
-    EXPECT_EQ(droppedWith, 1);
+    EXPECT_EQ(dropped.typeAni, 1);
 }
 
 TEST_F(HeroCollisionTest, EachCrashKindWaitsItsTimeBeforeTheOffer) {

@@ -15,30 +15,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/HeroController.h"
-#include "runner/HeroLinks.h"
 #include "runner/HeroTemplates.h"
 
 namespace qv::testing {
-
-// Uninstalls every seam the hero calls, so no test sees another's.
-inline void ClearHeroLinks() {
-    HeroLinks::ResetTimeFollow = nullptr;
-    HeroLinks::SetTimeFollow = nullptr;
-    HeroLinks::LowerCameraPitch = nullptr;
-    HeroLinks::RemoveJumperItem = nullptr;
-    HeroLinks::RemoveRocketItem = nullptr;
-    HeroLinks::RemoveCableItem = nullptr;
-    HeroLinks::IsItemPanelShown = nullptr;
-    HeroLinks::RunBonusRoadTop = nullptr;
-    HeroLinks::SetDownBonusRoad = nullptr;
-    HeroLinks::RunFlyBalloon = nullptr;
-    HeroLinks::FlyBalloon = nullptr;
-    HeroLinks::GetTrapClosed = nullptr;
-    HeroLinks::PlaySound = nullptr;
-    HeroLinks::ResetRoom = nullptr;
-    HeroLinks::StopRecording = nullptr;
-    HeroLinks::ShowMissionsPanels = nullptr;
-}
 
 // Max on real physics above flat ground of "ZQD-Terrain" blocks, in play, at 60 frames a second.
 class HeroFixture : public ::testing::Test {
@@ -47,7 +26,6 @@ protected:
 
     void SetUp() override {
         HubState::Restore();
-        ClearHeroLinks();
         Random::InitState(7);
         heroObject = HeroTemplates::CreateMax();
         ASSERT_NE(heroObject, nullptr);
@@ -57,7 +35,6 @@ protected:
     }
     void TearDown() override {
         HubState::Restore();
-        ClearHeroLinks();
     }
 
     // A solid block whose top is at topY, spanning x in [left, right] and z in [back, front].

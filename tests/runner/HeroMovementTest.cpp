@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/ModulesLinks.h"
+#include "core/NullServices.h"
 #include "platform/ui/Label.h"
 
 namespace qv::testing {
@@ -187,16 +187,15 @@ protected:
         Modules::panelGameGuide = &panel;
         Modules::gameGuide = "YES";
         Modules::stepGuide = 0;
-        ModulesLinks::LocalizedText = [](std::string_view key) { return "fr:" + std::string(key); };
-    }
-    void TearDown() override {
-        ModulesLinks::LocalizedText = nullptr;
-        HeroMovementTest::TearDown();
+        Services().texts = &french;
     }
     float ArrowDegrees() const {
         return std::fmod(arrow->transform().localEulerAngles().z + 360.0f, 360.0f);
     }
 
+    struct French final : NoTexts {
+        std::string Text(std::string_view key) override { return "fr:" + std::string(key); }
+    } french;
     Label* text = nullptr;
     GameObject* arrow = nullptr;
 };
@@ -262,27 +261,33 @@ TEST_F(HeroMovementTest, LeavingTheWorldEndsTheRunAndTheBonusRoadEndsLower) {
         {{9.5f, 0, 0}, false, false, false}, {{0, -4, 0}, true, false, false},
         {{0, -6, 0}, true, false, true},     {{12, -60, 0}, true, false, true},
     };
-    int roomResets = 0;
-    int bonusRoadEnds = 0;
-    HeroLinks::ResetRoom = [&] { ++roomResets; };
-    HeroLinks::SetDownBonusRoad = [&](HeroController&, int typeAni) {
-        EXPECT_EQ(typeAni, 0);
-        ++bonusRoadEnds;
-    };
+    struct RoomResets final : NoRoom {
+        int count = 0;
+        void ResetRoom() override { ++count; }
+    } roomResets;
+    struct BonusRoadEnds final : NoBonusRoad {
+        int count = 0;
+        void SetDownBonusRoad(HeroController&, int typeAni) override {
+            EXPECT_EQ(typeAni, 0);
+            ++count;
+        }
+    } bonusRoadEnds;
+    Services().room = &roomResets;
+    Services().bonusRoad = &bonusRoadEnds;
     for (const Case& c : cases) {
         Modules::statusGame = StatusGame::play;
         Modules::showScorePlay = false;
         Modules::startViewOnline = true;
         Modules::useBonus = c.onBonusRoad;
-        roomResets = bonusRoadEnds = 0;
+        roomResets.count = bonusRoadEnds.count = 0;
         heroObject->transform().SetPosition(c.position);
         hero->Update();
         const bool ended = Modules::statusGame == StatusGame::over;
         EXPECT_EQ(ended, c.runEnds) << "at " << c.position.x << ", " << c.position.y;
         EXPECT_EQ(Modules::showScorePlay, c.runEnds);  // the game-over steps ran at once
         EXPECT_EQ(Modules::startViewOnline, !c.runEnds);
-        EXPECT_EQ(roomResets, c.runEnds ? 1 : 0);
-        EXPECT_EQ(bonusRoadEnds, c.bonusRoadEnds ? 1 : 0);
+        EXPECT_EQ(roomResets.count, c.runEnds ? 1 : 0);
+        EXPECT_EQ(bonusRoadEnds.count, c.bonusRoadEnds ? 1 : 0);
     }
 }
 

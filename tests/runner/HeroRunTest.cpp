@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameSceneLoader.h"
 #include "core/HubState.h"
 #include "core/Modules.h"
 #include "platform/loop/Engine.h"
@@ -14,7 +15,6 @@
 #include "platform/loop/Time.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
-#include "platform/object/SceneData.h"
 #include "runner/HeroController.h"
 #include "runner/HeroFixture.h"
 #include "track/TerrainController.h"
@@ -115,10 +115,9 @@ private:
 
 TEST(HeroRunTest, TheScriptedRunCrossesEveryChunkKindWithoutFallingThroughOrLeavingTheWorld) {
     HubState::Restore();
-    ClearHeroLinks();
     Assets::SetRoot(QV_TEST_ASSETS);
     Engine engine;
-    engine.SetSceneBuilder(SceneData::LoadScene);
+    engine.SetSceneBuilder(GameSceneLoader::Load);
     ASSERT_TRUE(engine.LoadSceneNow("HeroRun"));
     std::ifstream script(std::string(QV_TEST_ASSETS) + "/scripts/hero.txt");
     ASSERT_TRUE(script.is_open());

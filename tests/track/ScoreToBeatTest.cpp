@@ -1,5 +1,7 @@
 #include "TrackFixture.h"
 
+#include "core/NullServices.h"
+
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 
@@ -79,7 +81,10 @@ TEST_F(ScoreToBeatTest, TwoScoresPassedWithinAFifthOfASecondShowOneMarker) {
 }
 
 TEST_F(ScoreToBeatTest, TheLastScorePassedShowsTheLocalizedTextAndHidesThePanel) {
-    ModulesLinks::LocalizedText = [](std::string_view key) { return "beaten:" + std::string(key); };
+    struct Beaten final : NoTexts {
+        std::string Text(std::string_view key) override { return "beaten:" + std::string(key); }
+    } texts;
+    Services().texts = &texts;
     Avatar(*panel).sprite = "avatar-last";
     Modules::totalScoreNow = 10;
     panel->SetActive(true);

@@ -1,6 +1,7 @@
 #include "TrackFixture.h"
 
-#include "core/ModulesLinks.h"
+#include "core/NullServices.h"
+#include "support/SavedValuesLog.h"
 
 namespace qv::testing {
 namespace {
@@ -9,9 +10,12 @@ using SnapshotTest = TrackFixture;
 
 TEST_F(SnapshotTest, RoundTripRebuildsTheSameChunksAtTheSamePlaces) {
     BuildStandardTrack(10);
-    int saves = 0;
-    ModulesLinks::SaveCodeRunTerrain = [&] { ++saves; };
-    ModulesLinks::GetGroundNear = [](GameObject&) { return 2.5f; };
+    SavedValuesLog saves;
+    struct GroundAt final : NoHero {
+        float GroundNear(GameObject&) override { return 2.5f; }
+    } ground;
+    Services().savedValues = &saves;
+    Services().hero = &ground;
     Modules::mainCharacter = camera;
     Modules::indexTypeTerrain = 1;
     Modules::indexRunTerrain = 8;
@@ -22,7 +26,7 @@ TEST_F(SnapshotTest, RoundTripRebuildsTheSameChunksAtTheSamePlaces) {
     const std::vector<std::string> codes = ShownCodes();
     const std::vector<float> z = ShownZ();
     Modules::UpdateIndexRunTerrain();
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saves.Count(SavedValue::codeRunTerrain), 1);
     EXPECT_EQ(Modules::indexTypeTerrain, 1);
     EXPECT_EQ(Modules::indexRunTerrain, 8);
     EXPECT_FLOAT_EQ(Modules::pointRunTerrain, z[0]);

@@ -1,6 +1,6 @@
 #include "TrackFixture.h"
 
-#include "core/ModulesLinks.h"
+#include "core/NullServices.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/Label.h"
@@ -187,8 +187,11 @@ TEST_F(TerrainControllerTest, BonusSceneSpeedRisesFromZeroToTenAndAHalf) {
 
 TEST_F(TerrainControllerTest, BonusSceneTurnsAroundWhenItsCodesAreUsedUp) {
     BuildStandardTrack(10);
-    int banner = -1;
-    ModulesLinks::ShowMessageBonusRoad = [&](int type) { banner = type; };
+    struct Banner final : NoHudBanner {
+        int shown = -1;
+        void ShowMessageBonusRoad(int type) override { shown = type; }
+    } banner;
+    Services().hudBanner = &banner;
     track->numEditSpeed = 20;
     track->ResetTerrain();
     Modules::statusGame = StatusGame::bonusEffect;
@@ -200,7 +203,7 @@ TEST_F(TerrainControllerTest, BonusSceneTurnsAroundWhenItsCodesAreUsedUp) {
     EXPECT_FLOAT_EQ(Modules::speedGame, 0.9f);
     EXPECT_TRUE(Modules::startBonusRoad);
     EXPECT_FALSE(track->IsInvoking("UpdateSpeedBack"));
-    EXPECT_EQ(banner, 2);
+    EXPECT_EQ(banner.shown, 2);
     const std::vector<float> z = ShownZ();
     for (std::size_t i = 1; i < z.size(); ++i) EXPECT_NEAR(z[i] - z[i - 1], 10, 1e-3);
     // Forward to the end of the bonus codes, then nothing more while the bonus road lasts.

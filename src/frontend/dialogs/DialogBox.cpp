@@ -1,9 +1,8 @@
 #include "frontend/dialogs/DialogBox.h"
 
+#include "core/HubSounds.h"
 #include "core/Modules.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioClips.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
@@ -30,11 +29,7 @@ void DialogBox::Close(GameObject* dialog) {
     }
 }
 
-void DialogBox::PlaySound(std::string_view clip) {
-    if (Modules::volumeAction < 1) return;
-    if (auto sound = AudioClips::Get(clip))
-        AudioSystem::Get().PlayOneShot(std::move(sound), AudioVoice::Clamped(1, 1, false));
-}
+void DialogBox::PlaySound(std::string_view clip) { HubSounds::PlayOneShot(clip); }
 
 void DialogBox::EndRun() {
     if (Modules::bonusFirst >= 1)

@@ -7,8 +7,7 @@ namespace qv {
 
 class Label;
 
-// The interface texts the run's dialogs show, in the current language: from the interface table once it
-// is installed, else in English.
+// The interface texts the run's dialogs show, in the current language, from the game's text service.
 class DialogTexts {
 public:
     static std::string Text(std::string_view key);

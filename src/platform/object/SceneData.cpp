@@ -390,30 +390,49 @@ bool BuildUnderHolder(Scene& scene, const json& objects, const std::string& file
     return clean;
 }
 
+void CheckRequirements(const json& required, const std::string& file, const SceneData::RequirementCheck& check,
+                       std::vector<std::string>& errors) {
+    if (!required.is_array()) {
+        errors.push_back(file + ": \"requires\" must be an array of names, not " + JsonTypeName(required));
+        return;
+    }
+    for (const json& name : required) {
+        if (!name.is_string()) {
+            errors.push_back(file + ": \"requires\" holds " + JsonTypeName(name) + " where a name belongs");
+            continue;
+        }
+        const std::string& facility = name.get_ref<const std::string&>();
+        const std::string missing = check ? check(facility) : "nothing is provided to this loader";
+        if (!missing.empty()) errors.push_back(file + ": the scene is refused: it requires '" + facility + "' (" + missing + ")");
+    }
+}
+
 void LogAll(const std::vector<std::string>& errors) {
     for (const std::string& error : errors) Log::Error(error);
 }
 
 }  // namespace
 
-bool SceneData::BuildScene(Scene& scene, const json& data, const std::string& file, std::vector<std::string>& errors) {
+bool SceneData::BuildScene(Scene& scene, const json& data, const std::string& file, std::vector<std::string>& errors,
+                           const RequirementCheck& check) {
     const auto objects = data.is_object() ? data.find("objects") : data.end();
     if (objects == data.end() || !objects->is_array()) {
         errors.push_back(file + ": a scene file needs an \"objects\" array");
         return false;
     }
     for (const auto& [key, value] : data.items()) {
-        if (key != "objects" && key != "comment") errors.push_back(file + ": unknown key '" + key + "'");
+        if (key != "objects" && key != "comment" && key != "requires") errors.push_back(file + ": unknown key '" + key + "'");
     }
+    if (const auto required = data.find("requires"); required != data.end()) CheckRequirements(*required, file, check, errors);
     if (!errors.empty()) return false;
     return BuildUnderHolder(scene, *objects, file, errors, nullptr, "");
 }
 
-bool SceneData::LoadScene(Scene& scene, const std::string& name) {
+bool SceneData::LoadCheckedScene(Scene& scene, const std::string& name, const RequirementCheck& check) {
     const std::string file = "scenes/" + name + ".json";
     std::vector<std::string> errors;
     json data;
-    const bool loaded = ReadJson(file, data, errors) && BuildScene(scene, data, file, errors);
+    const bool loaded = ReadJson(file, data, errors) && BuildScene(scene, data, file, errors, check);
     LogAll(errors);
     return loaded;
 }

@@ -1,0 +1,34 @@
+#include "app/CompositionRoot.h"
+
+#include <string>
+
+#include "platform/device/Log.h"
+
+namespace qv {
+
+namespace {
+void LogAbsentServices(const GameServices& services) {
+    std::string absent;
+    services.VisitServices([&](std::string_view name, const GameService& service) {
+        if (service.Absence().empty()) return;
+        absent += absent.empty() ? "" : ", ";
+        absent += name;
+    });
+    if (!absent.empty()) Log::Info("game services absent: " + absent);
+}
+}  // namespace
+
+CompositionRoot::CompositionRoot() {
+    GameServices services;
+    services.hero = &hero_;
+    services.areaClearing = &areaClearing_;
+    services.trapProbe = &trapProbe_;
+    services.texts = &texts_;
+    services.sound = &sound_;
+    Services() = services;
+    LogAbsentServices(services);
+}
+
+CompositionRoot::~CompositionRoot() { Services() = GameServices{}; }
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/GameServices.h"
+#include "core/HubSounds.h"
+#include "frontend/texts/EnglishTexts.h"
+#include "runner/HeroControllerService.h"
+#include "track/BarrierAreaClearing.h"
+#include "track/BonusRoadTrapProbe.h"
+
+namespace qv {
+
+// Where the game is wired: builds the real services once at start-up and hands them to the game through
+// Services() while it lives; every other service stays its null object. Afterwards the game is left with
+// absent services again.
+class CompositionRoot {
+public:
+    CompositionRoot();
+    ~CompositionRoot();
+    CompositionRoot(const CompositionRoot&) = delete;
+    CompositionRoot& operator=(const CompositionRoot&) = delete;
+
+private:
+    HeroControllerService hero_;
+    BarrierAreaClearing areaClearing_;
+    BonusRoadTrapProbe trapProbe_;
+    EnglishTexts texts_;
+    HubSounds sound_;
+};
+
+}  // namespace qv

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/StatusHero.h"
+#include "core/TypeItems.h"
+
+namespace qv {
+
+class GameObject;
+class HeroController;
+
+// What one subsystem asks of another that sits beside it rather than below it. Each role is named once
+// (kName, also its name in a scene's "requires" list); GameServices holds one implementation of each.
+class GameService {
+public:
+    virtual ~GameService() = default;
+    // Why the game goes without this service; empty when it is a real one.
+    virtual std::string_view Absence() const { return {}; }
+};
+
+// The hub's values kept across runs, saved when the hub has just changed one.
+enum class SavedValue {
+    key, coin, score, listSkisUnlock, bonusWinFirst,
+    indexTypeTerrain, indexRunTerrain, pointRunTerrain, pointHeroTerrain, codeRunTerrain,
+};
+
+class SavedValues : public GameService {
+public:
+    static constexpr std::string_view kName = "savedValues";
+    virtual void Save(SavedValue value) = 0;
+};
+
+// This run's mission and challenge counters.
+class RunGoals : public GameService {
+public:
+    static constexpr std::string_view kName = "runGoals";
+    virtual void ResetMissions() = 0;
+    virtual void ResetChallenge() = 0;
+};
+
+// The bonus-road banner of the heads-up display.
+class HudBanner : public GameService {
+public:
+    static constexpr std::string_view kName = "hudBanner";
+    virtual void ShowMessageBonusRoad(int typeMessage) = 0;
+};
+
+// The revival's particle effect and sound.
+class RevivalEffects : public GameService {
+public:
+    static constexpr std::string_view kName = "revivalEffects";
+    virtual void PlayRebornEffect() = 0;
+};
+
+// The chaser behind the hero.
+class Chaser : public GameService {
+public:
+    static constexpr std::string_view kName = "chaser";
+    virtual void RestartEnemy(bool firstStart) = 0;
+};
+
+// The main character as the hub and the track see it.
+class HeroService : public GameService {
+public:
+    static constexpr std::string_view kName = "hero";
+    // Height of the ground under the hero, for the track snapshot.
+    virtual float GroundNear(GameObject& hero) = 0;
+    virtual void SetStatusHero(GameObject& hero, StatusHero status) = 0;
+};
+
+// Objects found within the area a revival clears: an obstacle or an item there is reset.
+class AreaClearing : public GameService {
+public:
+    static constexpr std::string_view kName = "areaClearing";
+    virtual void ClearRebornObject(GameObject& object) = 0;
+};
+
+// The interface texts in the current language, by key.
+class TextService : public GameService {
+public:
+    static constexpr std::string_view kName = "texts";
+    virtual std::string Text(std::string_view key) = 0;
+};
+
+// The in-run item buttons under containButtonBuy.
+class ItemButtons : public GameService {
+public:
+    static constexpr std::string_view kName = "itemButtons";
+    virtual bool IsHeadStartButton(const GameObject& button) = 0;
+};
+
+// The follow camera on "MainCamera".
+class FollowCamera : public GameService {
+public:
+    static constexpr std::string_view kName = "followCamera";
+    // Back to its normal follow time.
+    virtual void ResetTimeFollow() = 0;
+    // A jump's follow time.
+    virtual void SetTimeFollow(float timeFollow) = 0;
+    // The pitch lowered during a flying climb by the given degrees this frame (down to 0, roll 0, yaw kept).
+    virtual void LowerCameraPitch(float degrees) = 0;
+};
+
+// The power-ups: their end at the fall after their flight (the flag plays their end effects) and the
+// countdown panels under containMesItems.
+class PowerUps : public GameService {
+public:
+    static constexpr std::string_view kName = "powerUps";
+    virtual void RemoveJumperItem(HeroController& hero, bool playEffects) = 0;
+    virtual void RemoveRocketItem(HeroController& hero, bool playEffects) = 0;
+    virtual void RemoveCableItem(HeroController& hero, bool playEffects) = 0;
+    virtual bool IsItemPanelShown(TypeItems item) = 0;
+};
+
+// The bonus road: the steps at the top of its launch, its end when the hero drops too low.
+class BonusRoad : public GameService {
+public:
+    static constexpr std::string_view kName = "bonusRoad";
+    virtual void RunBonusRoadTop(HeroController& hero) = 0;
+    virtual void SetDownBonusRoad(HeroController& hero, int typeAni) = 0;
+};
+
+// The bonus road's trap pieces, which the hero's ground probe treats as no ground while they drop.
+class TrapProbe : public GameService {
+public:
+    static constexpr std::string_view kName = "trapProbe";
+    // Whether the piece reports itself closed; nothing when the object is no trap piece.
+    virtual std::optional<bool> TrapClosed(GameObject& object) = 0;
+};
+
+// The balloon: the per-frame flight step and the start of the flight once the take-off clip ends.
+class Balloon : public GameService {
+public:
+    static constexpr std::string_view kName = "balloon";
+    virtual void RunFlyBalloon(HeroController& hero) = 0;
+    virtual void FlyBalloon(HeroController& hero) = 0;
+};
+
+// One-shot sounds of the hub, by clip field name ("audioSwipeMove").
+class SoundService : public GameService {
+public:
+    static constexpr std::string_view kName = "sound";
+    virtual void PlaySound(std::string_view clipName) = 0;
+};
+
+// The multiplayer room, reset at the end of a run.
+class RoomService : public GameService {
+public:
+    static constexpr std::string_view kName = "room";
+    virtual void ResetRoom() = 0;
+};
+
+// The main page: its screen recording, stopped at the end of a run, and its missions and challenges
+// panels, shown when the tutorial panel goes.
+class MainPage : public GameService {
+public:
+    static constexpr std::string_view kName = "mainPage";
+    virtual void StopRecording() = 0;
+    virtual void ShowMissionsPanels() = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/GameServices.h"
+#include "frontend/texts/EnglishTexts.h"
+#include "runner/HeroControllerService.h"
+#include "track/BarrierAreaClearing.h"
+#include "track/BonusRoadTrapProbe.h"
+
+namespace qv::testing {
+
+// Puts a fresh object of game services in place for a test. The services the scene's own objects answer
+// (the hero's ground and state, the area clearing of obstacles, the trap pieces) and the built-in texts are
+// real, as in the game; every other one is absent, sound included, until a test swaps in a fake.
+inline GameServices& InstallTestServices() {
+    static HeroControllerService hero;
+    static BarrierAreaClearing areaClearing;
+    static BonusRoadTrapProbe trapProbe;
+    static EnglishTexts texts;
+    GameServices services;
+    services.hero = &hero;
+    services.areaClearing = &areaClearing;
+    services.trapProbe = &trapProbe;
+    services.texts = &texts;
+    return Services() = services;
+}
+
+}  // namespace qv::testing

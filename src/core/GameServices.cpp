@@ -1,15 +1,8 @@
 #include "core/GameServices.h"
 
 #include "core/NullServices.h"
-#include "platform/device/Log.h"
 
 namespace qv {
-
-void AbsentServiceNote::Tell() const {
-    if (told_) return;
-    told_ = true;
-    Log::Warning(std::string(service_) + ": no service; " + std::string(consequence_));
-}
 
 namespace {
 // One null object per role for the whole program, so each says once that it is absent however many

@@ -206,11 +206,10 @@ void Modules::UpdateIndexRunTerrain() {
     pointRunTerrain = point.z;
     pointHeroTerrain = point.w;
     listCodeTerrain = track->listCodeTerrain;
-    Services().savedValues->Save(SavedValue::indexTypeTerrain);
-    Services().savedValues->Save(SavedValue::indexRunTerrain);
-    Services().savedValues->Save(SavedValue::pointRunTerrain);
-    Services().savedValues->Save(SavedValue::pointHeroTerrain);
-    Services().savedValues->Save(SavedValue::codeRunTerrain);
+    for (const SavedValue value : {SavedValue::indexTypeTerrain, SavedValue::indexRunTerrain, SavedValue::pointRunTerrain,
+                                   SavedValue::pointHeroTerrain, SavedValue::codeRunTerrain}) {
+        Services().savedValues->Save(value);
+    }
 }
 
 }  // namespace qv

@@ -129,7 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown layer", R"({"objects": [{"name": "A", "layer": "ZQD-Nope"}]})", "object 'A': 'layer': unknown layer"},
         BrokenCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "object 'A': unknown field 'colour'"},
         BrokenCase{"missing prefab", R"({"objects": [{"prefab": "Ghost"}]})", "object 'Ghost': prefab \"Ghost\" could not be loaded"},
-        BrokenCase{"no objects", R"({"things": []})", "a scene file needs an \"objects\" array"}));
+        BrokenCase{"no objects", R"({"things": []})", "a scene file needs an \"objects\" array"},
+        BrokenCase{"requirements not a list", R"({"requires": "sound", "objects": []})",
+                   "\"requires\" must be an array of names, not a string"},
+        BrokenCase{"requirement not a name", R"({"requires": [3], "objects": []})",
+                   "\"requires\" holds an integer where a name belongs"},
+        BrokenCase{"requirement with nothing to answer it", R"({"requires": ["sound"], "objects": [{"name": "A"}]})",
+                   "the scene is refused: it requires 'sound' (nothing is provided to this loader)"}));
 
 TEST_F(SceneDataTest, AFailedSceneLoadKeepsTheRunningScene) {
     ASSERT_TRUE(engine.LoadSceneNow("Track"));

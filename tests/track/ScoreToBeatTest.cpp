@@ -1,7 +1,6 @@
 #include "TrackFixture.h"
 
 #include "core/NullServices.h"
-
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 

@@ -6,7 +6,7 @@
 #include "core/Modules.h"
 #include "data/SaveLoadData.h"
 #include "data/SavedTextForms.h"
-#include "frontend/texts/LanguageColumns.h"
+#include "frontend/texts/AllLanguages.h"
 #include "online/CountryCodes.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceIdentity.h"
@@ -24,6 +24,7 @@ constexpr std::string_view kVersionKey = "SaveVersionCode";
 constexpr std::string_view kOldDayKey = "SaveOldDay";
 constexpr int kDailyInviteCoins = 5000;
 constexpr int kRandomNameLimit = 1000;
+constexpr std::string_view kNoPlayerName = "Null";
 
 void Save(std::string_view key, const std::string& value) { SaveLoadData::SaveData(key, value, true); }
 
@@ -104,16 +105,17 @@ void SavedProgress::LoadTotals() {
 void SavedProgress::LoadLanguage() {
     Modules::autoCheckLang = LoadInt("SaveCheckLanguage", "1");
     if (Modules::autoCheckLang != 1 || !PickSystemLanguage()) {
-        int index = LanguageColumns::IndexOf(Load("SaveSetLanguage", "EN"));
+        int index = AllLanguages::IndexOf(Load("SaveSetLanguage", "EN"));
         if (index < 0) index = 0;
-        if (LanguageColumns::listSupport[static_cast<std::size_t>(index)]) Modules::indexLanguage = index;
+        if (AllLanguages::listSupport[static_cast<std::size_t>(index)]) Modules::indexLanguage = index;
     }
     if (Modules::indexLanguage < 0) Modules::indexLanguage = 0;
+    if (Modules::fbName == kNoPlayerName) Modules::fbName = AllLanguages::Text("topNoName");
 }
 
 bool SavedProgress::PickSystemLanguage() {
-    const int index = LanguageColumns::IndexOf(CountryCodes::ToCountryCode(DeviceLanguage::Code()));
-    if (index < 0 || !LanguageColumns::listSupport[static_cast<std::size_t>(index)]) return false;
+    const int index = AllLanguages::IndexOf(CountryCodes::ToCountryCode(DeviceLanguage::Code()));
+    if (index < 0 || !AllLanguages::listSupport[static_cast<std::size_t>(index)]) return false;
     Modules::indexLanguage = index;
     Modules::autoCheckLang = 0;
     SaveCheckLanguage();
@@ -214,7 +216,7 @@ void SavedProgress::SaveCheckLanguage() { Save("SaveCheckLanguage", Forms::Integ
 
 void SavedProgress::SaveSettingValue() {
     const std::size_t column = static_cast<std::size_t>(Modules::indexLanguage);
-    Save("SaveSetLanguage", std::string(column < LanguageColumns::kCount ? LanguageColumns::listLangShort[column] : "EN"));
+    Save("SaveSetLanguage", std::string(column < AllLanguages::kColumns ? AllLanguages::listLangShort[column] : "EN"));
     Save("SaveSetVolumeBG", Forms::IntegerText(Modules::volumeBackground));
     Save("SaveSetVolumeAT", Forms::IntegerText(Modules::volumeAction));
     Save("SaveReducedEffect", Forms::IntegerText(Modules::reducedEffect));

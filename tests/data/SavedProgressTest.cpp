@@ -4,6 +4,7 @@
 
 #include "core/Modules.h"
 #include "data/SaveLoadData.h"
+#include "frontend/texts/AllLanguages.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceIdentity.h"
 #include "platform/device/DeviceLanguage.h"
@@ -16,12 +17,14 @@ constexpr DateTime kToday{2026, 3, 7, 9, 30, 0};
 
 class SavedProgressTest : public testing::Test {
 protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(AllLanguages::Load()); }
     void SetUp() override {
         Prefs::Use(KeyValueStore::OpenInMemory());
         Clock::SetFixed(kToday);
         DeviceLanguage::SetOverride("en");
         DeviceIdentity::SetMachineIdOverride("saved-progress-test-machine");
         Modules::indexLanguage = 0;
+        Modules::fbName = "Null";
     }
     void TearDown() override {
         Prefs::Close();
@@ -62,6 +65,7 @@ TEST_F(SavedProgressTest, AFreshInstallationStartsFromTheDefaults) {
     EXPECT_TRUE(Modules::newMissions);
     EXPECT_TRUE(Modules::newChallenge);
     EXPECT_EQ(Modules::totalUseGame, 1);
+    EXPECT_EQ(Modules::fbName, "No name");
     EXPECT_EQ(Prefs::GetInt("GetKeyYear"), 2026);
     EXPECT_EQ(Prefs::GetInt("GetSkisDay"), 7);
 }

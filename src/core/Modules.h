@@ -130,6 +130,18 @@ struct Modules {
     static inline int autoCheckLang = 1;
     static inline int versionCode = 2;
 
+    // Missions and challenges of the day, and the online race names and tallies.
+    static inline bool newMissions = false;
+    static inline bool newChallenge = false;
+    static inline std::string dataMissionsUse;
+    static inline std::string dataChallengeUse;
+    static inline std::string dataMissionsOld;
+    static inline std::string dataChallengeOld;
+    static inline std::string namePlayOnline;
+    static inline std::string nameRoomOnline;
+    static inline int bonusWin = 0;
+    static inline int totalWin = 0;
+
     // Coin-sound pitch streak and banner memory.
     static inline float maxPitchCoin = 0.95f;
     static inline float minPitchCoin = 0.75f;

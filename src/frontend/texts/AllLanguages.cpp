@@ -1,0 +1,178 @@
+#include "frontend/texts/AllLanguages.h"
+
+#include <algorithm>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Modules.h"
+#include "platform/device/Log.h"
+#include "platform/object/Assets.h"
+#include "platform/ui/FontLibrary.h"
+
+namespace qv {
+
+namespace {
+using Json = nlohmann::json;
+
+void ReplaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
+        text.replace(at, placeholder.size(), value);
+        at += value.size();
+    }
+}
+
+// Composed entries: the title and the invite reward as they are when the table is created.
+std::string Compose(std::string text, const std::string& gameName) {
+    ReplaceAll(text, "{gameName}", gameName);
+    ReplaceAll(text, "{coinBonusInvite}", std::to_string(Modules::coinBonusInvite));
+    return text;
+}
+
+class TableReader {
+public:
+    explicit TableReader(std::string_view file) : file_(file) {}
+
+    bool Columns(const Json& data, std::array<std::string, AllLanguages::kColumns>& out, const std::string& where,
+                 const std::string& gameName) {
+        if (!data.is_array() || data.size() != AllLanguages::kColumns) {
+            return Fail(where, "must be a list of " + std::to_string(AllLanguages::kColumns) + " texts, one per language");
+        }
+        for (std::size_t column = 0; column < AllLanguages::kColumns; ++column) {
+            if (!data[column].is_string()) return Fail(where, "entry " + std::to_string(column) + " is not a text");
+            out[column] = Compose(data[column].get<std::string>(), gameName);
+        }
+        return true;
+    }
+
+    bool Fail(const std::string& where, const std::string& problem) {
+        Log::Error(std::string(file_) + ": " + where + " " + problem);
+        return false;
+    }
+
+private:
+    std::string_view file_;
+};
+
+bool ColumnsMatch(const Json& columns) {
+    if (!columns.is_array() || columns.size() != AllLanguages::kColumns) return false;
+    for (std::size_t column = 0; column < AllLanguages::kColumns; ++column) {
+        if (!columns[column].is_string() || columns[column].get<std::string>() != AllLanguages::listLangShort[column]) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+AllLanguages::TextMap& AllLanguages::Texts() {
+    static TextMap texts;
+    return texts;
+}
+
+AllLanguages::ListMap& AllLanguages::Lists() {
+    static ListMap lists;
+    return lists;
+}
+
+bool AllLanguages::Load() {
+    Json data;
+    std::string problem;
+    if (!Assets::ReadJson(kTableFile, data, problem)) {
+        Log::Error("texts: " + problem);
+        return false;
+    }
+    TableReader reader(kTableFile);
+    if (!data.is_object()) return reader.Fail("the table", "must be an object");
+    const auto name = data.find("gameName");
+    if (name == data.end() || !name->is_string()) return reader.Fail("\"gameName\"", "must be a text");
+    const auto columns = data.find("columns");
+    if (columns == data.end() || !ColumnsMatch(*columns)) {
+        return reader.Fail("\"columns\"", "must list the language codes EN, RU, FR, DE, ES, PT, SA, JP, KR, CN, VN");
+    }
+    const std::string title = name->get<std::string>();
+    TextMap texts;
+    ListMap lists;
+    const auto textsData = data.find("texts");
+    const auto listsData = data.find("lists");
+    if (textsData == data.end() || !textsData->is_object()) return reader.Fail("\"texts\"", "must be an object");
+    if (listsData == data.end() || !listsData->is_object()) return reader.Fail("\"lists\"", "must be an object");
+    for (const auto& [key, value] : textsData->items()) {
+        if (!reader.Columns(value, texts[key], "text \"" + key + "\"", title)) return false;
+    }
+    for (const auto& [key, value] : listsData->items()) {
+        if (!value.is_array()) return reader.Fail("list \"" + key + "\"", "must be a list of entries");
+        auto& entries = lists[key];
+        entries.resize(value.size());
+        for (std::size_t entry = 0; entry < value.size(); ++entry) {
+            const std::string where = "list \"" + key + "\" entry " + std::to_string(entry);
+            if (!reader.Columns(value[entry], entries[entry], where, title)) return false;
+        }
+    }
+    gameName = title;
+    Texts() = std::move(texts);
+    Lists() = std::move(lists);
+    if (listFontLangA.empty()) {
+        for (const std::string_view language : listLangShort) {
+            listFontLangA.push_back(FontLibrary::ChainName(language, FontRole::title));
+            listFontLangB.push_back(FontLibrary::ChainName(language, FontRole::body));
+        }
+    }
+    return true;
+}
+
+const std::string& AllLanguages::Missing(std::string_view key) {
+    static std::set<std::string, std::less<>> reported;
+    auto [name, added] = reported.emplace(key);
+    if (added) Log::Error("texts: no text \"" + *name + "\"");
+    return *name;
+}
+
+std::size_t AllLanguages::Column() {
+    return static_cast<std::size_t>(std::clamp(Modules::indexLanguage, 0, static_cast<int>(kColumns) - 1));
+}
+
+const std::string& AllLanguages::Text(std::string_view key) { return Text(key, Column()); }
+
+const std::string& AllLanguages::Text(std::string_view key, std::size_t column) {
+    const auto found = Texts().find(std::string(key));
+    if (found == Texts().end() || column >= kColumns) return Missing(key);
+    return found->second[column];
+}
+
+const std::string& AllLanguages::ListText(std::string_view key, std::size_t entry) {
+    const auto found = Lists().find(std::string(key));
+    if (found == Lists().end() || entry >= found->second.size()) return Missing(key);
+    return found->second[entry][Column()];
+}
+
+std::size_t AllLanguages::ListSize(std::string_view key) {
+    const auto found = Lists().find(std::string(key));
+    return found == Lists().end() ? 0 : found->second.size();
+}
+
+std::vector<std::string> AllLanguages::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, texts] : Texts()) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+int AllLanguages::IndexOf(std::string_view shortCode) {
+    const auto found = std::find(listLangShort.begin(), listLangShort.end(), shortCode);
+    return found == listLangShort.end() ? -1 : static_cast<int>(found - listLangShort.begin());
+}
+
+const std::string& AllLanguages::FontA() { return FontOf(listFontLangA, FontRole::title); }
+
+const std::string& AllLanguages::FontB() { return FontOf(listFontLangB, FontRole::body); }
+
+// A font list shorter than the table (a scene's fault) falls back to the language's own chain.
+const std::string& AllLanguages::FontOf(const std::vector<std::string>& fonts, FontRole role) {
+    if (Column() < fonts.size()) return fonts[Column()];
+    static std::string fallback;
+    fallback = FontLibrary::ChainName(listLangShort[Column()], role);
+    return fallback;
+}
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qv {
+
+enum class FontRole;
+
+// The interface texts: every key holds one text per language column, in the fixed column order of
+// listLangShort, and the hub's indexLanguage picks the column. The table is data (texts/AllLanguages.json),
+// checked when it loads: a key without exactly one text per column refuses the whole table.
+class AllLanguages {
+public:
+    static constexpr std::size_t kColumns = 11;
+    static constexpr std::string_view kTableFile = "texts/AllLanguages.json";
+
+    static constexpr std::array<std::string_view, kColumns> listLanguage{
+        "English", "Русский", "Français", "Deutsche", "Español", "Português", "ﺔﻴﺑﺮﻌﻟﺍ", "日本語", "한국어", "中文",
+        "Tiếng Việt"};
+    static constexpr std::array<std::string_view, kColumns> listLangShort{"EN", "RU", "FR", "DE", "ES", "PT",
+                                                                          "SA", "JP", "KR", "CN", "VN"};
+    static constexpr std::array<bool, kColumns> listSupport{true, true, true, true, true, true,
+                                                          true, true, true, true, true};
+
+    static inline std::string gameName;
+    // Per column: the flag image and the two font chains (A: titles and buttons, B: notes), as the start-up
+    // resources configure them.
+    static inline std::vector<std::string> listIconLang;
+    static inline std::vector<std::string> listFontLangA;
+    static inline std::vector<std::string> listFontLangB;
+
+    // Reads and checks the table; on any error (logged, naming the file and key) the previous table stays.
+    static bool Load();
+    static bool IsLoaded() { return !Texts().empty(); }
+
+    // The key's text in the current language. An unknown key is a fault of the caller: it is logged once and
+    // its name is shown.
+    static const std::string& Text(std::string_view key);
+    static const std::string& Text(std::string_view key, std::size_t column);
+    // Entry `entry` of a nested list (one list of texts per catalog entry), in the current language.
+    static const std::string& ListText(std::string_view key, std::size_t entry);
+    static std::size_t ListSize(std::string_view key);
+    static std::vector<std::string> Keys();
+
+    // The column of a short code, or -1.
+    static int IndexOf(std::string_view shortCode);
+    // The current column: indexLanguage, clamped into the table.
+    static std::size_t Column();
+    // Font A and B of the current column.
+    static const std::string& FontA();
+    static const std::string& FontB();
+
+private:
+    using Column11 = std::array<std::string, kColumns>;
+    using TextMap = std::unordered_map<std::string, Column11>;
+    using ListMap = std::unordered_map<std::string, std::vector<Column11>>;
+    static TextMap& Texts();
+    static ListMap& Lists();
+    static const std::string& Missing(std::string_view key);
+    static const std::string& FontOf(const std::vector<std::string>& fonts, FontRole role);
+};
+
+}  // namespace qv

@@ -3,6 +3,7 @@
 #include "core/Modules.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
+#include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
 #include "platform/physics/BoxCollider.h"
@@ -33,7 +34,8 @@ public:
         }
         Modules::statusGame = StatusGame::play;
         if (!withHero) return;
-        GameObject* object = HeroTemplates::CreateMax();
+        Assets::SetRoot(QV_ASSETS);
+        GameObject* object = HeroTemplates::Create("001");
         if (object == nullptr) return;
         hero = object->GetComponent<HeroController>();
         Modules::mainCharacter = object;

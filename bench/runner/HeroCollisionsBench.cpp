@@ -36,7 +36,7 @@ public:
         engine.SetSceneBuilder(SceneData::LoadScene);
         loaded = engine.LoadSceneNow("TrackDemo");
         for (int frame = 0; frame < 300; ++frame) engine.Tick(kStep);
-        GameObject* object = HeroTemplates::CreateMax();
+        GameObject* object = HeroTemplates::Create("001");
         if (object == nullptr) return;
         hero = object->GetComponent<HeroController>();
         Modules::mainCharacter = object;
@@ -86,7 +86,8 @@ BENCHMARK(BM_StepFullTrackWithContacts)->Unit(benchmark::kMicrosecond);
 void BM_ContactStart(benchmark::State& state) {
     ResetHub();
     Engine engine;
-    GameObject* object = HeroTemplates::CreateMax();
+    Assets::SetRoot(QV_ASSETS);
+    GameObject* object = HeroTemplates::Create("001");
     if (object == nullptr) {
         state.SkipWithError("the hero did not build");
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "core/GameServices.h"
@@ -9,10 +10,12 @@
 #include "platform/anim/Animator.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
+#include "platform/object/Fields.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/AdService.h"
+#include "platform/ui/Label.h"
 #include "track/TerrainController.h"
 
 namespace qv {
@@ -34,8 +37,23 @@ void DestroyChildren(GameObject* container) {
 }
 }  // namespace
 
-void Modules::ClearPowerUps() {
-    useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
+void Modules::Restore(unsigned restores) {
+#define QV_HUB_RESTORE(type, name, fieldRestores, ...) \
+    if (((fieldRestores) & restores) != 0) name = std::type_identity_t<type>{__VA_ARGS__};
+    QV_HUB_FIELDS(QV_HUB_RESTORE)
+#undef QV_HUB_RESTORE
+}
+
+void Modules::RestoreAll() {
+#define QV_HUB_RESTORE_ANY(type, name, fieldRestores, ...) name = std::type_identity_t<type>{__VA_ARGS__};
+    QV_HUB_FIELDS(QV_HUB_RESTORE_ANY)
+#undef QV_HUB_RESTORE_ANY
+}
+
+void Modules::VisitFields(FieldVisitor& v) {
+#define QV_HUB_VISIT(type, name, fieldRestores, ...) v(#name, name);
+    QV_HUB_FIELDS(QV_HUB_VISIT)
+#undef QV_HUB_VISIT
 }
 
 void Modules::ResetPanels() {
@@ -49,7 +67,7 @@ void Modules::ResetPanels() {
 
 void Modules::ResetGameGuide() {
     if (gameGuide != "YES") return;
-    stepGuide = 0;
+    Restore(kGuide);
     if (panelGameGuide == nullptr) return;
     for (const auto& child : panelGameGuide->children()) child->SetActive(true);
     SceneWidgets::SetChildText(*panelGameGuide, "TextGuide", kSwipeLeftText);
@@ -58,24 +76,8 @@ void Modules::ResetGameGuide() {
 }
 
 void Modules::ResetGame() {
-    statusGame = StatusGame::menu;
-    startBonusRoad = false;
-    speedGame = 0.78f;
-    speedAddMoreUse = 1.0f;
-    coinPlayer = 0;
-    scorePlayer = 0;
-    xPointPlayer = 1;
-    numberXpoint = 1;
-    timeSaveMe = 0;
-    totalMysteryBox = 0;
-    ClearPowerUps();
-    allowUseHoverbike = true;
-    distanceEnemy = 1;
-    pitchCoin = 0.95f;
-    oldTime = 0;
-    showScorePlay = false;
-    runGameOverEffect = false;
-    getPointFirst = false;
+    // startViewOnline is among them: nothing the rest of the reset calls reads it.
+    Restore(kNewRun);
     Services().runGoals->ResetMissions();
     Services().runGoals->ResetChallenge();
     ResetPanels();
@@ -84,18 +86,14 @@ void Modules::ResetGame() {
     DestroyChildren(containMesItems);
     SceneWidgets::SetText(textXPointPlay, "x" + std::to_string(xPointPlayer));
     SendIfSet(poolOthers, "ResetAllItems");
-    startViewOnline = false;
 }
 
 void Modules::RebornGame() {
+    Restore(kRevival);
     statusGame = StatusGame::play;
-    speedAddMoreUse = 1.0f;
-    ClearPowerUps();
     distanceEnemy = 2;
     timeSaveMe += 1;
     SetActiveIfSet(panelCrackGlass, false);
-    runGameOverEffect = false;
-    getPointFirst = false;
 }
 
 void Modules::ClearArea(Vector3 centre) {
@@ -110,8 +108,10 @@ void Modules::ClearAroundHero() {
     if (mainCharacter != nullptr) ClearArea(mainCharacter->transform().position());
 }
 
+int Modules::RevivalCost() { return 1 << std::clamp(timeSaveMe, 0, 30); }
+
 bool Modules::HandleReborn() {
-    const int cost = 1 << std::clamp(timeSaveMe, 0, 30);
+    const int cost = RevivalCost();
     if (totalKey < cost) return false;
     totalKey -= cost;
     Services().savedValues->Save(SavedValue::key);

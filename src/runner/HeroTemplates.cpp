@@ -1,26 +1,25 @@
 #include "runner/HeroTemplates.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "content/characters/CharacterClips.h"
-#include "content/characters/CharacterRig.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Instantiate.h"
 #include "platform/object/Layers.h"
+#include "platform/object/SceneData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "runner/CharacterFile.h"
 #include "runner/HeroController.h"
 
 namespace qv {
 
 namespace {
-
-constexpr Vector3 kColliderScale{1.6f, 3.0f, 1.2f};
-constexpr Vector3 kColliderPoint{0, 1.5f, 0};
-constexpr Vector3 kProbePoint{0, 1.0f, 0};
 
 // Writes each clip field named in the table: a single clip or a list.
 class ClipFieldWriter final : public FieldVisitor {
@@ -41,21 +40,20 @@ private:
     const CharacterClips::FieldClips& clips_;
 };
 
-const CharacterClips::FieldClips& MaxClips() {
-    static const CharacterClips::FieldClips clips = CharacterClips::RegisterMax("hero001");
-    return clips;
-}
+// The clip sets a character file may choose, by name.
+using ClipSetBuilder = CharacterClips::FieldClips (*)(const std::string& prefix);
+const std::map<std::string, ClipSetBuilder, std::less<>> kClipSets{{"Max", &CharacterClips::RegisterMax}};
 
-// The feel of Max: a lane change in 0.2 s, a normal jump of about 0.8 s in the air, a quick climb when flying.
-void TuneMax(HeroController& hero) {
-    hero.speedMoveLeftRight = 12.5f;
-    hero.speedMoveBack = 6.0f;
-    hero.speedJumpNormal = 12.0f;
-    hero.speedJumpPower = 14.0f;
-    hero.speedJumpRocket = 8.0f;
-    hero.speedJumpJumper = 8.0f;
-    hero.speedJumpCable = 8.0f;
-    hero.speedJumpBonus = 8.0f;
+// A character's clips, registered once under "hero<code>"; empty (logged) when they cannot be.
+const CharacterClips::FieldClips& ClipsOf(std::string_view code, const CharacterFile& character) {
+    static std::map<std::string, CharacterClips::FieldClips, std::less<>> registered;
+    if (const auto found = registered.find(code); found != registered.end()) return found->second;
+    CharacterClips::FieldClips clips;
+    if (const auto builder = kClipSets.find(character.clips); builder != kClipSets.end())
+        clips = builder->second("hero" + std::string(code));
+    else
+        Log::Error("character " + std::string(code) + ": unknown clip set '" + character.clips + "'");
+    return registered.emplace(std::string(code), std::move(clips)).first->second;
 }
 
 GameObject& AddPart(GameObject& hero, std::string_view name, Vector3 position) {
@@ -65,28 +63,7 @@ GameObject& AddPart(GameObject& hero, std::string_view name, Vector3 position) {
     return part;
 }
 
-}  // namespace
-
-GameObject* HeroTemplates::CreateMax(Transform* parent) {
-    const CharacterClips::FieldClips& clips = MaxClips();
-    if (clips.empty()) {
-        Log::Error("character 001: its clips could not be built");
-        return nullptr;
-    }
-    GameObject& hero = GameObject::Create("Hero001", parent);
-    // Built inactive, so the controller wakes with its parts in place.
-    hero.SetActive(false);
-    hero.SetLayer(Layers::kHero);
-    Rigidbody& body = hero.AddComponent<Rigidbody>();
-    body.freezeRotation = true;
-    body.interpolate = true;
-
-    GameObject& shape = AddPart(hero, "Collider", kColliderPoint);
-    shape.transform().SetLocalScale(kColliderScale);
-    shape.AddComponent<BoxCollider>();
-    GameObject& probe = AddPart(hero, "PointCheckRay", kProbePoint);
-    GameObject& model = AddPart(hero, "Model", Vector3::zero());
-    CharacterRig::Build(model, CharacterRig::PartsMax(), Layers::kHero);
+ClipPlayer& AddClipPlayer(GameObject& model, const CharacterClips::FieldClips& clips) {
     ClipPlayer& player = model.AddComponent<ClipPlayer>();
     player.playAutomatically = false;
     for (const auto& entry : clips) {
@@ -95,22 +72,45 @@ GameObject* HeroTemplates::CreateMax(Transform* parent) {
                 player.clips.push_back(name);
         }
     }
+    return player;
+}
+
+}  // namespace
+
+GameObject* HeroTemplates::Create(std::string_view codeHero, Transform* parent) {
+    const CharacterFile* character = CharacterFile::Find(codeHero);
+    if (character == nullptr) return nullptr;
+    const CharacterClips::FieldClips& clips = ClipsOf(codeHero, *character);
+    const GameObject* rig = SceneData::Prefab(character->model);
+    if (clips.empty() || rig == nullptr) {
+        Log::Error("character " + std::string(codeHero) + ": its clips or its model could not be built");
+        return nullptr;
+    }
+    GameObject& hero = GameObject::Create("Hero" + std::string(codeHero), parent);
+    // Built inactive, so the controller wakes with its parts in place.
+    hero.SetActive(false);
+    hero.SetLayer(Layers::kHero);
+    Rigidbody& body = hero.AddComponent<Rigidbody>();
+    body.freezeRotation = true;
+    body.interpolate = true;
+
+    GameObject& shape = AddPart(hero, "Collider", character->colliderPosition);
+    shape.transform().SetLocalScale(character->colliderScale);
+    shape.AddComponent<BoxCollider>();
+    GameObject& probe = AddPart(hero, "PointCheckRay", character->probePosition);
+    GameObject& model = Instantiate(*rig, &hero.transform());
+    model.name = "Model";
+    ClipPlayer& player = AddClipPlayer(model, clips);
 
     HeroController& controller = hero.AddComponent<HeroController>();
+    character->Tune(controller);
     controller.pointCheckRay = &probe;
     controller.myCollider = &shape;
     controller.aniHero = &player;
     ClipFieldWriter writer(clips);
     controller.VisitFields(writer);
-    TuneMax(controller);
     hero.SetActive(true);
     return &hero;
-}
-
-GameObject* HeroTemplates::Create(std::string_view codeHero, Transform* parent) {
-    if (codeHero == "001") return CreateMax(parent);
-    Log::Error("character '" + std::string(codeHero) + "' has no template");
-    return nullptr;
 }
 
 }  // namespace qv

@@ -5,7 +5,6 @@
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/dialogs/DialogTexts.h"
-#include "frontend/dialogs/MessageBuyKeys.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
@@ -51,7 +50,7 @@ void MessageSaveMe::StartShowMessage() {
     DialogTexts::Show(textSaveMe, "playSaveMe", fontA);
     DialogTexts::Show(textButUpVideo, "menuUpVideo", fontA);
     DialogTexts::ShowNumber(totalTextKey, Modules::totalKey);
-    DialogTexts::ShowNumber(textKey, MessageBuyKeys::RevivalCost());
+    DialogTexts::ShowNumber(textKey, Modules::RevivalCost());
     SetCooldownFill(1);
     totalTime = Modules::SecondsToTimePerFrame(timeCooldown);
     tunTime = 0;

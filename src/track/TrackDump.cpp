@@ -3,35 +3,14 @@
 #include "core/Modules.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/StateDump.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
 namespace qv {
 namespace {
 
-nlohmann::json DumpModules() {
-    return {
-        {"statusGame", static_cast<int>(Modules::statusGame)},
-        {"speedGame", Modules::speedGame},
-        {"speedAddMoreUse", Modules::speedAddMoreUse},
-        {"scorePlayer", Modules::scorePlayer},
-        {"coinPlayer", Modules::coinPlayer},
-        {"xPointPlayer", Modules::xPointPlayer},
-        {"timeSaveMe", Modules::timeSaveMe},
-        {"totalCoin", Modules::totalCoin},
-        {"totalKey", Modules::totalKey},
-        {"totalScore", Modules::totalScore},
-        {"gameGuide", Modules::gameGuide},
-        {"useBonus", Modules::useBonus},
-        {"startBonusRoad", Modules::startBonusRoad},
-        {"distanceEnemy", Modules::distanceEnemy},
-        {"indexTypeTerrain", Modules::indexTypeTerrain},
-        {"indexRunTerrain", Modules::indexRunTerrain},
-        {"pointRunTerrain", Modules::pointRunTerrain},
-        {"pointHeroTerrain", Modules::pointHeroTerrain},
-        {"listCodeTerrain", Modules::listCodeTerrain},
-    };
-}
+nlohmann::json DumpModules() { return StateDump::Fields(Modules::VisitFields); }
 
 nlohmann::json DumpTrack() {
     const TerrainController* track = TerrainController::OnMainCamera();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "HubState.h"
 #include "core/Modules.h"
 #include "core/NullServices.h"
@@ -8,6 +11,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/StateDump.h"
 #include "platform/services/AdService.h"
 #include "support/Recorder.h"
 #include "support/SavedValuesLog.h"
@@ -199,6 +203,75 @@ TEST_F(ModulesTest, ResetGameClearsTheRunAndItsButtons) {
     EXPECT_FALSE(Modules::useRocket);
     EXPECT_TRUE(Modules::allowUseHoverbike);
     EXPECT_TRUE(buttons.children().empty());
+}
+
+// Moves every value field of the hub away from what it holds; references stay unset.
+class HubScrambler final : public FieldVisitor {
+public:
+    void Visit(const FieldSlot& slot) override {
+        switch (slot.kind) {
+            case FieldKind::boolean: slot.As<bool>() = !slot.As<bool>(); return;
+            case FieldKind::integer: slot.ops->setInteger(slot.address, slot.ops->getInteger(slot.address) + 3); return;
+            case FieldKind::number: slot.As<float>() += 3; return;
+            case FieldKind::text: slot.As<std::string>() += "~"; return;
+            case FieldKind::vector2: slot.As<Vector2>() = slot.As<Vector2>() + Vector2{3, 3}; return;
+            case FieldKind::color: slot.As<Color>().g += 0.5f; return;
+            case FieldKind::list: slot.ops->resize(slot.address, slot.ops->size(slot.address) + 1); return;
+            default: return;
+        }
+    }
+};
+
+nlohmann::json HubDump() { return StateDump::Fields(Modules::VisitFields); }
+
+nlohmann::json ScrambledHub() {
+    HubScrambler scrambler;
+    Modules::VisitFields(scrambler);
+    return HubDump();
+}
+
+// Each field is back at its initial value when restored names it, else still holds the scrambled value;
+// set names the fields the operation gives values of its own.
+void ExpectRestored(const nlohmann::json& initial, const nlohmann::json& scrambled, const std::set<std::string>& restored,
+                    const std::set<std::string>& set) {
+    const nlohmann::json now = HubDump();
+    ASSERT_EQ(now.size(), initial.size());
+    for (const auto& [name, value] : now.items()) {
+        if (set.contains(name) || scrambled[name] == initial[name]) continue;
+        if (restored.contains(name)) EXPECT_EQ(value, initial[name]) << name << " was not restored";
+        else EXPECT_EQ(value, scrambled[name]) << name << " was restored";
+    }
+}
+
+const std::set<std::string> kRevivalRestores{"speedAddMoreUse", "useSkis",   "usePower",   "useMagnet",
+                                             "useRocket",       "useJumper", "useXPoint",  "useCable",
+                                             "useBonus",        "runGameOverEffect", "getPointFirst"};
+
+TEST_F(ModulesTest, ResetGameAndRevivalRestoreExactlyTheirFields) {
+    Modules::RestoreAll();
+    const nlohmann::json initial = HubDump();
+
+    std::set<std::string> newRun = kRevivalRestores;
+    newRun.insert({"statusGame", "startBonusRoad", "speedGame", "coinPlayer", "scorePlayer", "xPointPlayer",
+                   "numberXpoint", "timeSaveMe", "totalMysteryBox", "allowUseHoverbike", "distanceEnemy", "pitchCoin",
+                   "oldTime", "showScorePlay", "startViewOnline"});
+    nlohmann::json scrambled = ScrambledHub();
+    Modules::ResetGame();
+    ExpectRestored(initial, scrambled, newRun, {});
+
+    Modules::RestoreAll();
+    scrambled = ScrambledHub();
+    Modules::RebornGame();
+    ExpectRestored(initial, scrambled, kRevivalRestores, {"statusGame", "distanceEnemy", "timeSaveMe"});
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_EQ(Modules::distanceEnemy, 2);
+    EXPECT_EQ(Modules::timeSaveMe, scrambled["timeSaveMe"].get<int>() + 1);
+
+    Modules::RestoreAll();
+    scrambled = ScrambledHub();
+    Modules::gameGuide = "YES";
+    Modules::ResetGame();
+    EXPECT_EQ(Modules::stepGuide, 0) << "a pending tutorial starts again from its first step";
 }
 
 TEST_F(ModulesTest, HoverbikePermissionTouchesButtonsOnlyWhenItChanges) {

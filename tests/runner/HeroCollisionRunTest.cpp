@@ -188,7 +188,7 @@ protected:
         Modules::panelCrackGlass = scene.FindByPath("Interface/panelCrackGlass");
         Modules::bonusFirst = 1;
         Modules::totalKey = 3;
-        GameObject* hero = HeroTemplates::CreateMax();
+        GameObject* hero = HeroTemplates::Create("001");
         ASSERT_NE(hero, nullptr);
         hero->SetActive(true);
         Modules::mainCharacter = hero;

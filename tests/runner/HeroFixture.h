@@ -10,6 +10,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
+#include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
 #include "platform/physics/BoxCollider.h"
@@ -27,7 +28,8 @@ protected:
     void SetUp() override {
         HubState::Restore();
         Random::InitState(7);
-        heroObject = HeroTemplates::CreateMax();
+        Assets::SetRoot(QV_TEST_ASSETS);
+        heroObject = HeroTemplates::Create("001");
         ASSERT_NE(heroObject, nullptr);
         hero = heroObject->GetComponent<HeroController>();
         Modules::mainCharacter = heroObject;

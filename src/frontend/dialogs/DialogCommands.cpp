@@ -50,7 +50,7 @@ nlohmann::json DumpDialogs() {
          {{"shown", Shown(keys)},
           {"needKeys", buyKeys != nullptr && buyKeys->textNeedKeys != nullptr ? buyKeys->textNeedKeys->text : ""}}},
         {"bonusFirst", {{"shown", Shown(Modules::bonusFirstBox)}}},
-        {"revivalCost", MessageBuyKeys::RevivalCost()},
+        {"revivalCost", Modules::RevivalCost()},
         {"totalKey", Modules::totalKey},
     };
 }

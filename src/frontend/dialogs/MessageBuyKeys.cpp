@@ -1,6 +1,5 @@
 #include "frontend/dialogs/MessageBuyKeys.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/Modules.h"
@@ -30,15 +29,10 @@ const OperationTable& MessageBuyKeys::Operations() const {
     return table;
 }
 
-int MessageBuyKeys::RevivalCost() {
-    // The same power of two the hub charges; clamped so a runaway count cannot overflow.
-    return 1 << std::clamp(Modules::timeSaveMe, 0, 30);
-}
-
 void MessageBuyKeys::StartShowMessage() {
     const std::string fontA = DialogTexts::FontA();
     if (textNeedKeys != nullptr) {
-        textNeedKeys->text = DialogTexts::Text("playKeyNeed") + " " + std::to_string(RevivalCost());
+        textNeedKeys->text = DialogTexts::Text("playKeyNeed") + " " + std::to_string(Modules::RevivalCost());
         textNeedKeys->font = fontA;
     }
     DialogTexts::ShowNumber(textTotalKeySave, Modules::totalKey);

@@ -23,9 +23,6 @@ public:
     void StartShowMessage();
     void ButtonApply();
     void ButtonCancel();
-
-    // The keys the next revival costs.
-    static int RevivalCost();
 };
 
 }  // namespace qv

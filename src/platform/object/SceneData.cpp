@@ -53,7 +53,7 @@ bool ReadJson(const std::string& file, json& data, std::vector<std::string>& err
 // Builds objects of one file and then loads their fields, once every object a field may name exists.
 class Loader {
 public:
-    Loader(std::string file, std::vector<std::string>& errors, const GameObject& holder)
+    Loader(std::string file, std::vector<std::string>& errors, const GameObject* holder)
         : file_(std::move(file)), errors_(errors), holder_(holder) {}
 
     GameObject* Build(const json& description, Transform& parent, const std::string& parentPath);
@@ -80,7 +80,7 @@ private:
 
     std::string file_;
     std::vector<std::string>& errors_;
-    const GameObject& holder_;
+    const GameObject* holder_;  // nullptr when the fields belong to no object of the file
     std::vector<GameObject*> roots_;
     std::vector<PendingFields> pending_;
 };
@@ -239,7 +239,7 @@ bool Loader::CheckKeys(const json& description, const std::set<std::string>& all
 
 std::string Loader::FilePath(const GameObject& object) const {
     std::string path = object.name;
-    for (const GameObject* up = object.parentObject(); up != nullptr && up != &holder_; up = up->parentObject()) {
+    for (const GameObject* up = object.parentObject(); up != nullptr && up != holder_; up = up->parentObject()) {
         path = up->name + "/" + path;
     }
     return path;
@@ -370,7 +370,7 @@ bool BuildUnderHolder(Scene& scene, const json& objects, const std::string& file
     const std::size_t errorsBefore = errors.size();
     GameObject& holder = scene.CreateRoot("(Loading)");
     holder.SetActive(false);
-    Loader loader(file, errors, holder);
+    Loader loader(file, errors, &holder);
     std::vector<GameObject*> built;
     for (const json& description : objects) {
         if (GameObject* object = loader.Build(description, holder.transform(), "")) {
@@ -435,6 +435,18 @@ bool SceneData::LoadCheckedScene(Scene& scene, const std::string& name, const Re
     const bool loaded = ReadJson(file, data, errors) && BuildScene(scene, data, file, errors, check);
     LogAll(errors);
     return loaded;
+}
+
+bool SceneData::LoadFields(const FieldWalk& walk, const json& fields, const std::string& file, const std::string& where,
+                           const std::set<std::string>& otherKeys, std::vector<std::string>& errors) {
+    if (!fields.is_object()) {
+        errors.push_back(file + ": " + where + ": expected an object, got " + JsonTypeName(fields));
+        return false;
+    }
+    const std::size_t errorsBefore = errors.size();
+    Loader loader(file, errors, nullptr);
+    loader.LoadRecord(walk, fields, where, otherKeys);
+    return errors.size() == errorsBefore;
 }
 
 GameObject* SceneData::Prefab(const std::string& name) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/object/FieldCopy.h"
 
 namespace qv {
 
@@ -37,6 +40,11 @@ public:
     // Builds objects from parsed scene data; file names the source in error messages.
     static bool BuildScene(Scene& scene, const nlohmann::json& data, const std::string& file,
                            std::vector<std::string>& errors, const RequirementCheck& check = {});
+    // Loads one field list from a JSON object of a data file, with the checks of scene data; keys in
+    // otherKeys belong to the caller. References cannot name objects here. False when a fault was added.
+    static bool LoadFields(const FieldWalk& walk, const nlohmann::json& fields, const std::string& file,
+                           const std::string& where, const std::set<std::string>& otherKeys,
+                           std::vector<std::string>& errors);
     // The inactive template of a prefab, loaded once and kept for the life of the program; nullptr when broken.
     static GameObject* Prefab(const std::string& name);
     // Forgets loaded prefab templates (tests that rewrite assets).

@@ -64,8 +64,12 @@ private:
 }  // namespace
 
 json StateDump::Fields(Component& component) {
+    return Fields([&component](FieldVisitor& v) { component.VisitFields(v); });
+}
+
+json StateDump::Fields(const FieldWalk& walk) {
     JsonDumper dumper;
-    component.VisitFields(dumper);
+    walk(dumper);
     return dumper.out;
 }
 

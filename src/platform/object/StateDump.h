@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/object/FieldCopy.h"
+
 namespace qv {
 
 class Component;
@@ -12,6 +14,8 @@ class StateDump {
 public:
     // References appear as object paths; lists and records as arrays and objects.
     static nlohmann::json Fields(Component& component);
+    // The fields of any field list, such as a record of static members.
+    static nlohmann::json Fields(const FieldWalk& walk);
     static nlohmann::json Object(GameObject& object, bool withChildren = true);
 };
 

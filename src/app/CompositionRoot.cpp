@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/SaveLoadData.h"
+#include "frontend/texts/AllLanguages.h"
 #include "platform/device/Log.h"
 
 namespace qv {
@@ -19,7 +21,10 @@ void LogAbsentServices(const GameServices& services) {
 }  // namespace
 
 CompositionRoot::CompositionRoot() {
+    AllLanguages::Load();
+    SaveLoadData::LoadDefaultKey();
     GameServices services;
+    services.savedValues = &savedValues_;
     services.hero = &hero_;
     services.areaClearing = &areaClearing_;
     services.trapProbe = &trapProbe_;

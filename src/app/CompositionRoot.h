@@ -2,7 +2,8 @@
 
 #include "core/GameServices.h"
 #include "core/HubSounds.h"
-#include "frontend/texts/EnglishTexts.h"
+#include "data/SavedProgressService.h"
+#include "frontend/texts/TableTexts.h"
 #include "runner/HeroControllerService.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
@@ -23,7 +24,8 @@ private:
     HeroControllerService hero_;
     BarrierAreaClearing areaClearing_;
     BonusRoadTrapProbe trapProbe_;
-    EnglishTexts texts_;
+    TableTexts texts_;
+    SavedProgressService savedValues_;
     HubSounds sound_;
 };
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CompositionRoot.h"
+#include "platform/object/Assets.h"
 
 namespace qv {
 namespace {
@@ -20,16 +21,18 @@ std::set<std::string> RealServices() {
 }
 
 TEST(CompositionRoot, FillsTheRealServicesWhileItLivesAndLeavesTheRestAbsent) {
+    Assets::SetRoot(QV_TEST_ASSETS);
     Services() = GameServices{};
     {
         const CompositionRoot root;
-        EXPECT_EQ(RealServices(), (std::set<std::string>{"hero", "areaClearing", "trapProbe", "texts", "sound"}));
+        EXPECT_EQ(RealServices(), (std::set<std::string>{"savedValues", "hero", "areaClearing", "trapProbe", "texts", "sound"}));
         EXPECT_EQ(Services().texts->Text("playSaveMe"), "Save me!");
     }
     EXPECT_TRUE(RealServices().empty());
 }
 
 TEST(CompositionRoot, EveryServiceAShippedSceneRequiresIsReal) {
+    Assets::SetRoot(QV_TEST_ASSETS);
     const CompositionRoot root;
     int requiring = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QV_TEST_ASSETS) + "/scenes")) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameSceneLoader.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/object/SceneData.h"
 #include "platform/render/MeshRenderer.h"
 #include "runner/HeroTemplates.h"
+#include "support/TestServices.h"
 
 namespace qv {
 namespace {
@@ -54,7 +56,8 @@ class ShippedScenes : public ::testing::Test {
 protected:
     void SetUp() override {
         Assets::SetRoot(QV_TEST_ASSETS);
-        engine.SetSceneBuilder(SceneData::LoadScene);
+        qv::testing::InstallTestServices();
+        engine.SetSceneBuilder(GameSceneLoader::Load);
     }
 
     Engine engine;

@@ -39,7 +39,7 @@ TEST(GameServicesTest, AFreshObjectHoldsANamedNullObjectForEveryService) {
 TEST(GameServicesTest, ARealServiceIsNotAbsent) {
     GameServices services;
     SavedValuesLog saves;
-    EnglishTexts texts;
+    TableTexts texts;
     services.savedValues = &saves;
     services.texts = &texts;
     EXPECT_EQ(services.Absence("texts"), "");

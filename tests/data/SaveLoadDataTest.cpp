@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/object/Assets.h"
 #include "platform/store/Prefs.h"
 
 namespace qv {
@@ -10,6 +11,7 @@ namespace {
 class SaveLoadDataTest : public testing::Test {
 protected:
     void SetUp() override {
+        Assets::SetRoot(QV_TEST_ASSETS);
         Prefs::Use(KeyValueStore::OpenInMemory());
         SaveLoadData::khoaBiMat = "a1b2c";
     }

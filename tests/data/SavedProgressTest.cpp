@@ -8,6 +8,7 @@
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceIdentity.h"
 #include "platform/device/DeviceLanguage.h"
+#include "platform/object/Assets.h"
 #include "platform/store/Prefs.h"
 
 namespace qv {
@@ -17,7 +18,10 @@ constexpr DateTime kToday{2026, 3, 7, 9, 30, 0};
 
 class SavedProgressTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(AllLanguages::Load()); }
+    static void SetUpTestSuite() {
+        Assets::SetRoot(QV_TEST_ASSETS);
+        ASSERT_TRUE(AllLanguages::Load());
+    }
     void SetUp() override {
         Prefs::Use(KeyValueStore::OpenInMemory());
         Clock::SetFixed(kToday);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/GameServices.h"
-#include "frontend/texts/EnglishTexts.h"
+#include "frontend/texts/AllLanguages.h"
+#include "frontend/texts/TableTexts.h"
+#include "platform/object/Assets.h"
 #include "runner/HeroControllerService.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
@@ -9,13 +11,19 @@
 namespace qv::testing {
 
 // Puts a fresh object of game services in place for a test. The services the scene's own objects answer
-// (the hero's ground and state, the area clearing of obstacles, the trap pieces) and the built-in texts are
-// real, as in the game; every other one is absent, sound included, until a test swaps in a fake.
+// (the hero's ground and state, the area clearing of obstacles, the trap pieces) and the shipped text table
+// are real, as in the game; every other one is absent, sound included, until a test swaps in a fake.
 inline GameServices& InstallTestServices() {
     static HeroControllerService hero;
     static BarrierAreaClearing areaClearing;
     static BonusRoadTrapProbe trapProbe;
-    static EnglishTexts texts;
+    static TableTexts texts;
+    if (!AllLanguages::IsLoaded()) {
+        const std::filesystem::path root = Assets::Root();
+        Assets::SetRoot(QV_TEST_ASSETS);
+        AllLanguages::Load();
+        Assets::SetRoot(root);
+    }
     GameServices services;
     services.hero = &hero;
     services.areaClearing = &areaClearing;

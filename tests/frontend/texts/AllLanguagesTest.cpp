@@ -15,7 +15,10 @@ namespace {
 
 class AllLanguagesTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(AllLanguages::Load()); }
+    static void SetUpTestSuite() {
+        Assets::SetRoot(QV_TEST_ASSETS);
+        ASSERT_TRUE(AllLanguages::Load());
+    }
     void TearDown() override { Modules::indexLanguage = 0; }
 };
 

@@ -4,8 +4,8 @@
 
 namespace qv {
 
-// The texts the run's dialogs show, in English; any other key is shown as it is.
-class EnglishTexts final : public TextService {
+// The interface texts of the text table, in the current language.
+class TableTexts final : public TextService {
 public:
     std::string Text(std::string_view key) override;
 };

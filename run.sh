@@ -10,13 +10,13 @@ cmake --build "$BUILD_DIR" -j "$(nproc)" --target quorvex
 
 GAME="$BUILD_DIR/bin/quorvex"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$GAME" --assets assets "$@"
+  exec "$GAME" "$@"
 fi
 
 OUT=${QV_DEMO_DIR:-demo}
 mkdir -p "$OUT"
 echo "run: no display; playing the headless demo into $OUT/"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
-"$GAME" --headless --assets assets --seed 7 --seconds 10 \
-  --scene TrackDemo --script assets/scripts/track.txt --report "$OUT/report.json" --data-dir "$OUT/data" "$@"
-echo "run: demo finished; report in $OUT/report.json"
+"$GAME" --headless --seed 7 --seconds 10 --scene TrackDemo --script assets/scripts/track.txt \
+  --output "$OUT" --report "$OUT/report.json" "$@"
+echo "run: demo finished; report and screenshots in $OUT/"

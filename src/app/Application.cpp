@@ -1,13 +1,17 @@
 #include "app/Application.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/AutomationScript.h"
+#include "app/AssetsLocation.h"
 #include "app/CommandLine.h"
 #include "app/CompositionRoot.h"
 #include "app/HeadlessSession.h"
+#include "app/LoggedErrors.h"
+#include "app/SceneList.h"
+#include "app/TemporaryDirectory.h"
 #include "app/WindowedSession.h"
 #include "content/SoundSynth.h"
 #include "core/GameSceneLoader.h"
@@ -22,19 +26,19 @@
 namespace qv {
 namespace {
 
-constexpr const char* kFirstScene = "TrackDemo";
+std::string FirstScene(const CommandLine& options) { return options.scene.empty() ? SceneList::First() : options.scene; }
 
-std::string FirstScene(const CommandLine& options) { return options.scene.empty() ? kFirstScene : options.scene; }
-
-// What both run modes share: the player's store, sound and the synthesised clips.
-void PrepareDevice(const CommandLine& options) {
-    if (const auto dataDirectory = DataDirectory::Resolve(options.dataDir)) Prefs::Open(*dataDirectory);
+// What both run modes share: the store in dataDir (empty: the player's own), sound and the synthesised clips.
+void PrepareDevice(const CommandLine& options, const std::string& dataDir) {
+    if (const auto dataDirectory = DataDirectory::Resolve(dataDir)) Prefs::Open(*dataDirectory);
     AudioSystem::useDevice = !options.headless;
     const double synthesisMilliseconds = SoundSynth::RegisterAll();
     Log::Debug("sound clips synthesised in " + std::to_string(synthesisMilliseconds) + " ms");
 }
 
 int RunWindowed(const CommandLine& options) {
+    PrepareDevice(options, options.dataDir);
+    const CompositionRoot services;
     WindowedSession session(options);
     if (!session.Open()) return 1;
     session.SetEventListener([](const SDL_Event& event) {
@@ -42,24 +46,37 @@ int RunWindowed(const CommandLine& options) {
         return false;
     });
     session.engine().SetSceneBuilder(GameSceneLoader::Load);
-    if (!session.engine().LoadSceneNow(FirstScene(options))) return 1;
+    const std::string scene = FirstScene(options);
+    if (scene.empty() || !session.engine().LoadSceneNow(scene)) return 1;
     return session.Run();
 }
 
-int RunHeadless(const CommandLine& options) {
-    std::string error;
-    AutomationScript script;
-    if (!options.scriptFile.empty()) {
-        script = AutomationScript::Load(options.scriptFile, error);
-        if (!error.empty()) {
-            Log::Error(error);
-            return 2;
-        }
-    }
-    HeadlessSession session(options);
+int RunHeadlessSession(const CommandLine& options, const LoggedErrors& errors) {
+    HeadlessSession session(options, errors);
     session.engine().SetSceneBuilder(GameSceneLoader::Load);
-    if (!session.engine().LoadSceneNow(FirstScene(options))) return 1;
-    return session.Run(script);
+    return session.Run(FirstScene(options));
+}
+
+// A headless run never touches the player's store: without --data-dir it gets a fresh one that goes
+// when the run ends.
+int RunHeadless(const CommandLine& options) {
+    const LoggedErrors errors;
+    std::optional<TemporaryDirectory> temporaryStore;
+    std::string dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        std::string error;
+        temporaryStore.emplace("quorvex-store", error);
+        if (!error.empty()) {
+            Log::Error("headless run: " + error);
+            return 1;
+        }
+        dataDir = temporaryStore->path().string();
+    }
+    PrepareDevice(options, dataDir);
+    const CompositionRoot services;
+    const int exitCode = RunHeadlessSession(options, errors);
+    if (temporaryStore) Prefs::Close();
+    return exitCode;
 }
 
 }  // namespace
@@ -76,10 +93,14 @@ int Application::Main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    if (!options.assetsDir.empty()) Assets::SetRoot(options.assetsDir);
+    std::string assetsError;
+    const std::optional<std::filesystem::path> assets = AssetsLocation::Find(options.assetsDir, assetsError);
+    if (!assets) {
+        std::fprintf(stderr, "quorvex: %s\n", assetsError.c_str());
+        return 2;
+    }
+    Assets::SetRoot(*assets);
     Random::InitState(options.seed);
-    PrepareDevice(options);
-    const CompositionRoot services;
     return options.headless ? RunHeadless(options) : RunWindowed(options);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,8 +17,12 @@ public:
         std::vector<std::string> arguments;
     };
 
+    // Scripts are a few hundred lines; anything much larger is refused before it is parsed.
+    static constexpr std::size_t kMaxBytes = 1 << 20;
+
     // Parses text; empty error when every line is well formed.
     static AutomationScript Parse(const std::string& text, std::string& error);
+    // Reads and parses a script file; a folder, an unreadable file or an oversized one is an error.
     static AutomationScript Load(const std::string& file, std::string& error);
 
     const std::vector<Step>& steps() const { return steps_; }

@@ -2,14 +2,10 @@
 
 #include <charconv>
 
+#include "app/SimulatedSeconds.h"
+
 namespace qv {
 namespace {
-
-bool ParseFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, out);
-    return result.ec == std::errc() && result.ptr == end && out >= 0;
-}
 
 bool ParseUnsigned(const std::string& text, unsigned& out) {
     const char* end = text.data() + text.size();
@@ -21,7 +17,7 @@ bool ParseUnsigned(const std::string& text, unsigned& out) {
 
 const char* CommandLine::Usage() {
     return "usage: quorvex [--headless] [--seconds N] [--seed S] [--script FILE] [--report FILE]\n"
-           "               [--scene NAME] [--assets DIR] [--data-dir DIR]\n";
+           "               [--output DIR] [--scene NAME] [--assets DIR] [--data-dir DIR]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -36,22 +32,34 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             }
             return arguments[++i];
         };
+        // An empty name would quietly mean the current folder or a default; it is always a slip.
         auto text = [&](std::string& into) {
-            if (auto given = value()) into = *given;
+            if (auto given = value()) {
+                if (given->empty()) error = option + " needs a value, not an empty one";
+                into = *given;
+            }
         };
         if (option == "--headless") options.headless = true;
         else if (option == "--help" || option == "-h") options.help = true;
         else if (option == "--seconds") {
-            if (auto given = value(); given && !ParseFloat(*given, options.seconds)) error = "--seconds needs a number >= 0";
+            if (auto given = value()) {
+                const std::optional<double> seconds = SimulatedSeconds::Parse(*given);
+                if (!seconds) error = "--seconds needs " + SimulatedSeconds::Expected() + ", not '" + *given + "'";
+                options.seconds = seconds.value_or(0);
+            }
         } else if (option == "--seed") {
             if (auto given = value(); given && !ParseUnsigned(*given, options.seed)) error = "--seed needs a whole number";
             options.seedGiven = true;
         } else if (option == "--script") text(options.scriptFile);
         else if (option == "--report") text(options.reportFile);
+        else if (option == "--output") text(options.outputDir);
         else if (option == "--assets") text(options.assetsDir);
         else if (option == "--data-dir") text(options.dataDir);
         else if (option == "--scene") text(options.scene);
         else error = "unknown option '" + option + "'";
+    }
+    if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0) {
+        error = "--headless needs --script FILE or --seconds N: with neither there is nothing to run";
     }
     return options;
 }

@@ -10,11 +10,12 @@ namespace qv {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    float seconds = 0;  // 0: until the script ends (headless) or the window closes
+    double seconds = 0;  // 0: until the script ends (headless) or the window closes
     unsigned seed = 0;
     bool seedGiven = false;
     std::string scriptFile;
     std::string reportFile;
+    std::string outputDir;  // where a script's screenshots go; empty: the current folder
     std::string assetsDir;
     std::string dataDir;
     std::string scene;

@@ -1,11 +1,16 @@
 #include "app/HeadlessSession.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
-#include "platform/loop/ScriptCommands.h"
+#include "app/SimulatedSeconds.h"
 #include "platform/device/Log.h"
+#include "platform/loop/ScriptCommands.h"
 #include "platform/loop/Time.h"
+#include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/StateDump.h"
 
@@ -13,16 +18,10 @@ namespace qv {
 namespace {
 
 std::string WaitCommand(ScriptSession& session, const std::vector<std::string>& arguments) {
-    float seconds = 0;
-    try {
-        if (arguments.size() != 1) return "wait needs one number of seconds";
-        std::size_t used = 0;
-        seconds = std::stof(arguments[0], &used);
-        if (used != arguments[0].size() || seconds < 0) return "wait needs a number of seconds >= 0";
-    } catch (const std::exception&) {
-        return "wait needs a number of seconds, not '" + arguments[0] + "'";
-    }
-    session.Advance(seconds);
+    if (arguments.size() != 1) return "wait needs one number of seconds";
+    const std::optional<double> seconds = SimulatedSeconds::Parse(arguments[0]);
+    if (!seconds) return "wait needs " + SimulatedSeconds::Expected() + ", not '" + arguments[0] + "'";
+    session.Advance(static_cast<float>(*seconds));
     return {};
 }
 
@@ -36,9 +35,20 @@ std::string DumpCommand(ScriptSession& session, const std::vector<std::string>& 
     return {};
 }
 
+// A script named by a relative path that is not there is looked for among the shipped ones, so
+// `--script hero.txt` works from any folder.
+std::string ScriptPath(const std::string& given) {
+    const std::filesystem::path path(given);
+    std::error_code error;
+    if (path.is_absolute() || std::filesystem::exists(path, error)) return given;
+    const std::filesystem::path shipped = Assets::Path("scripts") / path;
+    return std::filesystem::exists(shipped, error) ? shipped.string() : given;
+}
+
 }  // namespace
 
-HeadlessSession::HeadlessSession(const CommandLine& options) : options_(options) {
+HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors& errors)
+    : options_(options), errors_(errors) {
     report_ = {{"seed", options.seed}, {"scene", options.scene}, {"dumps", nlohmann::json::array()},
                {"errors", nlohmann::json::array()}};
     ScriptCommands::Add("wait", WaitCommand);
@@ -55,9 +65,13 @@ void HeadlessSession::Tick() {
     tickMillisecondsMax_ = std::max(tickMillisecondsMax_, milliseconds);
 }
 
+void HeadlessSession::RunUntil(double seconds) {
+    while (Time::unscaledTimeExact + kTimeTolerance < seconds && !timeUp()) Tick();
+}
+
 void HeadlessSession::Advance(float seconds) {
-    const double until = Time::unscaledTimeExact + seconds;
-    while (Time::unscaledTimeExact + 1e-6 < until && !timeUp()) Tick();
+    scriptedSeconds_ += seconds;
+    RunUntil(scriptedSeconds_);
 }
 
 nlohmann::json HeadlessSession::Dump(const std::string& name) {
@@ -68,39 +82,75 @@ nlohmann::json HeadlessSession::Dump(const std::string& name) {
     return {{"missing", true}};
 }
 
+bool HeadlessSession::LoadScript(AutomationScript& script) const {
+    if (options_.scriptFile.empty()) return true;
+    std::string error;
+    script = AutomationScript::Load(ScriptPath(options_.scriptFile), error);
+    if (error.empty()) return true;
+    Log::Error(error);
+    return false;
+}
+
 std::string HeadlessSession::RunStep(const AutomationScript::Step& step) {
     const ScriptCommands::Handler* handler = ScriptCommands::Find(step.command);
     if (handler == nullptr) return "unknown command '" + step.command + "'";
     return (*handler)(*this, step.arguments);
 }
 
-int HeadlessSession::Run(const AutomationScript& script) {
-    int exitCode = 0;
+bool HeadlessSession::RunScript(const AutomationScript& script) {
+    scriptedSeconds_ = Time::unscaledTimeExact;
     for (const AutomationScript::Step& step : script.steps()) {
         if (timeUp()) break;
         if (const std::string error = RunStep(step); !error.empty()) {
-            const std::string message = "script line " + std::to_string(step.line) + ": " + error;
-            Log::Error(message);
-            report_["errors"].push_back(message);
-            exitCode = 2;
-            break;
+            Log::Error("script line " + std::to_string(step.line) + ": " + error);
+            return false;
         }
     }
-    if (exitCode == 0 && options_.seconds > 0) Advance(options_.seconds);
+    return true;
+}
+
+bool HeadlessSession::MakeOutputFolder() const {
+    if (options_.outputDir.empty()) return true;
+    std::error_code error;
+    std::filesystem::create_directories(options_.outputDir, error);
+    if (!error && !std::filesystem::is_directory(options_.outputDir, error)) error = std::make_error_code(std::errc::not_a_directory);
+    if (!error) return true;
+    Log::Error("--output " + options_.outputDir + ": " + error.message());
+    return false;
+}
+
+int HeadlessSession::Run(const std::string& scene) {
+    report_["scene"] = scene;
+    AutomationScript script;
+    if (!MakeOutputFolder()) return Finish(kRunFailed);
+    if (!LoadScript(script)) return Finish(kScriptFailed);
+    if (scene.empty() || !engine_.LoadSceneNow(scene)) return Finish(kRunFailed);
+    if (!RunScript(script)) return Finish(kScriptFailed);
+    if (options_.seconds > 0) RunUntil(options_.seconds);
+    return Finish(0);
+}
+
+int HeadlessSession::Finish(int exitCode) {
     report_["frames"] = Time::frameCount;
     report_["seconds"] = Time::unscaledTime;
     report_["tick"] = {{"meanMs", Time::frameCount > 0 ? tickMillisecondsTotal_ / static_cast<double>(Time::frameCount) : 0.0},
                        {"maxMs", tickMillisecondsMax_}};
-    if (!WriteReport()) exitCode = exitCode == 0 ? 1 : exitCode;
+    report_["errors"] = errors_.kept();
+    if (errors_.count() > errors_.kept().size()) report_["errorsNotListed"] = errors_.count() - errors_.kept().size();
+    if (exitCode == 0 && errors_.count() > 0) exitCode = kRunFailed;
+    if (!WriteReport() && exitCode == 0) exitCode = kRunFailed;
     return exitCode;
 }
 
 bool HeadlessSession::WriteReport() const {
     if (options_.reportFile.empty()) return true;
-    std::ofstream stream(options_.reportFile);
-    stream << report_.dump(2) << '\n';
+    // Names in the report come from data and scripts; a stray byte is replaced rather than losing the report.
+    const std::string text = report_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    std::ofstream stream(options_.reportFile, std::ios::binary | std::ios::trunc);
+    stream << text;
+    stream.close();
     if (!stream) {
-        Log::Error("cannot write the report to '" + options_.reportFile + "'");
+        Log::Error("cannot write the report to '" + options_.reportFile + "': " + std::strerror(errno));
         return false;
     }
     return true;

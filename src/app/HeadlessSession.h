@@ -6,35 +6,51 @@
 
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
+#include "app/LoggedErrors.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/ScriptCommands.h"
 
 namespace qv {
 
-// A run of the game with no window: fixed 60 Hz frames, driven by a script, summed up in a report.
+// A run of the game with no window: fixed 60 Hz frames, driven by a script, summed up in a report. Every
+// error logged during the run (script, data, engine) is listed in the report and fails the run.
 class HeadlessSession final : public ScriptSession {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    // Exit codes: a script that cannot be read or whose command fails; any other logged error.
+    static constexpr int kScriptFailed = 2;
+    static constexpr int kRunFailed = 1;
 
-    explicit HeadlessSession(const CommandLine& options);
+    HeadlessSession(const CommandLine& options, const LoggedErrors& errors);
 
-    // Runs the script (if any) and then up to the --seconds limit; the process exit code.
-    int Run(const AutomationScript& script);
+    // Loads scene, runs the script (if any) and then up to the --seconds limit and writes the report;
+    // the process exit code. An empty scene name (one that could not be chosen) fails the run.
+    int Run(const std::string& scene);
 
     Engine& engine() { return engine_; }
+    // Waits add up: each runs frames until the scripted time (the sum of every wait so far) is reached,
+    // so the run never drifts from the script by a frame or more.
     void Advance(float seconds) override;
     nlohmann::json& report() override { return report_; }
     nlohmann::json Dump(const std::string& name) override;
+    std::filesystem::path OutputFolder() const override { return options_.outputDir; }
     bool timeUp() const;
 
 private:
+    bool MakeOutputFolder() const;
+    bool LoadScript(AutomationScript& script) const;
+    bool RunScript(const AutomationScript& script);
     std::string RunStep(const AutomationScript::Step& step);
+    void RunUntil(double seconds);
     void Tick();
+    int Finish(int exitCode);
     bool WriteReport() const;
 
     const CommandLine& options_;
+    const LoggedErrors& errors_;
     Engine engine_;
     nlohmann::json report_;
+    double scriptedSeconds_ = 0;
     double tickMillisecondsTotal_ = 0;
     double tickMillisecondsMax_ = 0;
 };

@@ -1,5 +1,6 @@
 // The script commands of the renderer: `screenshot FILE` draws the current frame (offscreen when the run
-// has no window) and writes it as a PNG.
+// has no window) and writes it as a PNG under the run's output folder.
+#include <filesystem>
 #include <fstream>
 
 #include "platform/device/Log.h"
@@ -20,8 +21,24 @@ std::string WriteFile(const std::string& file, const std::vector<std::uint8_t>& 
     return {};
 }
 
+// A script names its files relative to the output folder and cannot reach out of it.
+std::string OutputFile(const ScriptSession& session, const std::string& name, std::filesystem::path& file) {
+    const std::filesystem::path relative(name);
+    if (relative.is_absolute()) return "'" + name + "' must be a name relative to the output folder";
+    for (const std::filesystem::path& part : relative) {
+        if (part == "..") return "'" + name + "' must stay inside the output folder";
+    }
+    file = session.OutputFolder() / relative;
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (error) return "cannot create the folder of '" + file.string() + "': " + error.message();
+    return {};
+}
+
 std::string ScreenshotCommand(ScriptSession& session, const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) return "screenshot needs one file name";
+    std::filesystem::path file;
+    if (std::string failure = OutputFile(session, arguments[0], file); !failure.empty()) return "screenshot: " + failure;
     Renderer& renderer = Engine::Current().GetOrCreateSystem<Renderer>();
     std::string error;
     if (!renderer.EnsurePixels(error)) return "screenshot: " + error;
@@ -30,9 +47,9 @@ std::string ScreenshotCommand(ScriptSession& session, const std::vector<std::str
     if (!renderer.ReadScreen(image, PixelFormat::rgb8)) return "screenshot: the frame cannot be read back";
     const EncodedImage png = ImageCodec::EncodePng(image);
     if (!png.Ok()) return "screenshot: " + png.error;
-    if (std::string failure = WriteFile(arguments[0], png.bytes); !failure.empty()) return "screenshot: " + failure;
-    session.report()["screenshots"].push_back(arguments[0]);
-    Log::Info("screenshot written to " + arguments[0]);
+    if (std::string failure = WriteFile(file.string(), png.bytes); !failure.empty()) return "screenshot: " + failure;
+    session.report()["screenshots"].push_back(file.string());
+    Log::Info("screenshot written to " + file.string());
     return {};
 }
 

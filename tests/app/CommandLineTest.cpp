@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
 
@@ -9,14 +14,16 @@ namespace {
 TEST(CommandLine, ReadsEveryHeadlessOption) {
     std::string error;
     const CommandLine options = CommandLine::Parse(
-        {"--headless", "--seconds", "12.5", "--seed", "42", "--script", "s.txt", "--report", "r.json", "--scene", "Main"},
+        {"--headless", "--seconds", "12.5", "--seed", "42", "--script", "s.txt", "--report", "r.json", "--output", "out",
+         "--scene", "Main"},
         error);
     EXPECT_EQ(error, "");
     EXPECT_TRUE(options.headless);
-    EXPECT_FLOAT_EQ(options.seconds, 12.5f);
+    EXPECT_DOUBLE_EQ(options.seconds, 12.5);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.scriptFile, "s.txt");
     EXPECT_EQ(options.reportFile, "r.json");
+    EXPECT_EQ(options.outputDir, "out");
     EXPECT_EQ(options.scene, "Main");
 }
 
@@ -26,9 +33,17 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
         const char* error;
     } cases[] = {
         {{"--seconds"}, "--seconds needs a value"},
-        {{"--seconds", "-1"}, "--seconds needs a number >= 0"},
-        {{"--seconds", "ten"}, "--seconds needs a number >= 0"},
+        {{"--seconds", "-1"}, "--seconds needs a number of seconds from 0 to 86400, not '-1'"},
+        {{"--seconds", "ten"}, "--seconds needs a number of seconds from 0 to 86400, not 'ten'"},
+        {{"--seconds", "inf"}, "--seconds needs a number of seconds from 0 to 86400, not 'inf'"},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 86400, not 'nan'"},
+        {{"--seconds", "1e400"}, "--seconds needs a number of seconds from 0 to 86400, not '1e400'"},
+        {{"--seconds", "86400.5"}, "--seconds needs a number of seconds from 0 to 86400, not '86400.5'"},
         {{"--seed", "4x"}, "--seed needs a whole number"},
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+        {{"--assets", ""}, "--assets needs a value, not an empty one"},
+        {{"--headless"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
+        {{"--headless", "--seconds", "0"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
         {{"--fly"}, "unknown option '--fly'"},
     };
     for (const auto& c : cases) {
@@ -46,6 +61,45 @@ TEST(AutomationScript, SplitsCommandsSkipsCommentsAndKeepsLineNumbers) {
     EXPECT_EQ(script.steps()[0].arguments, std::vector<std::string>{"1.5"});
     EXPECT_EQ(script.steps()[1].line, 4);
     EXPECT_EQ(script.steps()[1].arguments, (std::vector<std::string>{"Orbit", "Track"}));
+}
+
+TEST(AutomationScript, RefusesALineThatIsNotUtf8NamingIt) {
+    const struct {
+        const char* bytes;
+        bool valid;
+    } cases[] = {
+        {"dump Caf\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x9A\x86 \xEF\xBF\xBD", true},
+        {"dump \xFF", false},                  // never a UTF-8 byte
+        {"dump \x80", false},                  // a continuation with no lead
+        {"dump \xC3", false},                  // cut short
+        {"dump \xC0\xAF", false},              // overlong '/'
+        {"dump \xED\xA0\x80", false},          // a surrogate
+        {"dump \xF4\x90\x80\x80", false},      // past U+10FFFF
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        AutomationScript::Parse(std::string("wait 1\n") + c.bytes + "\n", error);
+        EXPECT_EQ(error, c.valid ? "" : "script line 2: not valid UTF-8") << c.bytes;
+    }
+}
+
+TEST(AutomationScript, RefusesAFolderAndAnOversizedFile) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quorvex-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string error;
+    AutomationScript::Load(folder.string(), error);
+    EXPECT_EQ(error, "script '" + folder.string() + "' is a folder, not a file");
+
+    const std::filesystem::path large = folder / "large.txt";
+    std::ofstream(large) << std::string(AutomationScript::kMaxBytes + 1, '#');
+    AutomationScript::Load(large.string(), error);
+    EXPECT_EQ(error, "script '" + large.string() + "' is larger than " + std::to_string(AutomationScript::kMaxBytes) + " bytes");
+
+    const std::filesystem::path largest = folder / "largest.txt";
+    std::ofstream(largest) << "wait 1\n" << std::string(AutomationScript::kMaxBytes - 7, '#');
+    EXPECT_EQ(AutomationScript::Load(largest.string(), error).steps().size(), 1u);
+    EXPECT_EQ(error, "");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

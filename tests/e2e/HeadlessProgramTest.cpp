@@ -3,36 +3,62 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/net/ImageCodec.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the real program as a player's shell would and returns its exit status.
-int RunGame(const std::string& arguments) {
-    const std::string command = std::string(QV_GAME_BINARY) + " --headless --assets " + QV_SOURCE_DIR + "/assets " +
+const std::string kSourceAssets = std::string(QV_SOURCE_DIR) + "/assets";
+
+// Runs a program as a player's shell would, from folder, and returns its exit status. A run that would
+// never end is stopped and counts as status 124.
+int RunIn(const fs::path& folder, const std::string& environment, const std::string& program, const std::string& arguments) {
+    const std::string command = "cd " + folder.string() + " && env " + environment + " timeout 120 " + program + " " +
                                 arguments + " > /dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunGame(const std::string& arguments) {
+    return RunIn(fs::current_path(), "", QV_GAME_BINARY, "--headless --assets " + kSourceAssets + " " + arguments);
 }
 
 class HeadlessProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         directory = fs::temp_directory_path() / ("quorvex-e2e-" + std::to_string(::getpid()));
+        fs::remove_all(directory);
         fs::create_directories(directory);
     }
     void TearDown() override { fs::remove_all(directory); }
     std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(directory / name) << text;
+        std::ofstream(directory / name, std::ios::binary) << text;
         return (directory / name).string();
     }
+    std::string Report() const { return " --report " + (directory / "report.json").string(); }
     nlohmann::json ReadReport() const {
         std::ifstream stream(directory / "report.json");
         return nlohmann::json::parse(stream);
+    }
+    // A copy of the shipped assets to break or change.
+    fs::path CopyAssets(const fs::path& to) const {
+        fs::create_directories(to);
+        fs::copy(kSourceAssets, to, fs::copy_options::recursive);
+        return to;
+    }
+    static void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+        std::ifstream in(file);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(file) << text;
     }
 
     fs::path directory;
@@ -40,9 +66,7 @@ protected:
 
 TEST_F(HeadlessProgram, RunsTheDemoScriptToItsEndAndReportsWhatItDumped) {
     const std::string script = Write("demo.txt", "dump Orbit\nwait 2.5\ndump Orbit\n");
-    ASSERT_EQ(RunGame("--scene Demo --seed 7 --seconds 3 --script " + script + " --report " + (directory / "report.json").string() +
-                      " --data-dir " + (directory / "data").string()),
-              0);
+    ASSERT_EQ(RunGame("--scene Demo --seed 7 --seconds 3 --script " + script + Report()), 0);
     const nlohmann::json report = ReadReport();
     EXPECT_EQ(report["frames"], 180);
     ASSERT_EQ(report["dumps"].size(), 2u);
@@ -50,25 +74,143 @@ TEST_F(HeadlessProgram, RunsTheDemoScriptToItsEndAndReportsWhatItDumped) {
     EXPECT_EQ(report["dumps"][1]["items"]["Orbit"]["children"][0]["active"], true);
 }
 
+TEST_F(HeadlessProgram, TheDemoSceneIsSeenThroughACamera) {
+    const std::string script = Write("look.txt", "wait 0.5\nscreenshot look.png\n");
+    ASSERT_EQ(RunGame("--scene Demo --script " + script + " --output " + directory.string()), 0);
+    std::ifstream file(directory / "look.png", std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const qv::DecodedImage decoded = qv::ImageCodec::Decode(bytes);
+    ASSERT_TRUE(decoded.Ok()) << decoded.error;
+    const qv::Image& image = decoded.image;
+    const std::size_t channels = image.pixels.size() / (static_cast<std::size_t>(image.width) * image.height);
+    std::size_t black = 0;
+    for (std::size_t at = 0; at < image.pixels.size(); at += channels) {
+        black += image.pixels[at] < 16 && image.pixels[at + 1] < 16 && image.pixels[at + 2] < 16;
+    }
+    EXPECT_LT(black * 100, image.pixels.size() / channels) << "more than 1% of the frame is black";
+}
+
 TEST_F(HeadlessProgram, AScriptErrorNamesTheLineAndFailsTheRun) {
     const std::string script = Write("bad.txt", "wait 1\nfly away\n");
-    EXPECT_EQ(RunGame("--scene Demo --script " + script + " --report " + (directory / "report.json").string()), 2);
+    EXPECT_EQ(RunGame("--scene Demo --script " + script + Report()), 2);
     EXPECT_EQ(ReadReport()["errors"][0], "script line 2: unknown command 'fly'");
 }
 
-TEST_F(HeadlessProgram, TheTrackDemoScrollsScoresAndTakesAPicture) {
-    const std::string picture = (directory / "track.png").string();
-    const std::string script = Write("track.txt", "wait 2\ndump Modules\nscreenshot " + picture + "\n");
-    ASSERT_EQ(RunGame("--scene TrackDemo --seed 3 --script " + script + " --report " + (directory / "report.json").string() +
-                      " --data-dir " + (directory / "data").string()),
-              0);
-    const nlohmann::json modules = ReadReport()["dumps"][0]["items"]["Modules"];
+TEST_F(HeadlessProgram, TheTrackDemoScrollsScoresAndTakesAPictureIntoTheOutputFolder) {
+    const std::string script = Write("track.txt", "wait 2\ndump Modules\nscreenshot city/track.png\n");
+    const fs::path output = directory / "pictures";
+    ASSERT_EQ(RunGame("--scene TrackDemo --seed 3 --script " + script + " --output " + output.string() + Report()), 0);
+    const nlohmann::json report = ReadReport();
+    const nlohmann::json modules = report["dumps"][0]["items"]["Modules"];
     EXPECT_EQ(modules["statusGame"], 2);
     EXPECT_GT(modules["scorePlayer"].get<float>(), 0.0f);
+    const fs::path picture = output / "city" / "track.png";
+    EXPECT_EQ(report["screenshots"][0], picture.string());
     ASSERT_TRUE(fs::exists(picture));
     EXPECT_GT(fs::file_size(picture), 10000u);
 }
 
-TEST_F(HeadlessProgram, AnUnknownOptionIsAUsageError) { EXPECT_EQ(RunGame("--fly"), 2); }
+TEST_F(HeadlessProgram, AScreenshotCannotBeWrittenOutsideTheOutputFolder) {
+    for (const std::string name : {"../escaped.png", "/tmp/escaped.png"}) {
+        const std::string script = Write("escape.txt", "screenshot " + name + "\n");
+        EXPECT_EQ(RunGame("--scene Demo --script " + script + " --output " + (directory / "out").string() + Report()), 2) << name;
+        EXPECT_NE(ReadReport()["errors"][0].get<std::string>().find("output folder"), std::string::npos) << name;
+    }
+    EXPECT_FALSE(fs::exists(directory / "escaped.png"));
+}
+
+TEST_F(HeadlessProgram, WithNoSceneTheRunStartsTheFirstListedScene) {
+    ASSERT_EQ(RunGame("--seconds 0.5" + Report()), 0);
+    EXPECT_EQ(ReadReport()["scene"], "TrackDemo");
+    EXPECT_EQ(ReadReport()["frames"], 30);
+}
+
+TEST_F(HeadlessProgram, ARunWithNothingToDoOrAnEmptyFolderNameIsAUsageError) {
+    EXPECT_EQ(RunGame(""), 2);
+    EXPECT_EQ(RunGame("--seconds 1 --data-dir ''"), 2);
+    EXPECT_EQ(RunGame("--fly"), 2);
+}
+
+TEST_F(HeadlessProgram, WithoutDataDirTheRunUsesAFreshStoreThatGoesWhenItEnds) {
+    const fs::path temporary = directory / "tmp";
+    fs::create_directories(temporary);
+    const std::string environment = "HOME=" + (directory / "home").string() + " XDG_DATA_HOME=" +
+                                    (directory / "xdg").string() + " TMPDIR=" + temporary.string();
+    ASSERT_EQ(RunIn(directory, environment, QV_GAME_BINARY, "--headless --scene TrackDemo --seconds 0.5"), 0);
+    EXPECT_FALSE(fs::exists(directory / "xdg" / "quorvex"));
+    EXPECT_FALSE(fs::exists(directory / "home" / ".local"));
+    EXPECT_TRUE(fs::is_empty(temporary));
+}
+
+TEST_F(HeadlessProgram, FindsItsAssetsWhereverItIsStarted) {
+    const std::string script = Write("w.txt", "wait 0.1\n");
+    ASSERT_EQ(RunIn(directory, "-u QV_ASSETS", QV_GAME_BINARY, "--headless --scene Demo --script " + script), 0);
+    // A shipped script is found by its name alone.
+    ASSERT_EQ(RunIn(directory, "-u QV_ASSETS", QV_GAME_BINARY, "--headless --scene Demo --script demo.txt" + Report()), 0);
+    EXPECT_EQ(ReadReport()["dumps"].size(), 3u);
+}
+
+TEST_F(HeadlessProgram, AnInstalledCopyTakesItsAssetsFromBesideIt) {
+    const fs::path prefix = directory / "prefix";
+    fs::create_directories(prefix / "bin");
+    std::error_code linked;
+    fs::create_hard_link(QV_GAME_BINARY, prefix / "bin" / "quorvex", linked);
+    if (linked) fs::copy_file(QV_GAME_BINARY, prefix / "bin" / "quorvex");
+    const fs::path assets = CopyAssets(prefix / "share" / "quorvex" / "assets");
+    Replace(assets / "scenes.json", "\"TrackDemo\", ", "");
+    ASSERT_EQ(RunIn(directory, "-u QV_ASSETS", (prefix / "bin" / "quorvex").string(), "--headless --seconds 0.1" + Report()), 0);
+    EXPECT_EQ(ReadReport()["scene"], "HeroRun");
+}
+
+TEST_F(HeadlessProgram, WaitsAddUpToTheScriptedTime) {
+    const struct {
+        const char* wait;
+        int times;
+        int frames;
+    } cases[] = {{"0.01", 100, 60}, {"0.025", 30, 45}, {"0.3", 7, 126}};
+    for (const auto& c : cases) {
+        std::string text;
+        for (int i = 0; i < c.times; ++i) text += std::string("wait ") + c.wait + "\n";
+        ASSERT_EQ(RunGame("--scene Demo --script " + Write("waits.txt", text) + Report()), 0) << c.wait;
+        EXPECT_EQ(ReadReport()["frames"], c.frames) << c.times << " x wait " << c.wait;
+    }
+}
+
+TEST_F(HeadlessProgram, ATimeThatIsNotASaneNumberOfSecondsIsRefusedNamingTheLine) {
+    for (const std::string seconds : {"inf", "1e30", "nan", "-1", "86401"}) {
+        const std::string script = Write("time.txt", "wait 0.5\nwait " + seconds + "\n");
+        EXPECT_EQ(RunGame("--scene Demo --script " + script + Report()), 2) << seconds;
+        EXPECT_EQ(ReadReport()["errors"][0],
+                  "script line 2: wait needs a number of seconds from 0 to 86400, not '" + seconds + "'");
+        EXPECT_EQ(RunGame("--scene Demo --seconds " + seconds), 2) << seconds;
+    }
+}
+
+TEST_F(HeadlessProgram, ErrorsLoggedDuringTheRunGoIntoTheReportAndFailIt) {
+    const std::string script = Write("scene.txt", "wait 1\ntrack scene 99999\nwait 1\n");
+    EXPECT_EQ(RunGame("--scene TrackDemo --script " + script + Report()), 1);
+    const nlohmann::json report = ReadReport();
+    ASSERT_EQ(report["errors"].size(), 1u);
+    EXPECT_EQ(report["errors"][0], "track: scene 99999 is not in the pool");
+    EXPECT_EQ(report["frames"], 120);
+
+    const fs::path assets = CopyAssets(directory / "broken");
+    Replace(assets / "scenes" / "TrackDemo.json", "\"maxShowTerrainFront\": 5", "\"maxShowTerrainFront\": 20");
+    EXPECT_EQ(RunIn(directory, "", QV_GAME_BINARY, "--headless --assets " + assets.string() + " --scene TrackDemo --seconds 2" + Report()), 1);
+    const nlohmann::json broken = ReadReport();
+    ASSERT_FALSE(broken["errors"].empty());
+    EXPECT_NE(broken["errors"][0].get<std::string>().find("needs at least 21"), std::string::npos) << broken["errors"][0];
+}
+
+TEST_F(HeadlessProgram, AnUnreadableScriptOrReportIsAClearFailure) {
+    const std::string invalid = Write("invalid.txt", "wait 0.5\ndump \xff\xfe\n");
+    EXPECT_EQ(RunGame("--scene Demo --script " + invalid + Report()), 2);
+    EXPECT_EQ(ReadReport()["errors"][0], "script line 2: not valid UTF-8");
+
+    EXPECT_EQ(RunGame("--scene Demo --script " + directory.string() + Report()), 2);
+    EXPECT_EQ(ReadReport()["errors"][0], "script '" + directory.string() + "' is a folder, not a file");
+
+    EXPECT_EQ(RunGame("--scene Demo --seconds 0.5 --report /dev/full"), 1);
+}
 
 }  // namespace

@@ -32,6 +32,10 @@ void Log::Write(LogLevel level, std::string_view message) {
         sink(level, message);
         return;
     }
+    WriteDefault(level, message);
+}
+
+void Log::WriteDefault(LogLevel level, std::string_view message) {
     if (level < MinimumLevel()) return;
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }

@@ -19,6 +19,9 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::error, message); }
 
     static void Write(LogLevel level, std::string_view message);
+    // What happens to a line when no sink is installed: stderr, at or above the minimum level. A sink
+    // that only watches the log forwards here.
+    static void WriteDefault(LogLevel level, std::string_view message);
     static void SetSink(Sink sink);
     static void SetMinimumLevel(LogLevel level);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
     virtual nlohmann::json& report() = 0;
     // The dump of a named provider or of an object by its scene path.
     virtual nlohmann::json Dump(const std::string& name) = 0;
+    // The folder the files a script names (screenshots) are written under; empty: the current folder.
+    virtual std::filesystem::path OutputFolder() const { return {}; }
 };
 
 // The commands a headless script may use. Subsystems add their own (swipe, click, screenshot, ...)

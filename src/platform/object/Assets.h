@@ -9,7 +9,7 @@
 
 namespace qv {
 
-// Where scene data lives: the --assets folder, else $QV_ASSETS, else ./assets.
+// Where scene data lives: the root the program sets at start-up, else $QV_ASSETS, else ./assets.
 class Assets {
 public:
     static void SetRoot(std::filesystem::path root);

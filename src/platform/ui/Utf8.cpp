@@ -68,6 +68,18 @@ void Utf8::Append(char32_t codePoint, std::string& out) {
     }
 }
 
+bool Utf8::IsValid(std::string_view text) {
+    constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+    std::size_t index = 0;
+    while (index < text.size()) {
+        const std::size_t start = index;
+        if (DecodeOne(text, index) == kReplacement && text.substr(start, index - start) != kEncodedReplacement) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Utf8::Encode(std::u32string_view codePoints) {
     std::string out;
     out.reserve(codePoints.size());

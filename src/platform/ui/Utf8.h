@@ -13,6 +13,8 @@ public:
     static std::size_t DecodeAppend(std::string_view text, std::u32string& out);
     static void Append(char32_t codePoint, std::string& out);
     static std::string Encode(std::u32string_view codePoints);
+    // True when text is well-formed UTF-8 throughout (no stray, overlong or surrogate sequences).
+    static bool IsValid(std::string_view text);
 };
 
 }  // namespace qv

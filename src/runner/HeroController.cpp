@@ -201,6 +201,11 @@ void HeroController::Awake() {
     };
 }
 
+void HeroController::FixedUpdate() {
+    if (onlyShowMenu > 0) return;
+    StopAtSurfaceBelow();
+}
+
 void HeroController::Update() {
     if (onlyShowMenu > 0 || Modules::statusGame == StatusGame::stop) return;
     ReturnRunBasic();

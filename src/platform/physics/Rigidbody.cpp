@@ -220,6 +220,16 @@ void Rigidbody::SyncBeforeStep() {
                transform().localRotation() != writtenLocalRotation_ || !(shapeOffset_ == offsetBefore)) {
         Teleport();
     }
+    if (reshaped) ForgetContacts();
+}
+
+// Bullet keeps a pair's contact points in the body's own frame: once the shape has changed or moved on the
+// body they would lie inside the other collider and push the body out of it, a little each step.
+void Rigidbody::ForgetContacts() {
+    if (body_->getBroadphaseHandle() == nullptr) return;
+    btDiscreteDynamicsWorld& bullet = world_->bullet();
+    bullet.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body_->getBroadphaseHandle(),
+                                                                          bullet.getDispatcher());
 }
 
 bool Rigidbody::SyncColliders() {

@@ -92,6 +92,7 @@ private:
     void SyncBeforeStep();
     bool SyncColliders();
     void Teleport();
+    void ForgetContacts();
     void WriteBack();
     void RememberPose();
 

@@ -185,6 +185,8 @@ const OperationTable& HeroController::Operations() const {
 
 void HeroController::Awake() {
     body_ = gameObject().GetComponent<Rigidbody>();
+    // The track comes to the hero: whatever it runs into must not push it off z = 0.
+    if (body_ != nullptr) body_->freezePositionZ = true;
     if (myCollider != nullptr) {
         const Transform& shape = myCollider->transform();
         originScaleY = shape.localScale().y;

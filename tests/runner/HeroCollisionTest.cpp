@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,24 @@ TEST_F(HeroCollisionTest, ShippedObstaclesAreSurvivedTheWayTheyAreMeant) {
             EXPECT_FALSE(Crashed());
             EXPECT_NEAR(Position().y, c.heightAfter, 0.3f);
         }
+    }
+}
+
+// The obstacle run into stays where it stopped, inside the hero's box, and the solver pushes against it: the hero
+// keeps to z = 0 whatever it touches.
+TEST_F(HeroCollisionTest, TheHeroStaysOnItsLineAfterACrash) {
+    for (const bool jumping : {false, true}) {
+        SCOPED_TRACE(jumping ? "crashed in the air" : "crashed running");
+        StartOver();
+        AddObstacle(-1.8f, 1.8f, 0, 6.5f, 3).typeFalling = TypeFalling::front;
+        if (jumping) hero->MoveUp(false);
+        float furthest = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            Scroll(kFrame);
+            furthest = std::max(furthest, std::abs(Position().z));
+        }
+        EXPECT_TRUE(Crashed());
+        EXPECT_LT(furthest, 1e-3f);
     }
 }
 

@@ -241,6 +241,8 @@ private:
     TypeCollider ClassifyContact(const Collision& collision) const;
     TypeCollider ClassifyByGeometry(const Collision& collision, const BarrierInformation* obstacle) const;
     bool InOwnLane(const GameObject& object) const;
+    // A side wall on the side the bounce-back moves away from.
+    bool IsWallLeftBehind(const BarrierInformation* obstacle) const;
     void CrashWhileBouncing();
     void EndHoverboard();
     const std::string& RunClipOf(TypeAniRun kind) const;

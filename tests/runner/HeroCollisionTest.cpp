@@ -142,7 +142,8 @@ TEST_F(HeroCollisionTest, SideWallIsABumpOnFootAndAWallRideOnTheBoard) {
 }
 
 // The walls every chunk carries meet a swipe outwards from an outer lane at every height the hero can swipe
-// from: on the road, on a train top and at the top of a sneakers jump off it.
+// from: on the road, on a train top and at the top of a sneakers jump off it. The hero meets them where two
+// chunks meet, touching both pieces at once.
 TEST_F(HeroCollisionTest, ASwipeOutwardsFromAnOuterLaneBumpsOffTheShippedWalls) {
     struct Case {
         int side;
@@ -155,7 +156,11 @@ TEST_F(HeroCollisionTest, ASwipeOutwardsFromAnOuterLaneBumpsOffTheShippedWalls) 
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "side " << c.side << " on " << c.standingOn << " jump " << c.sneakersJump);
         StartOver();
-        Instantiate(*walls).SetActive(true);
+        for (const float chunkZ : {-20.0f, 20.0f}) {
+            GameObject& piece = Instantiate(*walls);
+            piece.transform().SetPosition({0, 0, chunkZ});
+            piece.SetActive(true);
+        }
         const float laneX = 5.0f * static_cast<float>(c.side);
         if (c.standingOn > 0) AddBlock(laneX - 1.8f, laneX + 1.8f, c.standingOn);  // a train along the lane
         heroObject->transform().SetPosition({laneX, c.standingOn + 0.1f, 0});

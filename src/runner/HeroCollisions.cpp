@@ -104,13 +104,20 @@ TypeCollider HeroController::ClassifyByGeometry(const Collision& collision, cons
     return behind || (neverFall && InOwnLane(object)) ? TypeCollider::bottom : TypeCollider::front;
 }
 
+bool HeroController::IsWallLeftBehind(const BarrierInformation* obstacle) const {
+    if (obstacle == nullptr) return false;
+    return (obstacle->isWallLeft && sightCheckBack > 0) || (obstacle->isWallRight && sightCheckBack < 0);
+}
+
 void HeroController::HandleContactSide(const Collision& collision) {
+    const BarrierInformation* obstacle = ObstacleOf(collision);
     if (!doneBackHero) {
-        CrashWhileBouncing();
+        // Every chunk carries its own piece of the side wall: the next piece, met at a seam while bouncing off
+        // the last, is the same wall and no new bump.
+        if (!IsWallLeftBehind(obstacle)) CrashWhileBouncing();
         return;
     }
     if (handleJumpSkisWall != 0) return;
-    const BarrierInformation* obstacle = ObstacleOf(collision);
     const bool wallLeft = typeCollider == TypeCollider::left;
     if (obstacle != nullptr && obstacle->supportSkis && Modules::useSkis) {
         JumpHero();

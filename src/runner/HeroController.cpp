@@ -184,12 +184,19 @@ const OperationTable& HeroController::Operations() const {
 
 void HeroController::Awake() {
     body_ = gameObject().GetComponent<Rigidbody>();
+    // The track comes to the hero: whatever it runs into must not push it off z = 0.
+    if (body_ != nullptr) body_->freezePositionZ = true;
     if (myCollider != nullptr) {
         const Transform& shape = myCollider->transform();
         originScaleY = shape.localScale().y;
         originScaleX = shape.localScale().x;
         originPointY = shape.localPosition().y;
     }
+}
+
+void HeroController::FixedUpdate() {
+    if (onlyShowMenu > 0) return;
+    StopAtSurfaceBelow();
 }
 
 void HeroController::Update() {

@@ -119,6 +119,7 @@ public:
     const OperationTable& Operations() const override;
 
     void Awake() override;
+    void FixedUpdate() override;
     void Update() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
@@ -227,6 +228,8 @@ private:
     float LaneX() const { return static_cast<float>(numberLaneOld) * moveLeftRight; }
     Vector3 LanePoint() const { return {LaneX(), Height(), 0}; }
     void PlaceAt(Vector3 point);
+    // Keeps a falling body from ending a physics step below the surface it is about to land on.
+    void StopAtSurfaceBelow();
     bool FlyingItemActive() const;
     bool NoActionRunning() const { return doneMoveLeftRight && doneJumpHero && doneBackHero; }
     void SetColliderHalved(bool halved);
@@ -238,6 +241,8 @@ private:
     TypeCollider ClassifyContact(const Collision& collision) const;
     TypeCollider ClassifyByGeometry(const Collision& collision, const BarrierInformation* obstacle) const;
     bool InOwnLane(const GameObject& object) const;
+    // A side wall on the side the bounce-back moves away from.
+    bool IsWallLeftBehind(const BarrierInformation* obstacle) const;
     void CrashWhileBouncing();
     void EndHoverboard();
     const std::string& RunClipOf(TypeAniRun kind) const;

@@ -31,6 +31,10 @@ constexpr int kGroundProbeCasts = 6;
 constexpr float kGroundProbeStep = 0.1f;
 constexpr float kBackAfterWallTop = 0.5f;
 constexpr float kBackAfterWallRoll = 1.0f;
+// A surface this little above the feet is the one they stand on; anything higher is not landed on from above.
+constexpr float kStandingSink = 0.1f;
+// A landing step ends this far into the surface, so that the contact is found and the solver settles it unseen.
+constexpr float kLandingDepth = 0.01f;
 
 enum BufferedSwipe { kNone = 0, kLeft = 1, kRight = 2, kUp = 3, kDown = 4 };
 
@@ -387,6 +391,24 @@ float HeroController::GetGroundNear() {
         probe = {0, hit.point.y - kGroundProbeStep, 0};
     }
     return 0;
+}
+
+// A fall or a slam covers up to a unit in one physics step, and the solver would push the hero back out of the
+// surface it sank into over half a second: the step's fall is cut so that it ends on the surface instead.
+void HeroController::StopAtSurfaceBelow() {
+    Engine* engine = Engine::TryCurrent();
+    if (body_ == nullptr || body_->isKinematic || !body_->inWorld() || engine == nullptr) return;
+    const float step = Time::fixedDeltaTime;
+    const float gravity = body_->useGravity ? engine->GetOrCreateSystem<PhysicsWorld>().gravity().y : 0.0f;
+    const Vector3 velocity = body_->velocity();
+    const float stepVelocity = velocity.y + gravity * step;
+    if (stepVelocity >= 0) return;
+    RaycastHit hit;
+    if (!RayFromProbe(Vector3::down(), hit)) return;
+    const float room = Height() - hit.point.y + kLandingDepth;
+    if (room < -kStandingSink || -stepVelocity * step <= room) return;
+    const float landingVelocity = -std::max(room, 0.0f) / step;
+    body_->SetVelocity({velocity.x, landingVelocity - gravity * step, velocity.z});
 }
 
 void HeroController::HandleOnTerrain() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,56 @@ TEST_F(HeroCollisionTest, SideWallIsABumpOnFootAndAWallRideOnTheBoard) {
     }
 }
 
+// The walls every chunk carries meet a swipe outwards from an outer lane at every height the hero can swipe
+// from: on the road, on a train top and at the top of a sneakers jump off it. The hero meets them where two
+// chunks meet, touching both pieces at once.
+TEST_F(HeroCollisionTest, ASwipeOutwardsFromAnOuterLaneBumpsOffTheShippedWalls) {
+    struct Case {
+        int side;
+        float standingOn;
+        bool sneakersJump;
+    } const cases[] = {{-1, 0, false}, {1, 0, false}, {1, 4.5f, false}, {-1, 4.5f, true}};
+    Assets::SetRoot(QV_TEST_ASSETS);
+    const GameObject* walls = SceneData::Prefab("track/SideWalls");
+    ASSERT_NE(walls, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "side " << c.side << " on " << c.standingOn << " jump " << c.sneakersJump);
+        StartOver();
+        for (const float chunkZ : {-20.0f, 20.0f}) {
+            GameObject& piece = Instantiate(*walls);
+            piece.transform().SetPosition({0, 0, chunkZ});
+            piece.SetActive(true);
+        }
+        const float laneX = 5.0f * static_cast<float>(c.side);
+        if (c.standingOn > 0) AddBlock(laneX - 1.8f, laneX + 1.8f, c.standingOn);  // a train along the lane
+        heroObject->transform().SetPosition({laneX, c.standingOn + 0.1f, 0});
+        hero->numberLaneOld = hero->numberLaneNew = c.side;
+        hero->oldPointBefore = {laneX, c.standingOn, 0};
+        Run(0.5f);
+        ASSERT_TRUE(Grounded());
+        if (c.sneakersJump) {
+            Modules::usePower = true;
+            hero->MoveUp(false);
+            ASSERT_GE(RunUntil([&] { return Position().y >= hero->maxHeightJump; }), 0);
+        }
+        const float top = Position().y;
+        c.side < 0 ? hero->MoveLeft(false) : hero->MoveRight(false);
+        float widest = 0;
+        const auto bumped = [&] {
+            widest = std::max(widest, std::abs(Position().x));
+            return !hero->doneBackHero;
+        };
+        ASSERT_GE(RunUntil(bumped, 0.5f), 0);
+        EXPECT_EQ(hero->typeCollider, c.side < 0 ? TypeCollider::left : TypeCollider::right);
+        EXPECT_NEAR(Position().y, top, 0.05f);
+        ASSERT_GE(RunUntil([&] { return bumped() == false && Grounded(); }, 2.0f), 0);
+        EXPECT_LT(widest, 7.75f) << "past the face of the wall";
+        EXPECT_EQ(Modules::statusGame, StatusGame::play);
+        EXPECT_EQ(hero->numberLaneOld, c.side);
+        EXPECT_NEAR(Position().x, laneX, 1e-3f);
+    }
+}
+
 TEST_F(HeroCollisionTest, BumpingWhileBouncingBackCrashesThrownBack) {
     GameObject& wall = AddObstacle(3.2f, 6.8f, 0, 4, -10, 20).gameObject();
     moving.clear();
@@ -277,6 +329,24 @@ TEST_F(HeroCollisionTest, ShippedObstaclesAreSurvivedTheWayTheyAreMeant) {
             EXPECT_FALSE(Crashed());
             EXPECT_NEAR(Position().y, c.heightAfter, 0.3f);
         }
+    }
+}
+
+// The obstacle run into stays where it stopped, inside the hero's box, and the solver pushes against it: the hero
+// keeps to z = 0 whatever it touches.
+TEST_F(HeroCollisionTest, TheHeroStaysOnItsLineAfterACrash) {
+    for (const bool jumping : {false, true}) {
+        SCOPED_TRACE(jumping ? "crashed in the air" : "crashed running");
+        StartOver();
+        AddObstacle(-1.8f, 1.8f, 0, 6.5f, 3).typeFalling = TypeFalling::front;
+        if (jumping) hero->MoveUp(false);
+        float furthest = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            Scroll(kFrame);
+            furthest = std::max(furthest, std::abs(Position().z));
+        }
+        EXPECT_TRUE(Crashed());
+        EXPECT_LT(furthest, 1e-3f);
     }
 }
 

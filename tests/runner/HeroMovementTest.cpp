@@ -102,6 +102,39 @@ TEST_F(HeroMovementTest, SwipeUpDuringAJumpJumpsAgainAfterTheLanding) {
     EXPECT_FALSE(hero->doneJumpHero);
 }
 
+// The landing puts the feet on the surface at once, at every speed of the run, so a jump buffered in the
+// air takes off from the surface and peaks at its full height; the slam and the halved shape of a roll on
+// the ground neither sink the hero nor lift it.
+TEST_F(HeroMovementTest, LandsOnTheSurfaceAndABufferedJumpPeaksAtFullHeight) {
+    for (const float speed : {0.78f, Modules::maxSpeedGame}) {
+        SCOPED_TRACE(::testing::Message() << "speedGame " << speed);
+        Modules::speedGame = speed;
+        hero->ReStart();
+        Run(0.5f);
+        hero->MoveUp(true);
+        ASSERT_GE(RunUntil([&] { return hero->checkFalling; }), 0);
+        hero->MoveUp(true);
+        ASSERT_GE(RunUntil([&] { return !hero->checkFalling; }), 0);
+        float lowest = Position().y;
+        float top = lowest;
+        for (float t = 0; t < 0.8f; t += kFrame) {
+            engine.Tick(kFrame);
+            lowest = std::min(lowest, Position().y);
+            top = std::max(top, Position().y);
+        }
+        EXPECT_GT(lowest, -0.05f);
+        EXPECT_NEAR(top, hero->jumpNormalHeight, 0.05f);
+        Run(1.0f);
+        EXPECT_NEAR(Position().y, 0, 0.05f);
+        hero->MoveDown(true);
+        ASSERT_GE(RunUntil([&] {
+                      EXPECT_NEAR(Position().y, 0, 0.05f) << "rolling";
+                      return !hero->isDown;
+                  }),
+                  0);
+    }
+}
+
 TEST_F(HeroMovementTest, SwipeDownInTheAirSlamsAndRolls) {
     hero->MoveUp(true);
     Run(0.15f);

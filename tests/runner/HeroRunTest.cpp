@@ -24,8 +24,8 @@ namespace qv::testing {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// A slam-down from the air may sink the hero this far into the road for a physics step.
-constexpr float kDeepestSink = -1.0f;
+// Landings and slam-downs put the feet on the road, never into it.
+constexpr float kDeepestSink = -0.05f;
 constexpr float kLedgeTop = 2.5f;
 constexpr float kHalfChunk = 20.0f;
 

@@ -34,6 +34,11 @@ constexpr float kRollableBottom = 1.8f;
 constexpr float kAboveRunner = 3.2f;
 constexpr float kJumpableGap = 12.0f;
 constexpr float kLaneChangeLength = 10.0f;
+// A swipe outwards from an outer lane heads for the world's edge, where the run ends; a side wall must meet
+// the hero first, at any height it can swipe from: up to a sneakers jump (7) off a train top (4.5), plus its
+// own height of 3.
+constexpr float kWorldSide = 10.0f;
+constexpr float kHighestHead = 4.5f + 7.0f + 3.0f;
 
 struct LaneGrid {
     float start = 0;
@@ -152,6 +157,63 @@ bool Survives(const LaneGrid& grid, int entryLane) {
     return std::any_of(reached[cells].begin(), reached[cells].end(), [](bool r) { return r; });
 }
 
+bool InsideAnObstacleThatMayHide(const GameObject& object) {
+    for (const Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+        if (at->gameObject().GetComponent<BarrierController>() != nullptr) return true;
+    }
+    return false;
+}
+
+// A wall on the side (-1 left, +1 right) that a swipe outwards runs into: on the barrier layer, marked as a
+// wall of that side (so the contact is a side bump), always shown, between the outer lane and the world's edge.
+// Its bounds in chunk space, wherever the chunk lies.
+Bounds BoundsInChunk(const BoxCollider& collider, const TerrainInformation& chunk) {
+    Bounds bounds = collider.bounds();
+    bounds.center -= chunk.transform().position();
+    return bounds;
+}
+
+bool StopsSwipeOutwards(const BarrierInformation& wall, const TerrainInformation& chunk, int side) {
+    const auto* collider = wall.gameObject().GetComponent<BoxCollider>();
+    if (collider == nullptr || wall.gameObject().layer() != Layers::kBarrier) return false;
+    if (!(side < 0 ? wall.isWallLeft : wall.isWallRight) || InsideAnObstacleThatMayHide(wall.gameObject())) return false;
+    const Bounds bounds = BoundsInChunk(*collider, chunk);
+    const float innerFace = side < 0 ? -bounds.min().x : bounds.max().x;
+    const float outerLane = kLanes.back();
+    return innerFace >= outerLane + kHalfWidth && innerFace - kHalfWidth < kWorldSide && bounds.min().y <= 0 &&
+           bounds.max().y >= kHighestHead;
+}
+
+// The stretches of the chunk along which a swipe outwards on the given side is not stopped.
+std::vector<std::pair<float, float>> OpenSides(const TerrainInformation& chunk, int side) {
+    std::vector<BarrierInformation*> obstacles;
+    chunk.gameObject().GetComponentsInChildren(obstacles, true);
+    std::vector<std::pair<float, float>> walls;
+    for (const BarrierInformation* obstacle : obstacles) {
+        if (!StopsSwipeOutwards(*obstacle, chunk, side)) continue;
+        const Bounds bounds = BoundsInChunk(*obstacle->gameObject().GetComponent<BoxCollider>(), chunk);
+        walls.emplace_back(bounds.min().z, bounds.max().z);
+    }
+    std::sort(walls.begin(), walls.end());
+    std::vector<std::pair<float, float>> open;
+    float covered = -chunk.lengthTerrain / 2;
+    for (const auto& [from, to] : walls) {
+        if (from > covered + 0.01f) open.emplace_back(covered, from);
+        covered = std::max(covered, to);
+    }
+    if (covered < chunk.lengthTerrain / 2 - 0.01f) open.emplace_back(covered, chunk.lengthTerrain / 2);
+    return open;
+}
+
+void ExpectWalledOnBothSides(const TerrainInformation& chunk) {
+    for (const int side : {-1, 1}) {
+        for (const auto& [from, to] : OpenSides(chunk, side)) {
+            ADD_FAILURE() << chunk.codeTerrain << ": a swipe " << (side < 0 ? "left" : "right")
+                          << " from the outer lane runs off the road between z " << from << " and " << to;
+        }
+    }
+}
+
 // Every way a chunk can show: each display that may be replaced shows either itself or its replacement.
 std::vector<std::vector<const GameObject*>> Showings(const TerrainInformation& chunk) {
     std::vector<std::vector<const GameObject*>> showings{{}};
@@ -172,7 +234,7 @@ std::vector<std::vector<const GameObject*>> Showings(const TerrainInformation& c
     return showings;
 }
 
-TEST(BarrierPassabilityTest, EveryShippedChunkCanBeRunThroughFromEveryLane) {
+TEST(BarrierPassabilityTest, EveryShippedChunkCanBeRunThroughFromEveryLaneBetweenItsWalls) {
     HubState::Restore();
     Engine engine;
     Assets::SetRoot(QV_TEST_ASSETS);
@@ -194,9 +256,25 @@ TEST(BarrierPassabilityTest, EveryShippedChunkCanBeRunThroughFromEveryLane) {
             MarkObstacles(shown, grid);
             for (int lane = 0; lane < 3; ++lane) EXPECT_TRUE(Survives(grid, lane)) << "entering in lane " << lane - 1;
         }
+        ExpectWalledOnBothSides(*chunk);
         ++checked;
     }
     EXPECT_GT(checked, 0);
+    HubState::Restore();
+}
+
+TEST(BarrierPassabilityTest, TheHeroRunRoadIsWalledOnBothSides) {
+    HubState::Restore();
+    Engine engine;
+    Assets::SetRoot(QV_TEST_ASSETS);
+    engine.SetSceneBuilder(SceneData::LoadScene);
+    ASSERT_TRUE(engine.LoadSceneNow("HeroRun"));
+    const GameObject* templates = engine.activeScene().FindByPath("ChunkTemplates");
+    ASSERT_NE(templates, nullptr);
+    std::vector<TerrainInformation*> chunks;
+    templates->GetComponentsInChildren(chunks, true);
+    EXPECT_EQ(chunks.size(), 5u);
+    for (const TerrainInformation* chunk : chunks) ExpectWalledOnBothSides(*chunk);
     HubState::Restore();
 }
 

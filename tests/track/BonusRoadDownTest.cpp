@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "core/HubState.h"
 #include "platform/loop/Engine.h"
@@ -10,6 +11,14 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "track/BonusRoadDown.h"
+#include "core/Modules.h"
+#include "platform/object/Assets.h"
+#include "platform/object/Instantiate.h"
+#include "platform/object/SceneData.h"
+#include "runner/HeroController.h"
+#include "runner/HeroFixture.h"
+#include "runner/HeroLinks.h"
+#include "runner/HeroTemplates.h"
 
 namespace qv::testing {
 namespace {
@@ -118,6 +127,75 @@ TEST_F(BonusRoadDownTest, TriggersOncePerShowingAndHidingReArmsIt) {
     hero.transform().SetLocalPosition({0, 2, 0});
     hero.GetComponent<Rigidbody>()->ZeroVelocity();
     EXPECT_GT(FramesUntilDrop(200), 0);
+}
+
+// The shipped bonus road at every speed of the run: the hero runs in the middle lane of D02 onto its trap, which
+// must have dropped it off the road before it reaches the far end.
+class ShippedTrapTest : public ::testing::Test {
+protected:
+    // The track passes at numEditSpeed x speedGame units a second, numEditSpeed 32 in the shipped scenes.
+    static constexpr float kUnitsPerSpeed = 32.0f;
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        HubState::Restore();
+        ClearHeroLinks();
+        Random::InitState(5);
+        Assets::SetRoot(QV_TEST_ASSETS);
+    }
+    void TearDown() override {
+        HubState::Restore();
+        ClearHeroLinks();
+    }
+
+    GameObject& LayChunk(const std::string& code, float z) {
+        const GameObject* prefab = SceneData::Prefab("chunks/" + code);
+        EXPECT_NE(prefab, nullptr);
+        GameObject& chunk = Instantiate(*prefab);
+        chunk.transform().SetPosition({0, 0, z});
+        chunk.SetActive(true);
+        return chunk;
+    }
+
+    Engine engine;
+};
+
+TEST_F(ShippedTrapTest, TheTrapDropsTheHeroOffTheBonusRoadAtEverySpeedOfTheRun) {
+    const float startSpeed = Modules::speedGame;
+    for (float speed = startSpeed; speed <= Modules::maxSpeedGame + 1e-3f; speed += 0.06f) {
+        SCOPED_TRACE(::testing::Message() << "speedGame " << speed);
+        engine.activeScene().Clear();
+        HubState::Restore();
+        Modules::statusGame = StatusGame::play;
+        Modules::useBonus = true;
+        Modules::distanceEnemy = 2;
+        Modules::speedGame = speed;
+        int roadEnds = 0;
+        HeroLinks::SetDownBonusRoad = [&](HeroController&, int typeAni) {
+            EXPECT_EQ(typeAni, 0) << "fell off the road";
+            ++roadEnds;
+        };
+        GameObject* hero = HeroTemplates::CreateMax();
+        ASSERT_NE(hero, nullptr);
+        Modules::mainCharacter = hero;
+        hero->GetComponent<HeroController>()->ReStart();
+        GameObject& chunk = LayChunk("D02", 0);
+        const auto* trap = chunk.GetComponentInChildren<BonusRoadDown>();
+        ASSERT_NE(trap, nullptr);
+        const Bounds span = trap->gameObject().GetComponent<BoxCollider>()->bounds();
+        chunk.transform().SetPosition({0, 0, 2 - span.min().z});  // the hero starts on the road just before it
+        const float farEnd = span.max().z - span.min().z + 2;
+        float travelled = 0;
+        while (roadEnds == 0 && travelled < farEnd + 20) {
+            const float step = kUnitsPerSpeed * speed * kFrame;
+            chunk.transform().Translate({0, 0, -step});
+            travelled += step;
+            engine.Tick(kFrame);
+        }
+        EXPECT_EQ(roadEnds, 1);
+        EXPECT_LT(travelled, farEnd) << "the hero crossed the trap before it fell";
+        engine.DestroyImmediate(hero);
+    }
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ void Rigidbody::VisitFields(FieldVisitor& visitor) {
     visitor("useGravity", useGravity);
     visitor("interpolate", interpolate);
     visitor("freezeRotation", freezeRotation);
+    visitor("freezePositionZ", freezePositionZ);
 }
 
 void Rigidbody::OnEnable() { Engine::Current().GetOrCreateSystem<PhysicsWorld>().Add(*this); }
@@ -124,6 +125,7 @@ void Rigidbody::ApplySettings() {
     if (applied_.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body_->setCollisionFlags(flags);
     body_->setAngularFactor(applied_.freezeRotation ? 0.0f : 1.0f);
+    body_->setLinearFactor(btVector3(1, 1, applied_.freezePositionZ ? 0.0f : 1.0f));
     if (applied_.gravity) {
         body_->setFlags(body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         if (world_ != nullptr) body_->setGravity(world_->bullet().getGravity());
@@ -220,6 +222,16 @@ void Rigidbody::SyncBeforeStep() {
                transform().localRotation() != writtenLocalRotation_ || !(shapeOffset_ == offsetBefore)) {
         Teleport();
     }
+    if (reshaped) ForgetContacts();
+}
+
+// Bullet keeps a pair's contact points in the body's own frame: once the shape has changed or moved on the
+// body they would lie inside the other collider and push the body out of it, a little each step.
+void Rigidbody::ForgetContacts() {
+    if (body_->getBroadphaseHandle() == nullptr) return;
+    btDiscreteDynamicsWorld& bullet = world_->bullet();
+    bullet.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body_->getBroadphaseHandle(),
+                                                                          bullet.getDispatcher());
 }
 
 bool Rigidbody::SyncColliders() {

@@ -27,6 +27,7 @@ public:
     bool useGravity = true;
     bool interpolate = false;  // recorded only: the world steps exactly and never interpolates
     bool freezeRotation = true;
+    bool freezePositionZ = false;  // neither forces nor contacts move it along z; code still may
 
     Rigidbody();
     ~Rigidbody() override;
@@ -63,6 +64,7 @@ private:
         bool kinematic = false;
         bool gravity = false;
         bool freezeRotation = false;
+        bool freezePositionZ = false;
         bool operator==(const Settings&) const = default;
     };
 
@@ -73,7 +75,7 @@ private:
         bool operator==(const Offset&) const = default;
     };
 
-    Settings Requested() const { return {mass, isKinematic, useGravity, freezeRotation}; }
+    Settings Requested() const { return {mass, isKinematic, useGravity, freezeRotation, freezePositionZ}; }
     bool IsDynamic() const { return !applied_.kinematic; }  // as last applied
     void EnterWorld(PhysicsWorld& world);
     void LeaveWorld();
@@ -92,6 +94,7 @@ private:
     void SyncBeforeStep();
     bool SyncColliders();
     void Teleport();
+    void ForgetContacts();
     void WriteBack();
     void RememberPose();
 

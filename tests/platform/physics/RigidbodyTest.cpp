@@ -64,18 +64,26 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformUntilReleased) {
     EXPECT_LT(body.velocity().y, 0.0f);
 }
 
-TEST_F(RigidbodyTest, KinematicBodyPushesDynamicOnes) {
-    Floor();
-    GameObject& crate = Box("Crate", {0, 1, 0});
-    Body(crate);
-    GameObject& pusher = Box("Pusher", {-2, 1, 0});
-    Body(pusher).SetKinematic(true);
-    Step(5);
-    for (int i = 0; i < 50; ++i) {
-        pusher.transform().Translate({0.05f, 0, 0});
-        Step();
+TEST_F(RigidbodyTest, KinematicBodyPushesDynamicOnesExceptAlongAFrozenAxis) {
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen ? "z frozen" : "free");
+        engine.activeScene().Clear();
+        Floor();
+        GameObject& crate = Box("Crate", {0, 1, 0});
+        Body(crate).freezePositionZ = frozen;
+        GameObject& pusher = Box("Pusher", {-2, 1, -2});
+        Body(pusher).SetKinematic(true);
+        Step(5);
+        for (int i = 0; i < 50; ++i) {
+            pusher.transform().Translate({0.05f, 0, 0.05f});
+            Step();
+        }
+        EXPECT_GT(crate.transform().position().x, 1.0f);
+        if (frozen)
+            EXPECT_FLOAT_EQ(crate.transform().position().z, 0);
+        else
+            EXPECT_GT(crate.transform().position().z, 0.2f);
     }
-    EXPECT_GT(crate.transform().position().x, 1.0f);
 }
 
 TEST_F(RigidbodyTest, SleepingBodyFollowsItsFloorDown) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameSceneLoader.h"
 #include "core/HubState.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
@@ -267,7 +268,7 @@ TEST(BarrierPassabilityTest, TheHeroRunRoadIsWalledOnBothSides) {
     HubState::Restore();
     Engine engine;
     Assets::SetRoot(QV_TEST_ASSETS);
-    engine.SetSceneBuilder(SceneData::LoadScene);
+    engine.SetSceneBuilder(GameSceneLoader::Load);
     ASSERT_TRUE(engine.LoadSceneNow("HeroRun"));
     const GameObject* templates = engine.activeScene().FindByPath("ChunkTemplates");
     ASSERT_NE(templates, nullptr);

@@ -12,12 +12,13 @@
 #include "platform/physics/Rigidbody.h"
 #include "track/BonusRoadDown.h"
 #include "core/Modules.h"
+#include "core/NullServices.h"
+#include "core/GameServices.h"
 #include "platform/object/Assets.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/SceneData.h"
 #include "runner/HeroController.h"
 #include "runner/HeroFixture.h"
-#include "runner/HeroLinks.h"
 #include "runner/HeroTemplates.h"
 
 namespace qv::testing {
@@ -139,14 +140,10 @@ protected:
 
     void SetUp() override {
         HubState::Restore();
-        ClearHeroLinks();
         Random::InitState(5);
         Assets::SetRoot(QV_TEST_ASSETS);
     }
-    void TearDown() override {
-        HubState::Restore();
-        ClearHeroLinks();
-    }
+    void TearDown() override { HubState::Restore(); }
 
     GameObject& LayChunk(const std::string& code, float z) {
         const GameObject* prefab = SceneData::Prefab("chunks/" + code);
@@ -170,12 +167,15 @@ TEST_F(ShippedTrapTest, TheTrapDropsTheHeroOffTheBonusRoadAtEverySpeedOfTheRun) 
         Modules::useBonus = true;
         Modules::distanceEnemy = 2;
         Modules::speedGame = speed;
-        int roadEnds = 0;
-        HeroLinks::SetDownBonusRoad = [&](HeroController&, int typeAni) {
-            EXPECT_EQ(typeAni, 0) << "fell off the road";
-            ++roadEnds;
-        };
-        GameObject* hero = HeroTemplates::CreateMax();
+        struct RoadEnds final : NoBonusRoad {
+            int count = 0;
+            void SetDownBonusRoad(HeroController&, int typeAni) override {
+                EXPECT_EQ(typeAni, 0) << "fell off the road";
+                ++count;
+            }
+        } roadEnds;
+        Services().bonusRoad = &roadEnds;
+        GameObject* hero = HeroTemplates::Create("001");
         ASSERT_NE(hero, nullptr);
         Modules::mainCharacter = hero;
         hero->GetComponent<HeroController>()->ReStart();
@@ -186,13 +186,13 @@ TEST_F(ShippedTrapTest, TheTrapDropsTheHeroOffTheBonusRoadAtEverySpeedOfTheRun) 
         chunk.transform().SetPosition({0, 0, 2 - span.min().z});  // the hero starts on the road just before it
         const float farEnd = span.max().z - span.min().z + 2;
         float travelled = 0;
-        while (roadEnds == 0 && travelled < farEnd + 20) {
+        while (roadEnds.count == 0 && travelled < farEnd + 20) {
             const float step = kUnitsPerSpeed * speed * kFrame;
             chunk.transform().Translate({0, 0, -step});
             travelled += step;
             engine.Tick(kFrame);
         }
-        EXPECT_EQ(roadEnds, 1);
+        EXPECT_EQ(roadEnds.count, 1);
         EXPECT_LT(travelled, farEnd) << "the hero crossed the trap before it fell";
         engine.DestroyImmediate(hero);
     }

@@ -14,7 +14,8 @@ constexpr std::size_t kMaxKeyShown = 64;
 
 class NestingTooDeep : public std::runtime_error {
 public:
-    NestingTooDeep() : std::runtime_error("nested deeper than " + std::to_string(JsonReader::kMaxNesting) + " levels") {}
+    NestingTooDeep()
+        : std::runtime_error("nested deeper than " + std::to_string(JsonReader::kMaxNesting) + " levels") {}
 };
 
 // Follows the parse as a path of keys and indices, so a fault can say where it was met.
@@ -74,7 +75,8 @@ bool JsonReader::Parse(std::string_view text, json& data, std::string& problem) 
         return false;
     };
     try {
-        data = json::parse(text, [&path](int, json::parse_event_t event, json& parsed) { return path.Follow(event, parsed); });
+        const auto follow = [&path](int, json::parse_event_t event, json& parsed) { return path.Follow(event, parsed); };
+        data = json::parse(text, follow);
         return true;
     } catch (const json::exception& fault) {
         return refuse(fault);

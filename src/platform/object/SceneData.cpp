@@ -156,7 +156,9 @@ bool ReadNumbers(const json& value, std::size_t minimum, std::size_t maximum, fl
 }
 
 bool FitsInteger(const json& value, const FieldOps& ops) {
-    if (value.is_number_unsigned()) return value.get<unsigned long long>() <= static_cast<unsigned long long>(ops.maxInteger);
+    if (value.is_number_unsigned()) {
+        return value.get<unsigned long long>() <= static_cast<unsigned long long>(ops.maxInteger);
+    }
     const long long number = value.get<long long>();
     return number >= ops.minInteger && number <= ops.maxInteger;
 }
@@ -390,7 +392,8 @@ GameObject* Loader::BuildObject(const json& description, Transform& parent, cons
         return nullptr;
     }
     if (depth > kMaxObjectDepth) {
-        Fail("under '" + parentPath + "'", "objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        Fail("under '" + parentPath + "'",
+             "objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         return nullptr;
     }
     if (const auto prefab = description.find("prefab"); prefab != description.end()) {

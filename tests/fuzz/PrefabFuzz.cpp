@@ -1,6 +1,7 @@
 // Prefab files as the game loads them, from disk, beside the prefabs they may instance or name.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::filesystem::copy(std::filesystem::path(QV_FUZZ_ASSETS) / "prefabs", Root() / "prefabs",
                           std::filesystem::copy_options::recursive);
     qv::Assets::SetRoot(Root());
+    std::atexit([] { std::filesystem::remove_all(Root()); });
     return 0;
 }
 

@@ -14,3 +14,6 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+
+# Fuzz smoke test: each libFuzzer target a few seconds in its own clang build (scripts/fuzz.sh).
+QV_FUZZ_BUILD_DIR=${QV_FUZZ_BUILD_DIR:-build/fuzz} QV_JOBS="$JOBS" ./scripts/fuzz.sh all 5

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang libclang-rt-14-dev
   libsdl2-dev libepoxy-dev libbullet-dev libopenal-dev
   libfreetype-dev fonts-noto-core fonts-noto-cjk
   libpng-dev libturbojpeg0-dev

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/AnimationJson.h"
+#include "platform/object/JsonReader.h"
 
 namespace qv {
 namespace {
@@ -104,7 +105,8 @@ std::optional<AnimationClip> ClipData::Build(const json& data, const std::string
     AnimationClip clip;
     clip.name = name;
     const std::string where = "clip '" + name + "'";
-    ClipReader(reader, where).ReadClip(data, clip);
+    const auto read = [&] { ClipReader(reader, where).ReadClip(data, clip); };
+    if (const std::optional<std::string> fault = JsonReader::FaultOf(read)) reader.Fail(where, *fault);
     if (reader.failed()) return std::nullopt;
     std::vector<std::string> problems;
     clip.Validate(problems);

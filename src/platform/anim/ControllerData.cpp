@@ -4,6 +4,7 @@
 
 #include "platform/anim/AnimationJson.h"
 #include "platform/anim/AnimationLibrary.h"
+#include "platform/object/JsonReader.h"
 
 namespace qv {
 namespace {
@@ -109,7 +110,9 @@ std::optional<AnimatorController> ControllerData::Build(const json& data, const 
     AnimationJson reader(file, errors);
     AnimatorController controller;
     controller.name = name;
-    ControllerReader(reader, "controller '" + name + "'").ReadController(data, controller);
+    const std::string where = "controller '" + name + "'";
+    const auto read = [&] { ControllerReader(reader, where).ReadController(data, controller); };
+    if (const std::optional<std::string> fault = JsonReader::FaultOf(read)) reader.Fail(where, *fault);
     if (reader.failed()) return std::nullopt;
     return controller;
 }

@@ -16,6 +16,10 @@ struct WebRequestOptions {
     std::chrono::milliseconds connectTimeout{10'000};
     // From the start of the transfer to the last byte of the reply.
     std::chrono::milliseconds totalTimeout{60'000};
+    // A reply slower than this for lowSpeedTime is abandoned, so a server that drips bytes cannot hold a request
+    // open until the total timeout.
+    long lowSpeedBytesPerSecond = 32;
+    std::chrono::seconds lowSpeedTime{10};
 };
 
 // One HTTP exchange, started by WebRequests and filled in by its Poll. Holders wait on IsDone.

@@ -1,5 +1,9 @@
 #include "platform/net/WebTransfer.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
 #include "platform/device/Log.h"
 
 namespace qv {
@@ -16,6 +20,34 @@ std::string AddressForLog(std::string_view url) {
     const std::size_t at = url.substr(0, url.find('/', hostStart)).find('@', hostStart);
     if (at == std::string_view::npos) return std::string(url);
     return std::string(url.substr(0, hostStart)).append(url.substr(at + 1));
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool StartsWithCaseless(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+               return std::tolower(static_cast<unsigned char>(c)) == lower;
+           });
+}
+
+// Takes the lengths of one Content-Length field (a number, or a list of them as a proxy may merge) into declared;
+// false when one is malformed or differs from a length already declared.
+bool TakeDeclaredLengths(std::string_view value, std::optional<std::uint64_t>& declared) {
+    while (true) {
+        const std::size_t comma = value.find(',');
+        const std::string_view item = Trimmed(value.substr(0, comma));
+        std::uint64_t length = 0;
+        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), length);
+        if (item.empty() || error != std::errc() || end != item.data() + item.size()) return false;
+        if (declared && *declared != length) return false;
+        declared = length;
+        if (comma == std::string_view::npos) return true;
+        value.remove_prefix(comma + 1);
+    }
 }
 
 }  // namespace
@@ -44,10 +76,14 @@ void WebTransfer::Configure() {
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
     curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
+    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
+    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.lowSpeedTime.count()));
     // Refuses a declared length up front; OnBody bounds replies that declare none.
     curl_easy_setopt(handle_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
     curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
     if (request_->method_ == WebRequest::Method::post) {
         curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_->postBody_.size()));
         curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_->postBody_.c_str());
@@ -70,6 +106,19 @@ std::size_t WebTransfer::AppendBody(std::span<const char> data) {
     if (body.empty()) ReserveForContentLength();
     body.append(data.data(), data.size());
     return data.size();
+}
+
+std::size_t WebTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* transfer) {
+    return static_cast<WebTransfer*>(transfer)->ReadHeader({data, size * count}) ? size * count : 0;
+}
+
+bool WebTransfer::ReadHeader(std::string_view line) {
+    constexpr std::string_view kLengthField = "content-length:";
+    if (line.starts_with("HTTP/")) declaredLength_.reset();  // a redirect or an interim reply ended; a new one begins
+    if (!StartsWithCaseless(line, kLengthField)) return true;
+    // Two lengths that differ leave the body's end to whoever guesses: the mark of a smuggled reply.
+    lengthConflicts_ = !TakeDeclaredLengths(line.substr(kLengthField.size()), declaredLength_);
+    return !lengthConflicts_;
 }
 
 void WebTransfer::ReserveForContentLength() {
@@ -103,6 +152,7 @@ std::string WebTransfer::FailureText(CURLcode result) const {
     if (bodyTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
         return "reply larger than " + std::to_string(request_->options_.maxBodyBytes) + " bytes";
     }
+    if (lengthConflicts_) return "reply with conflicting or malformed Content-Length headers";
     if (errorText_[0] != '\0') return errorText_.data();
     return curl_easy_strerror(result);
 }

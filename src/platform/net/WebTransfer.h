@@ -5,9 +5,12 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -30,16 +33,21 @@ public:
 private:
     void Configure();
     std::size_t AppendBody(std::span<const char> data);
+    // False for a Content-Length at odds with one the same reply already declared.
+    bool ReadHeader(std::string_view line);
     void ReserveForContentLength();
     std::string FailureText(CURLcode result) const;
 
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* transfer);
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* transfer);
 
     std::shared_ptr<WebRequest> request_;
     CURL* handle_;
     curl_slist* headers_ = nullptr;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     bool bodyTooLarge_ = false;
+    std::optional<std::uint64_t> declaredLength_;  // of the reply whose headers are arriving
+    bool lengthConflicts_ = false;
 };
 
 }  // namespace qv

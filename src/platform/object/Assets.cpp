@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/object/JsonReader.h"
 
 namespace qv {
 namespace {
@@ -38,13 +38,7 @@ bool Assets::ReadJson(std::string_view relative, nlohmann::json& data, std::stri
     std::ifstream stream(path);
     std::stringstream text;
     text << stream.rdbuf();
-    try {
-        data = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& parseError) {
-        problem = std::string("not valid JSON: ") + parseError.what();
-        return false;
-    }
-    return true;
+    return JsonReader::Parse(text.str(), data, problem);
 }
 
 }  // namespace qv

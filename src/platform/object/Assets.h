@@ -19,7 +19,7 @@ public:
     // Data files are small; anything larger is refused before it is read.
     static constexpr std::uintmax_t kMaxDataFileBytes = 4 << 20;
     // Parses a data file under the root; false with what went wrong ("cannot be read from ...",
-    // "is larger than ...", "not valid JSON: ...") in problem.
+    // "is larger than ...", "not valid JSON at ...") in problem.
     static bool ReadJson(std::string_view relative, nlohmann::json& data, std::string& problem);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +26,8 @@ const char* FieldKindName(FieldKind kind);
 struct FieldOps {
     long long (*getInteger)(const void*) = nullptr;
     void (*setInteger)(void*, long long) = nullptr;
+    long long minInteger = 0;  // the range setInteger takes without wrapping
+    long long maxInteger = 0;
     Component* (*getComponent)(const void*) = nullptr;
     bool (*setComponent)(void*, Component*) = nullptr;  // false when the component is of another type
     const char* componentType = nullptr;
@@ -78,9 +81,14 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
 const FieldOps* IntegerOps() {
+    using Stored = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    using Limits = std::numeric_limits<Stored>;
+    constexpr bool widerThanSigned = std::is_unsigned_v<Stored> && sizeof(Stored) >= sizeof(long long);
     static const FieldOps ops{
         .getInteger = [](const void* p) { return static_cast<long long>(*static_cast<const T*>(p)); },
-        .setInteger = [](void* p, long long v) { *static_cast<T*>(p) = static_cast<T>(v); }};
+        .setInteger = [](void* p, long long v) { *static_cast<T*>(p) = static_cast<T>(v); },
+        .minInteger = static_cast<long long>(Limits::min()),
+        .maxInteger = widerThanSigned ? std::numeric_limits<long long>::max() : static_cast<long long>(Limits::max())};
     return &ops;
 }
 

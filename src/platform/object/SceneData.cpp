@@ -1,5 +1,8 @@
 #include "platform/object/SceneData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -13,6 +16,7 @@
 #include "platform/object/FieldCopy.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
+#include "platform/object/JsonReader.h"
 #include "platform/object/Layers.h"
 #include "platform/object/Scene.h"
 
@@ -23,8 +27,22 @@ using nlohmann::json;
 
 constexpr const char* kPrefabHolder = "(Prefabs)";
 constexpr std::string_view kPrefabPrefix = "prefab:";
+// Far deeper than any real hierarchy, and shallow enough that building one cannot exhaust the stack.
+constexpr int kMaxObjectDepth = 32;
+
+bool FitsFloat(const json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool HoldsUnfitNumber(const json& value) {
+    return value.is_array() && std::any_of(value.begin(), value.end(), [](const json& element) {
+        return element.is_number() && !FitsFloat(element);
+    });
+}
 
 const char* JsonTypeName(const json& value) {
+    if (value.is_number() && !FitsFloat(value)) return "a number out of range";
+    if (HoldsUnfitNumber(value)) return "an array holding a number out of range";
     switch (value.type()) {
         case json::value_t::null: return "null";
         case json::value_t::boolean: return "true or false";
@@ -56,12 +74,14 @@ public:
     Loader(std::string file, std::vector<std::string>& errors, const GameObject* holder)
         : file_(std::move(file)), errors_(errors), holder_(holder) {}
 
-    GameObject* Build(const json& description, Transform& parent, const std::string& parentPath);
+    GameObject* Build(const json& description, Transform& parent, const std::string& parentPath, int depth = 1);
     void AddRoot(GameObject& root) { roots_.push_back(&root); }
     void LoadFields();
     void Fail(const std::string& where, const std::string& problem) { errors_.push_back(file_ + ": " + where + ": " + problem); }
 
-    void LoadValue(const FieldSlot& slot, const json& value, const std::string& where);
+    void LoadValue(const FieldSlot& slot, const json& value, const std::string& where) {
+        Guard(where, [&] { ReadValue(slot, value, where); });
+    }
     void LoadRecord(const FieldWalk& walk, const json& fields, const std::string& where, std::set<std::string> allowed);
 
 private:
@@ -71,6 +91,15 @@ private:
         std::string where;
     };
 
+    // Reports any fault of the JSON library under where, so no data can throw past the loader.
+    template <class Action>
+    void Guard(const std::string& where, Action&& action) {
+        if (const std::optional<std::string> fault = JsonReader::FaultOf(action)) Fail(where, *fault);
+    }
+    void ReadValue(const FieldSlot& slot, const json& value, const std::string& where);
+    GameObject* BuildObject(const json& description, Transform& parent, const std::string& parentPath, int depth);
+    GameObject* BuildPrefabInstance(const json& description, const json& prefab, Transform& parent,
+                                    const std::string& parentPath);
     bool ApplyPose(GameObject& object, const json& description, const std::string& where);
     void AddComponents(GameObject& object, const json& list, const std::string& where);
     GameObject* ResolveObject(const json& value, const std::string& where);
@@ -120,10 +149,18 @@ private:
 bool ReadNumbers(const json& value, std::size_t minimum, std::size_t maximum, float* out) {
     if (!value.is_array() || value.size() < minimum || value.size() > maximum) return false;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) return false;
+        if (!FitsFloat(value[i])) return false;
         out[i] = value[i].get<float>();
     }
     return true;
+}
+
+bool FitsInteger(const json& value, const FieldOps& ops) {
+    if (value.is_number_unsigned()) {
+        return value.get<unsigned long long>() <= static_cast<unsigned long long>(ops.maxInteger);
+    }
+    const long long number = value.get<long long>();
+    return number >= ops.minInteger && number <= ops.maxInteger;
 }
 
 std::optional<Color> ParseHexColor(std::string_view text) {
@@ -131,7 +168,7 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     return Color::FromHex(text.substr(1));
 }
 
-void Loader::LoadValue(const FieldSlot& slot, const json& value, const std::string& where) {
+void Loader::ReadValue(const FieldSlot& slot, const json& value, const std::string& where) {
     auto expect = [&](const char* wanted) {
         Fail(where, std::string("expected ") + wanted + ", got " + JsonTypeName(value));
     };
@@ -141,11 +178,12 @@ void Loader::LoadValue(const FieldSlot& slot, const json& value, const std::stri
             else expect("true or false");
             return;
         case FieldKind::integer:
-            if (value.is_number_integer()) slot.ops->setInteger(slot.address, value.get<long long>());
-            else expect("an integer");
+            if (!value.is_number_integer()) expect("an integer");
+            else if (FitsInteger(value, *slot.ops)) slot.ops->setInteger(slot.address, value.get<long long>());
+            else Fail(where, "integer " + value.dump() + " is out of range");
             return;
         case FieldKind::number:
-            if (value.is_number()) slot.As<float>() = value.get<float>();
+            if (FitsFloat(value)) slot.As<float>() = value.get<float>();
             else expect("a number");
             return;
         case FieldKind::text:
@@ -318,25 +356,48 @@ void Loader::AddComponents(GameObject& object, const json& list, const std::stri
     }
 }
 
-GameObject* Loader::Build(const json& description, Transform& parent, const std::string& parentPath) {
+GameObject* Loader::Build(const json& description, Transform& parent, const std::string& parentPath, int depth) {
+    GameObject* built = nullptr;
+    Guard("under '" + parentPath + "'", [&] { built = BuildObject(description, parent, parentPath, depth); });
+    return built;
+}
+
+GameObject* Loader::BuildPrefabInstance(const json& description, const json& prefab, Transform& parent,
+                                        const std::string& parentPath) {
+    const std::string prefabName = prefab.is_string() ? prefab.get<std::string>() : "";
+    const auto nameValue = description.find("name");
+    const bool nameIsText = nameValue == description.end() || nameValue->is_string();
+    const std::string name = nameValue != description.end() && nameIsText ? nameValue->get<std::string>() : prefabName;
+    const std::string where = "object '" + (parentPath.empty() ? name : parentPath + "/" + name) + "'";
+    if (!nameIsText) {
+        Fail(where + ": 'name'", std::string("expected a string, got ") + JsonTypeName(*nameValue));
+        return nullptr;
+    }
+    GameObject* prefabTemplate = prefabName.empty() ? nullptr : SceneData::Prefab(prefabName);
+    if (prefabTemplate == nullptr) {
+        Fail(where, "prefab " + prefab.dump() + " could not be loaded");
+        return nullptr;
+    }
+    CheckKeys(description, {"prefab", "name", "position", "rotation", "scale", "layer", "active"}, where);
+    GameObject& instance = Instantiate(*prefabTemplate, &parent);
+    instance.name = name;
+    ApplyPose(instance, description, where);
+    return &instance;
+}
+
+GameObject* Loader::BuildObject(const json& description, Transform& parent, const std::string& parentPath,
+                                int depth) {
     if (!description.is_object()) {
         Fail("under '" + parentPath + "'", std::string("expected an object, got ") + JsonTypeName(description));
         return nullptr;
     }
+    if (depth > kMaxObjectDepth) {
+        Fail("under '" + parentPath + "'",
+             "objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        return nullptr;
+    }
     if (const auto prefab = description.find("prefab"); prefab != description.end()) {
-        const std::string prefabName = prefab->is_string() ? prefab->get<std::string>() : "";
-        const std::string name = description.value("name", prefabName);
-        const std::string where = "object '" + (parentPath.empty() ? name : parentPath + "/" + name) + "'";
-        GameObject* prefabTemplate = prefabName.empty() ? nullptr : SceneData::Prefab(prefabName);
-        if (prefabTemplate == nullptr) {
-            Fail(where, "prefab " + prefab->dump() + " could not be loaded");
-            return nullptr;
-        }
-        CheckKeys(description, {"prefab", "name", "position", "rotation", "scale", "layer", "active"}, where);
-        GameObject& instance = Instantiate(*prefabTemplate, &parent);
-        instance.name = name;
-        ApplyPose(instance, description, where);
-        return &instance;
+        return BuildPrefabInstance(description, *prefab, parent, parentPath);
     }
     const auto nameValue = description.find("name");
     const std::string name = nameValue != description.end() && nameValue->is_string() ? nameValue->get<std::string>() : "";
@@ -351,7 +412,7 @@ GameObject* Loader::Build(const json& description, Transform& parent, const std:
     }
     if (const auto children = description.find("children"); children != description.end()) {
         if (!children->is_array()) Fail(where + ": 'children'", "expected an array");
-        else for (const json& child : *children) Build(child, object.transform(), path);
+        else for (const json& child : *children) Build(child, object.transform(), path, depth + 1);
     }
     return &object;
 }

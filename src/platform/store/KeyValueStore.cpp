@@ -71,6 +71,16 @@ SqliteStatus Configure(SqliteDatabase& database) {
     return CheckColumns(database);
 }
 
+// A file we may write in a folder we may not opens and reads fine, yet every commit fails for want of its journal;
+// a write rolled back at once meets that before the player's progress does.
+SqliteStatus TryWrite(SqliteDatabase& database) {
+    SqliteStatus status = database.Execute("BEGIN IMMEDIATE");
+    if (!status.Ok()) return status;
+    status = database.Execute("PRAGMA user_version = 0");
+    database.Execute("ROLLBACK");
+    return status;
+}
+
 bool FitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
@@ -104,16 +114,28 @@ KeyValueStore::~KeyValueStore() = default;
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& dataDirectory) {
     const std::filesystem::path file = dataDirectory / kFileName;
     SqliteStatus status;
-    if (std::unique_ptr<KeyValueStore> store = TryOpen(file.string(), status)) return store;
-    if (status.IsCorruption()) {
+    std::unique_ptr<KeyValueStore> store = TryOpen(file.string(), status);
+    if (!store && status.IsCorruption()) {
         if (const std::optional<std::filesystem::path> aside = FileQuarantine::MoveAside(file, Clock::Now())) {
             Log::Warning("store: " + file.string() + " is unusable (" + status.message + "); kept it as " +
                          aside->string() + " and started a fresh store");
-            if (std::unique_ptr<KeyValueStore> store = TryOpen(file.string(), status)) return store;
+            store = TryOpen(file.string(), status);
         }
     }
-    Log::Error("store: cannot open " + file.string() + ": " + status.message);
-    return nullptr;
+    if (!store) {
+        Log::Error("store: cannot open " + file.string() + ": " + status.message);
+        return nullptr;
+    }
+    store->WarnUnlessWritable();
+    return store;
+}
+
+void KeyValueStore::WarnUnlessWritable() const {
+    const SqliteStatus status = TryWrite(*connection_->database);
+    // Another program holding the lock for a moment is no reason to alarm the player; flushes retry.
+    if (status.Ok() || status.code == SQLITE_BUSY || status.code == SQLITE_LOCKED) return;
+    Log::Warning("store: " + location_ + " can be read but not written (" + status.message +
+                 "; is its folder read-only?): progress made now will not be saved");
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
@@ -223,9 +245,14 @@ bool KeyValueStore::Flush() {
     if (!HasPendingChanges()) return true;
     const SqliteStatus status = WritePending();
     if (!status.Ok()) {
-        Log::Error("store: flush to " + location_ + " failed, changes kept for the next flush: " + status.message);
+        // A lasting fault fails every flush the same way; the log hears of it once.
+        if (status.message != lastFlushFailure_) {
+            Log::Error("store: flush to " + location_ + " failed, changes kept for the next flush: " + status.message);
+        }
+        lastFlushFailure_ = status.message;
         return false;
     }
+    lastFlushFailure_.clear();
     changedKeys_.clear();
     clearAll_ = false;
     return true;

@@ -27,7 +27,7 @@ public:
 
     // Opens <dataDirectory>/store.db, creating it when missing. A file that is not a usable store is moved aside
     // (see FileQuarantine) and a fresh store starts. Returns null, with the reason logged, when the file cannot be
-    // opened for writing.
+    // opened for writing; a store that opens but cannot commit (its folder is read-only) opens with a warning.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& dataDirectory);
     // A store that persists nothing, for when the data directory is unusable.
     static std::unique_ptr<KeyValueStore> OpenInMemory();
@@ -46,7 +46,8 @@ public:
     void DeleteAll();
 
     // Writes the changes since the last successful Flush in one transaction. On failure nothing is written, the
-    // error is logged, the changes stay pending for the next Flush and false returns.
+    // error is logged (a failure repeating the previous one is not logged again), the changes stay pending for the
+    // next Flush and false returns.
     bool Flush();
     bool HasPendingChanges() const { return clearAll_ || !changedKeys_.empty(); }
 
@@ -60,6 +61,7 @@ private:
     KeyValueStore(std::string location, std::unique_ptr<Connection> connection);
     static std::unique_ptr<KeyValueStore> TryOpen(const std::string& location, SqliteStatus& status);
     SqliteStatus LoadValues();
+    void WarnUnlessWritable() const;
     SqliteStatus WritePending();
     bool Set(std::string_view key, Value value);
     void MarkChanged(std::string_view key);
@@ -76,6 +78,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> changedKeys_;  // set or deleted since the last Flush
     bool clearAll_ = false;                           // DeleteAll since the last Flush
+    std::string lastFlushFailure_;                    // empty once a flush succeeds
 };
 
 }  // namespace qv

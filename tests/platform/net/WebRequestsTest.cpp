@@ -1,6 +1,7 @@
 #include "platform/device/Log.h"
 #include "platform/net/ImageCodec.h"
 #include "platform/net/LoopbackServer.h"
+#include "platform/net/RawReplyServer.h"
 #include "platform/net/WebRequests.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,44 @@ TEST_F(WebRequestsTest, SlowReplyTimesOut) {
 
     EXPECT_NE(request->Error().find("timed out"), std::string::npos) << request->Error();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+}
+
+TEST_F(WebRequestsTest, DrippingReplyIsAbandonedBelowTheLowSpeedLimit) {
+    const test::RawReplyServer dripping("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", std::string(100, 'x'), 200ms, 1);
+    const auto started = std::chrono::steady_clock::now();
+    const auto request = web_.Get(dripping.Url(), {.lowSpeedBytesPerSecond = 20, .lowSpeedTime = 1s});
+    ASSERT_TRUE(Wait(*request));
+
+    EXPECT_NE(request->Error().find("too slow"), std::string::npos) << request->Error();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
+TEST_F(WebRequestsTest, ConflictingContentLengthsAreRefused) {
+    const struct {
+        const char* lengthHeaders;
+        bool accepted;
+    } cases[] = {
+        {"Content-Length: 5\r\n", true},
+        {"Content-Length: 5\r\ncontent-length: 5\r\n", true},
+        {"Content-Length: 5, 5\r\n", true},
+        {"Content-Length: 5\r\nContent-Length: 6\r\n", false},
+        {"Content-Length: 6\r\nCONTENT-LENGTH: 5\r\n", false},
+        {"Content-Length: 5, 6\r\n", false},
+        {"Content-Length: 5x\r\n", false},
+    };
+    for (const auto& lengthCase : cases) {
+        SCOPED_TRACE(lengthCase.lengthHeaders);
+        const test::RawReplyServer server(std::string("HTTP/1.1 200 OK\r\n") + lengthCase.lengthHeaders + "\r\n", "hello");
+        const auto request = web_.Get(server.Url());
+        ASSERT_TRUE(Wait(*request));
+        if (lengthCase.accepted) {
+            EXPECT_EQ(request->Error(), "");
+            EXPECT_EQ(request->Text(), "hello");
+        } else {
+            EXPECT_EQ(request->Error(), "reply with conflicting or malformed Content-Length headers");
+            EXPECT_EQ(request->Text(), "");
+        }
+    }
 }
 
 TEST_F(WebRequestsTest, MissingPageIsAnHttpError) {

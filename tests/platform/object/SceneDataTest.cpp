@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "Wiring.h"
@@ -135,7 +138,78 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"requirement not a name", R"({"requires": [3], "objects": []})",
                    "\"requires\" holds an integer where a name belongs"},
         BrokenCase{"requirement with nothing to answer it", R"({"requires": ["sound"], "objects": [{"name": "A"}]})",
-                   "the scene is refused: it requires 'sound' (nothing is provided to this loader)"}));
+                   "the scene is refused: it requires 'sound' (nothing is provided to this loader)"},
+        BrokenCase{"prefab instance named by a number", R"({"objects": [{"prefab": "Pickup", "name": 7}]})",
+                   "object 'Pickup': 'name': expected a string, got an integer"},
+        BrokenCase{"prefab instance named null", R"({"objects": [{"prefab": "Pickup", "name": null}]})",
+                   "object 'Pickup': 'name': expected a string, got null"},
+        BrokenCase{"position beyond float", R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})",
+                   "object 'A': 'position': expected an array of 3 numbers, got an array holding a number out of range"},
+        BrokenCase{"number beyond float", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "speed": -1e39}]}]})",
+                   "field 'speed': expected a number, got a number out of range"},
+        BrokenCase{"integer beyond int", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "count": 2147483648}]}]})",
+                   "field 'count': integer 2147483648 is out of range"},
+        BrokenCase{"integer beyond long long",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "codes": [], "count": 18446744073709551615}]}]})",
+                   "field 'count': integer 18446744073709551615 is out of range"}));
+
+// Objects nested levels deep, each the only child of the one above.
+std::string NestedObjects(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int level = 0; level < levels; ++level) text += R"({"name": "N", "children": [)";
+    for (int level = 0; level < levels; ++level) text += "]}";
+    return text + "]}";
+}
+
+TEST_F(SceneDataTest, HierarchiesDeeperThanTheLimitAreRefused) {
+    std::vector<std::string> errors;
+    EXPECT_TRUE(SceneData::BuildScene(engine.activeScene(), nlohmann::json::parse(NestedObjects(32)), "Deep.json", errors));
+    EXPECT_FALSE(SceneData::BuildScene(engine.activeScene(), nlohmann::json::parse(NestedObjects(33)), "Deep.json", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("objects are nested deeper than 32 levels"), std::string::npos) << errors[0];
+}
+
+// Files that would throw out of the JSON library or exhaust the stack, each a logged error naming the file.
+class HostileDataFiles : public SceneDataTest {
+protected:
+    void SetUp() override {
+        SceneDataTest::SetUp();
+        std::filesystem::create_directories(root / "scenes");
+        std::filesystem::create_directories(root / "prefabs/chunks");
+        Assets::SetRoot(root);
+        Write("prefabs/Coin.json", R"({"object": {"name": "Coin"}})");
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    void Write(const std::string& file, const std::string& text) const { std::ofstream(root / file) << text; }
+
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "hostile-assets";
+};
+
+TEST_F(HostileDataFiles, AreLoggedErrorsNamingFileAndPlace) {
+    const struct {
+        const char* file;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"scenes/Hostile.json", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
+         "scenes/Hostile.json: not valid JSON at objects[0].position[0]: [json.exception.out_of_range.406] number overflow"},
+        {"scenes/Hostile.json", NestedObjects(10'000), "scenes/Hostile.json: not valid JSON at objects[0]"},
+        {"scenes/Hostile.json", std::string(100'000, '['), "nested deeper than 128 levels"},
+        {"scenes/Hostile.json", R"({"objects": [{"name": "A", "rotation": [0, 0, 0]}], "comment": "\ud800"})",
+         "scenes/Hostile.json: not valid JSON at comment: [json.exception.parse_error.101]"},
+        {"prefabs/chunks/A00.json", R"({"object": {"name": "A00", "children": [{"prefab": "Coin", "name": null}]}})",
+         "prefabs/chunks/A00.json: object 'A00/Coin': 'name': expected a string, got null"},
+    };
+    for (const auto& hostile : cases) {
+        SCOPED_TRACE(hostile.message);
+        Write("scenes/Hostile.json", R"({"objects": [{"prefab": "chunks/A00"}]})");
+        Write(hostile.file, hostile.text);
+        SceneData::ClearPrefabs();
+        LogCapture log;
+        EXPECT_FALSE(SceneData::LoadScene(engine.activeScene(), "Hostile"));
+        EXPECT_TRUE(log.Contains(hostile.message)) << log.Text().substr(0, 2000);
+    }
+}
 
 TEST_F(SceneDataTest, AFailedSceneLoadKeepsTheRunningScene) {
     ASSERT_TRUE(engine.LoadSceneNow("Track"));

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <utility>
 
@@ -256,6 +260,62 @@ TEST_F(KeyValueStoreTest, FailedFlushKeepsTheChangesForTheNextOne) {
     EXPECT_TRUE(store->Flush());
     EXPECT_FALSE(store->HasPendingChanges());
     EXPECT_EQ(OpenStore()->GetString("SaveCoin"), "250");
+}
+
+// Makes a folder refuse new entries while it lives, for root too (whom permission bits do not stop): the immutable
+// flag where the file system has it, else the permission bits.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+        std::filesystem::permissions(folder_, std::filesystem::perms(0555));
+        SetImmutable(true);
+    }
+    ~ReadOnlyFolder() { Release(); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool Holds() const {
+        const std::filesystem::path probe = folder_ / "probe";
+        const bool created = std::ofstream(probe).good();
+        std::filesystem::remove(probe);
+        return !created;
+    }
+    void Release() {
+        SetImmutable(false);
+        std::filesystem::permissions(folder_, std::filesystem::perms(0755));
+    }
+
+private:
+    void SetImmutable(bool immutable) const {
+        const int handle = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (handle < 0) return;
+        int flags = 0;
+        if (ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(handle, FS_IOC_SETFLAGS, &flags);
+        }
+        close(handle);
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(KeyValueStoreTest, StoreInAReadOnlyFolderWarnsOnceAtOpening) {
+    ASSERT_NE(OpenStore(), nullptr);
+    ReadOnlyFolder readOnly(directory_.Path());
+    if (!readOnly.Holds()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+    LogCapture log;
+    const auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(log.Contains("warning: store: " + StoreFile().string() + " can be read but not written")) << log.Text();
+
+    store->SetInt("SaveCoin", 300);
+    EXPECT_FALSE(store->Flush());
+    const std::string afterOneFlush = log.Text();
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(log.Text(), afterOneFlush) << "a repeated failure is logged again";
+    readOnly.Release();
+    EXPECT_TRUE(store->Flush());
 }
 
 TEST_F(KeyValueStoreTest, OversizedKeysAndTextAreRefusedAndChangeNothing) {

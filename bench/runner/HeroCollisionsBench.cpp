@@ -138,5 +138,3 @@ BENCHMARK(BM_ContactStart)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 }  // namespace qv
-
-BENCHMARK_MAIN();

@@ -6,14 +6,17 @@
 
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
+#include "app/GameTypes.h"
 #include "app/HeadlessSession.h"
 #include "app/WindowedSession.h"
 #include "content/SoundSynth.h"
+#include "platform/EngineTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
+#include "platform/object/NamedRegistry.h"
 #include "platform/object/SceneData.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Prefs.h"
@@ -22,6 +25,18 @@ namespace qv {
 namespace {
 
 constexpr const char* kFirstScene = "TrackDemo";
+
+// Each layer registers its types once; a name taken twice stops the program before anything runs.
+bool RegisterTypes() {
+    try {
+        RegisterEngineTypes();
+        RegisterGameTypes();
+        return true;
+    } catch (const RegistrationError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
 
 std::string FirstScene(const CommandLine& options) { return options.scene.empty() ? kFirstScene : options.scene; }
 
@@ -75,6 +90,7 @@ int Application::Main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    if (!RegisterTypes()) return 1;
     if (!options.assetsDir.empty()) Assets::SetRoot(options.assetsDir);
     Random::InitState(options.seed);
     PrepareDevice(options);

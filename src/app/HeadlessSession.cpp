@@ -10,39 +10,10 @@
 #include "platform/object/StateDump.h"
 
 namespace qv {
-namespace {
-
-std::string WaitCommand(ScriptSession& session, const std::vector<std::string>& arguments) {
-    float seconds = 0;
-    try {
-        if (arguments.size() != 1) return "wait needs one number of seconds";
-        std::size_t used = 0;
-        seconds = std::stof(arguments[0], &used);
-        if (used != arguments[0].size() || seconds < 0) return "wait needs a number of seconds >= 0";
-    } catch (const std::exception&) {
-        return "wait needs a number of seconds, not '" + arguments[0] + "'";
-    }
-    session.Advance(seconds);
-    return {};
-}
-
-std::string DumpCommand(ScriptSession& session, const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return "dump needs the names of what to dump";
-    nlohmann::json entry{{"time", Time::time}, {"frame", Time::frameCount}};
-    nlohmann::json& items = entry["items"];
-    items = nlohmann::json::object();
-    for (const std::string& name : arguments) items[name] = session.Dump(name);
-    session.report()["dumps"].push_back(std::move(entry));
-    return {};
-}
-
-}  // namespace
 
 HeadlessSession::HeadlessSession(const CommandLine& options) : options_(options) {
     report_ = {{"seed", options.seed}, {"scene", options.scene}, {"dumps", nlohmann::json::array()},
                {"errors", nlohmann::json::array()}};
-    ScriptCommands::Add("wait", WaitCommand);
-    ScriptCommands::Add("dump", DumpCommand);
 }
 
 bool HeadlessSession::timeUp() const { return options_.seconds > 0 && Time::unscaledTime + 1e-4f >= options_.seconds; }

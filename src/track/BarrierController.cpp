@@ -6,12 +6,9 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/Random.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(BarrierController);
 
 namespace {
 constexpr std::string_view kCollectible = "ItemInformation";
@@ -47,12 +44,11 @@ void BarrierController::VisitFields(FieldVisitor& v) {
     v("startNow", startNow);
 }
 
-const OperationTable& BarrierController::Operations() const {
-    static const OperationTable table = OperationTable::Of<BarrierController>({
+OperationTable BarrierController::DeclareOperations() {
+    return OperationTable::Of<BarrierController>({
         {"CallStart", &BarrierController::CallStart},
         {"ResetBarrier", &BarrierController::ResetBarrier},
     });
-    return table;
 }
 
 float BarrierController::NearEnd() const { return transform().position().z - lengthBarrier * 0.5f; }

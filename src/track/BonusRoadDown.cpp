@@ -2,15 +2,12 @@
 
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
 #include "platform/physics/Collision.h"
 #include "runner/HeroLinks.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(BonusRoadDown);
 
 void BonusRoadDown::VisitFields(FieldVisitor& v) {
     v("parentTran", parentTran);
@@ -31,9 +28,8 @@ void BonusRoadDown::VisitFields(FieldVisitor& v) {
     v("percentPlay", percentPlay);
 }
 
-const OperationTable& BonusRoadDown::Operations() const {
-    static const OperationTable table = OperationTable::Of<BonusRoadDown>({{"StartTrap", &BonusRoadDown::StartTrap}});
-    return table;
+OperationTable BonusRoadDown::DeclareOperations() {
+    return OperationTable::Of<BonusRoadDown>({{"StartTrap", &BonusRoadDown::StartTrap}});
 }
 
 void BonusRoadDown::Awake() {

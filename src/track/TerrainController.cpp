@@ -12,7 +12,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/net/ImageCodec.h"
 #include "platform/net/WebRequests.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/Scene.h"
@@ -23,8 +22,6 @@
 #include "track/TerrainInformation.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(TerrainController);
 
 namespace {
 constexpr float kBonusSpeedStep = 0.75f;
@@ -84,15 +81,14 @@ void TerrainController::VisitFields(FieldVisitor& v) {
     v("oldTimeLoad", oldTimeLoad);
 }
 
-const OperationTable& TerrainController::Operations() const {
-    static const OperationTable table = OperationTable::Of<TerrainController>({
+OperationTable TerrainController::DeclareOperations() {
+    return OperationTable::Of<TerrainController>({
         {"ResetTerrain", &TerrainController::ResetTerrain},
         {"SetBonusScene", &TerrainController::SetBonusScene},
         {"GetListCodeTerrainNow", &TerrainController::GetListCodeTerrainNow},
         {"UpdateSpeedMap", &TerrainController::UpdateSpeedMap},
         {"UpdateSpeedBack", &TerrainController::UpdateSpeedBack},
     });
-    return table;
 }
 
 TerrainController* TerrainController::OnMainCamera() {

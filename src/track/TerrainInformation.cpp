@@ -2,12 +2,9 @@
 
 #include "core/Modules.h"
 #include "platform/device/Log.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(TerrainInformation);
 
 namespace {
 constexpr int kEffectsReduced = 2;

@@ -63,9 +63,9 @@ private:
 
 }  // namespace
 
-json StateDump::Fields(Component& component) {
+json StateDump::Fields(const Component& component) {
     JsonDumper dumper;
-    component.VisitFields(dumper);
+    component.ReadFields(dumper);
     return dumper.out;
 }
 

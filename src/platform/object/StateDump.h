@@ -11,7 +11,7 @@ class GameObject;
 class StateDump {
 public:
     // References appear as object paths; lists and records as arrays and objects.
-    static nlohmann::json Fields(Component& component);
+    static nlohmann::json Fields(const Component& component);
     static nlohmann::json Object(GameObject& object, bool withChildren = true);
 };
 

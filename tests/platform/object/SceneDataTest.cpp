@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Wiring.h"
+#include "support/Wiring.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"

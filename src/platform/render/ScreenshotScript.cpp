@@ -1,10 +1,9 @@
-// The script commands of the renderer: `screenshot FILE` draws the current frame (offscreen when the run
-// has no window) and writes it as a PNG.
+#include "platform/render/ScreenshotScript.h"
+
 #include <fstream>
 
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
-#include "platform/loop/ScriptCommands.h"
 #include "platform/net/ImageCodec.h"
 #include "platform/render/Renderer.h"
 
@@ -20,7 +19,9 @@ std::string WriteFile(const std::string& file, const std::vector<std::uint8_t>& 
     return {};
 }
 
-std::string ScreenshotCommand(ScriptSession& session, const std::vector<std::string>& arguments) {
+}  // namespace
+
+std::string ScreenshotScript::Screenshot(ScriptSession& session, const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) return "screenshot needs one file name";
     Renderer& renderer = Engine::Current().GetOrCreateSystem<Renderer>();
     std::string error;
@@ -36,10 +37,4 @@ std::string ScreenshotCommand(ScriptSession& session, const std::vector<std::str
     return {};
 }
 
-[[maybe_unused]] const bool kAdded = [] {
-    ScriptCommands::Add("screenshot", ScreenshotCommand);
-    return true;
-}();
-
-}  // namespace
 }  // namespace qv

@@ -25,7 +25,7 @@ void DemoOrbit::Update() {
 
 void DemoOrbit::CountLap() {
     ++laps;
-    if (marker != nullptr) marker->SetActive(laps % 2 == 1);
+    SetActiveIfSet(marker, laps % 2 == 1);
 }
 
 }  // namespace qv

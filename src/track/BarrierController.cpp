@@ -77,7 +77,7 @@ void BarrierController::CallStart() {
         return;
     }
     if (Random::Range(0, 100) < percentShow) {
-        if (listLights != nullptr) listLights->SetActive(false);
+        SetActiveIfSet(listLights, false);
         statusPlay = false;
         startNow = true;
         return;
@@ -122,7 +122,7 @@ void BarrierController::DecideHorn() {
     if (std::abs(offset.y) >= kHornReachUp || std::abs(offset.x) >= kHornReachSide) return;
     if (Random::Range(0, 100) >= percentPlay) return;
     PlayHorn(audioHorn);
-    if (listLights != nullptr) listLights->SetActive(true);
+    SetActiveIfSet(listLights, true);
 }
 
 }  // namespace qv

@@ -39,10 +39,6 @@ float ChunkZ(const TerrainInformation& chunk) { return chunk.transform().localPo
 
 void SetChunkZ(TerrainInformation& chunk, float z) { chunk.transform().SetLocalPosition({0, 0, z}); }
 
-void SetActiveIfSet(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }

@@ -90,7 +90,7 @@ void TerrainInformation::ResetDisplay(int index) {
 }
 
 void TerrainInformation::Restart(bool handleSafe) {
-    if (objectTwoSide != nullptr) objectTwoSide->SetActive(Modules::reducedEffect != kEffectsReduced);
+    SetActiveIfSet(objectTwoSide, Modules::reducedEffect != kEffectsReduced);
     if (handleSafe) {
         runReset = 0;
         typeReset = kPhaseInsteads;

@@ -184,4 +184,8 @@ void GameObject::RunDestroyHooks() {
     }
 }
 
+void SetActiveIfSet(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
 }  // namespace qv

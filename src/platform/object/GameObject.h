@@ -151,4 +151,7 @@ private:
     bool destroyPending_ = false;
 };
 
+// For references that scene data may leave unset: sets the object's active flag when there is an object.
+void SetActiveIfSet(GameObject* object, bool active);
+
 }  // namespace qv

@@ -32,13 +32,13 @@ void PlayHorn(const std::string& clip) {
 
 void BarrierController::VisitFields(FieldVisitor& v) {
     v("lengthBarrier", lengthBarrier);
-    v("percentShow", percentShow);
+    v("percentShow", percentShow, FieldRange::Between(0, 100));
     v("speedMove", speedMove);
     v("objectOther", objectOther);
     v("farMoreHide", farMoreHide);
     v("listLights", listLights);
     v("audioHorn", audioHorn);
-    v("percentPlay", percentPlay);
+    v("percentPlay", percentPlay, FieldRange::Between(0, 100));
     v("distancePlay", distancePlay);
     v("statusPlay", statusPlay);
     v("startNow", startNow);

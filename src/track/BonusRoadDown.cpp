@@ -25,7 +25,7 @@ void BonusRoadDown::VisitFields(FieldVisitor& v) {
     v("startRunStart", startRunStart);
     v("startRunEnd", startRunEnd);
     v("startRunTrap", startRunTrap);
-    v("percentPlay", percentPlay);
+    v("percentPlay", percentPlay, FieldRange::Between(0, 100));
 }
 
 OperationTable BonusRoadDown::DeclareOperations() {

@@ -51,8 +51,8 @@ void TerrainController::VisitFields(FieldVisitor& v) {
     v("indexScenesNow", indexScenesNow);
     v("listIndexScenesNormal", listIndexScenesNormal);
     v("listIndexScenesBonus", listIndexScenesBonus);
-    v("maxShowTerrainFront", maxShowTerrainFront);
-    v("maxShowTerrainBack", maxShowTerrainBack);
+    v("maxShowTerrainFront", maxShowTerrainFront, FieldRange::AtLeast(1));
+    v("maxShowTerrainBack", maxShowTerrainBack, FieldRange::AtLeast(1));
     v("originMaxShowFront", originMaxShowFront);
     v("originMaxShowBack", originMaxShowBack);
     v("runFront", runFront);
@@ -62,7 +62,7 @@ void TerrainController::VisitFields(FieldVisitor& v) {
     v("listCodeTerrain", listCodeTerrain);
     v("numEditSpeed", numEditSpeed);
     v("pointBySpeed", pointBySpeed);
-    v("timeChangeSpeed", timeChangeSpeed);
+    v("timeChangeSpeed", timeChangeSpeed, FieldRange::Positive());
     v("stepSpeedMove", stepSpeedMove);
     v("destanShowMore", destanShowMore);
     v("effectAvatar", effectAvatar);
@@ -71,8 +71,8 @@ void TerrainController::VisitFields(FieldVisitor& v) {
     v("oldSpeedGame", oldSpeedGame);
     v("oldIndexScenesNow", oldIndexScenesNow);
     v("pointFirst", pointFirst);
-    v("distanEffect", distanEffect);
-    v("speedEffect", speedEffect);
+    v("distanEffect", distanEffect, FieldRange::AtLeast(0));
+    v("speedEffect", speedEffect, FieldRange::Positive());
     v("oldTimeEffect", oldTimeEffect);
     v("oldTimeLoad", oldTimeLoad);
 }

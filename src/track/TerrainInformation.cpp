@@ -18,7 +18,7 @@ void TerrainInformation::VisitFields(FieldVisitor& v) {
     v("codeTerrain", codeTerrain);
     v("lengthTerrain", lengthTerrain);
     v("listTerrainRan", listTerrainRan);
-    v("percentRan", percentRan);
+    v("percentRan", percentRan, FieldRange::Between(0, 100));
     v("supportMenu", supportMenu);
     v("objectTwoSide", objectTwoSide);
     v("containDisplays", containDisplays);

@@ -62,6 +62,7 @@ public:
     void Fail(const std::string& where, const std::string& problem) { errors_.push_back(file_ + ": " + where + ": " + problem); }
 
     void LoadValue(const FieldSlot& slot, const json& value, const std::string& where);
+    bool InRange(const FieldSlot& slot, const json& number, const std::string& where);
     void LoadRecord(const FieldWalk& walk, const json& fields, const std::string& where, std::set<std::string> allowed);
 
 private:
@@ -141,12 +142,12 @@ void Loader::LoadValue(const FieldSlot& slot, const json& value, const std::stri
             else expect("true or false");
             return;
         case FieldKind::integer:
-            if (value.is_number_integer()) slot.ops->setInteger(slot.address, value.get<long long>());
-            else expect("an integer");
+            if (!value.is_number_integer()) expect("an integer");
+            else if (InRange(slot, value, where)) slot.ops->setInteger(slot.address, value.get<long long>());
             return;
         case FieldKind::number:
-            if (value.is_number()) slot.As<float>() = value.get<float>();
-            else expect("a number");
+            if (!value.is_number()) expect("a number");
+            else if (InRange(slot, value, where)) slot.As<float>() = value.get<float>();
             return;
         case FieldKind::text:
             if (value.is_string()) slot.As<std::string>() = value.get<std::string>();
@@ -217,6 +218,12 @@ void Loader::LoadValue(const FieldSlot& slot, const json& value, const std::stri
             LoadRecord([&](FieldVisitor& v) { slot.ops->visitRecord(slot.address, v); }, value, where, {});
             return;
     }
+}
+
+bool Loader::InRange(const FieldSlot& slot, const json& number, const std::string& where) {
+    if (!slot.range || slot.range->Contains(number.get<double>())) return true;
+    Fail(where, "expected a value " + slot.range->Describe() + ", got " + number.dump());
+    return false;
 }
 
 void Loader::LoadRecord(const FieldWalk& walk, const json& fields, const std::string& where,

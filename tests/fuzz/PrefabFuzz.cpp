@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "fuzz/FuzzTypes.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
 #include "platform/object/SceneData.h"
@@ -23,6 +24,7 @@ const std::filesystem::path& Root() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    RegisterFuzzTypes();
     std::filesystem::remove_all(Root());
     std::filesystem::create_directories(Root());
     std::filesystem::copy(std::filesystem::path(QV_FUZZ_ASSETS) / "prefabs", Root() / "prefabs",

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/FuzzTypes.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
 #include "platform/object/JsonReader.h"
 #include "platform/object/SceneData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    RegisterFuzzTypes();
     qv::Assets::SetRoot(QV_FUZZ_ASSETS);  // prefabs the inputs may name
     return 0;
 }

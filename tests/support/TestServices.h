@@ -14,7 +14,8 @@ namespace qv::testing {
 
 // Puts a fresh object of game services in place for a test. The services the scene's own objects answer
 // (the hero's ground and state, the chaser, the follow camera, the area clearing of obstacles, the trap
-// pieces) and the shipped text table are real, as in the game; every other one is absent, sound included, until a test swaps in a fake.
+// pieces) and the shipped text table are real, as in the game; every other one is absent, sound included,
+// until a test swaps in a fake.
 inline GameServices& InstallTestServices() {
     static HeroControllerService hero;
     static EnemyControllerService chaser;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/characters/CharacterClips.h"
 #include "data/SaveLoadData.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Log.h"
@@ -23,9 +24,12 @@ void LogAbsentServices(const GameServices& services) {
 CompositionRoot::CompositionRoot() {
     AllLanguages::Load();
     SaveLoadData::LoadDefaultKey();
+    if (CharacterClips::RegisterGuard().empty()) Log::Error("the chaser's clips could not be built");
     GameServices services;
     services.savedValues = &savedValues_;
     services.hero = &hero_;
+    services.chaser = &chaser_;
+    services.followCamera = &followCamera_;
     services.areaClearing = &areaClearing_;
     services.trapProbe = &trapProbe_;
     services.texts = &texts_;

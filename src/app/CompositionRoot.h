@@ -4,6 +4,8 @@
 #include "core/HubSounds.h"
 #include "data/SavedProgressService.h"
 #include "frontend/texts/TableTexts.h"
+#include "runner/CameraControllerService.h"
+#include "runner/EnemyControllerService.h"
 #include "runner/HeroControllerService.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
@@ -22,6 +24,8 @@ public:
 
 private:
     HeroControllerService hero_;
+    EnemyControllerService chaser_;
+    CameraControllerService followCamera_;
     BarrierAreaClearing areaClearing_;
     BonusRoadTrapProbe trapProbe_;
     TableTexts texts_;

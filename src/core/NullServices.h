@@ -63,6 +63,9 @@ class NoChaser : public AbsentService<Chaser> {
 public:
     NoChaser() : AbsentService("no chaser restarts behind the hero") {}
     void RestartEnemy(bool) override { Tell(); }
+    void SetNearFarPoint(bool) override { Tell(); }
+    void ShowMesh() override { Tell(); }
+    void HideMesh() override { Tell(); }
 };
 
 class NoHero : public AbsentService<HeroService> {
@@ -105,6 +108,10 @@ public:
     void ResetTimeFollow() override { Tell(); }
     void SetTimeFollow(float) override { Tell(); }
     void LowerCameraPitch(float) override { Tell(); }
+    void SetObjectFollow(GameObject*) override { Tell(); }
+    void UpdateDeltaPoint(Vector3) override { Tell(); }
+    void ResetDeltaPoint() override { Tell(); }
+    void SetPointAngle(Vector3, Vector3, float, float) override { Tell(); }
 };
 
 class NoPowerUps : public AbsentService<PowerUps> {

@@ -6,6 +6,7 @@
 
 #include "core/StatusHero.h"
 #include "core/TypeItems.h"
+#include "platform/math/Vector3.h"
 
 namespace qv {
 
@@ -60,6 +61,11 @@ class Chaser : public GameService {
 public:
     static constexpr std::string_view kName = "chaser";
     virtual void RestartEnemy(bool firstStart) = 0;
+    // Straight to the near or far point for the current distanceEnemy (the catch: in place, newPointX false).
+    virtual void SetNearFarPoint(bool newPointX) = 0;
+    // Shown again after the bonus road (stays hidden while it runs) and hidden when it starts.
+    virtual void ShowMesh() = 0;
+    virtual void HideMesh() = 0;
 };
 
 // The main character as the hub and the track see it.
@@ -102,6 +108,13 @@ public:
     virtual void SetTimeFollow(float timeFollow) = 0;
     // The pitch lowered during a flying climb by the given degrees this frame (down to 0, roll 0, yaw kept).
     virtual void LowerCameraPitch(float degrees) = 0;
+    // What it follows: a gate's follow point for a moment, then the hero again.
+    virtual void SetObjectFollow(GameObject* newObject) = 0;
+    // The follow offset raised (balloon ride) and back to normal.
+    virtual void UpdateDeltaPoint(Vector3 addMore) = 0;
+    virtual void ResetDeltaPoint() = 0;
+    // A fixed view held for timeStay seconds, then followed again with newTimeFollow (bonus road).
+    virtual void SetPointAngle(Vector3 newPoint, Vector3 newAngle, float timeStay, float newTimeFollow) = 0;
 };
 
 // The power-ups: their end at the fall after their flight (the flag plays their end effects) and the

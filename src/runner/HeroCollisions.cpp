@@ -215,7 +215,10 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     statusHero = kind.status;
     SetAniDie(kind.animation);
     if (typeDie == TypeFalling::backScene) Services().followCamera->SetTimeFollow(kCameraFollowThrownBack);
-    if (typeDie == TypeFalling::policeCatch) Modules::distanceEnemy = 0;
+    if (typeDie == TypeFalling::policeCatch) {
+        Modules::distanceEnemy = 0;
+        Services().chaser->SetNearFarPoint(false);
+    }
     if (Modules::panelChallenge != nullptr) Modules::panelChallenge->SetActive(false);
     Modules::statusGame = StatusGame::over;
     Invoke("ShowBoxSaveMe", kind.delayOffer);

@@ -101,6 +101,7 @@ GameObject* HeroTemplates::Create(std::string_view codeHero, Transform* parent) 
     GameObject& model = Instantiate(*rig, &hero.transform());
     model.name = "Model";
     ClipPlayer& player = AddClipPlayer(model, clips);
+    if (const GameObject* shadow = SceneData::Prefab("shadows/Blob")) Instantiate(*shadow, &hero.transform()).name = "Shadow";
 
     HeroController& controller = hero.AddComponent<HeroController>();
     character->Tune(controller);

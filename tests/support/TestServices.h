@@ -4,6 +4,8 @@
 #include "frontend/texts/AllLanguages.h"
 #include "frontend/texts/TableTexts.h"
 #include "platform/object/Assets.h"
+#include "runner/CameraControllerService.h"
+#include "runner/EnemyControllerService.h"
 #include "runner/HeroControllerService.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
@@ -11,10 +13,13 @@
 namespace qv::testing {
 
 // Puts a fresh object of game services in place for a test. The services the scene's own objects answer
-// (the hero's ground and state, the area clearing of obstacles, the trap pieces) and the shipped text table
-// are real, as in the game; every other one is absent, sound included, until a test swaps in a fake.
+// (the hero's ground and state, the chaser, the follow camera, the area clearing of obstacles, the trap
+// pieces) and the shipped text table are real, as in the game; every other one is absent, sound included,
+// until a test swaps in a fake.
 inline GameServices& InstallTestServices() {
     static HeroControllerService hero;
+    static EnemyControllerService chaser;
+    static CameraControllerService followCamera;
     static BarrierAreaClearing areaClearing;
     static BonusRoadTrapProbe trapProbe;
     static TableTexts texts;
@@ -26,6 +31,8 @@ inline GameServices& InstallTestServices() {
     }
     GameServices services;
     services.hero = &hero;
+    services.chaser = &chaser;
+    services.followCamera = &followCamera;
     services.areaClearing = &areaClearing;
     services.trapProbe = &trapProbe;
     services.texts = &texts;

@@ -503,4 +503,74 @@ CharacterClips::FieldClips CharacterClips::RegisterMax(const std::string& prefix
     };
 }
 
+namespace {
+
+// The guard's run: a heavier stride, the body upright and the arms pumping close.
+Pose GuardRunAt(float phase) {
+    Pose pose = RunAt(phase);
+    pose.Add(kSpine, {-4, 0, 0}).Add(kArmL, {0, 0, -6}).Add(kArmR, {0, 0, 6});
+    pose.hipsY -= 0.04f;
+    return pose;
+}
+
+CharacterClips::FieldClips BuildGuard() {
+    ClipBuilder clips("Guard");
+    const Pose stand = Neutral();
+    const std::string run = clips.Sample("run", WrapMode::loop, kRunCycle, kRunCycle / 8,
+                                         [](float t) { return GuardRunAt(t / kRunCycle); });
+    Pose leap = ArmsUp(stand).Set(kLegL, {-70, 0, 0}).Set(kShinL, {80, 0, 0}).Set(kLegR, {20, 0, 0});
+    leap.Set(kShinR, {50, 0, 0});
+    const std::string jump =
+        clips.Add("jump", WrapMode::once, {{0, RunStride()}, {0.4f, leap}, {1.0f, leap}, {1.4f, RunPassing()}});
+    const std::string fall = Fall(clips, "fall", RunPassing());
+    // Stunned: the hands at the head, swaying, the knees soft.
+    Pose dazed = stand;
+    dazed.Y(1.36f)
+        .Set(kArmL, {-150, 0, -50})
+        .Set(kForearmL, {-110, 0, 0})
+        .Set(kArmR, {-150, 0, 50})
+        .Set(kForearmR, {-110, 0, 0})
+        .Set(kLegL, {-15, 0, 0})
+        .Set(kShinL, {25, 0, 0})
+        .Set(kLegR, {-15, 0, 0})
+        .Set(kShinR, {25, 0, 0});
+    Pose swayL = dazed;
+    swayL.Add(kSpine, {0, 0, 10}).Add(kHead, {0, 0, 12});
+    Pose swayR = dazed;
+    swayR.Add(kSpine, {0, 0, -10}).Add(kHead, {0, 0, -12});
+    const std::string stunned = clips.Add(
+        "stunned", WrapMode::once,
+        {{0, RunPassing()}, {0.4f, dazed}, {1.0f, swayL}, {1.6f, swayR}, {2.2f, swayL}, {2.8f, dazed}});
+    // Attack: a lunge with both arms out to grab, then a firm hold.
+    Pose reach = stand;
+    reach.Y(1.3f)
+        .Set(kSpine, {25, 0, 0})
+        .Set(kArmL, {-95, 0, -8})
+        .Set(kForearmL, {-10, 0, 0})
+        .Set(kArmR, {-95, 0, 8})
+        .Set(kForearmR, {-10, 0, 0})
+        .Set(kLegL, {-50, 0, 0})
+        .Set(kShinL, {40, 0, 0})
+        .Set(kLegR, {30, 0, 0})
+        .Set(kShinR, {20, 0, 0});
+    Pose hold = reach;
+    hold.Set(kForearmL, {-45, 0, 0}).Set(kForearmR, {-45, 0, 0}).Set(kSpine, {15, 0, 0});
+    const std::string attack =
+        clips.Add("attack", WrapMode::once, {{0, RunStride()}, {0.35f, reach}, {0.8f, hold}, {3.0f, hold}});
+    // Idle: hands on the belt, weight shifting.
+    Pose belt = stand;
+    belt.Set(kArmL, {10, 0, -38}).Set(kForearmL, {-95, -40, 0}).Set(kArmR, {10, 0, 38});
+    belt.Set(kForearmR, {-95, 40, 0});
+    Pose shift = belt;
+    shift.Y(1.43f).Add(kHips, {0, 0, 3}).Add(kHead, {0, 15, 0});
+    const std::string idle = clips.Add("idle", WrapMode::loop, {{0, belt}, {1.2f, shift}, {2.4f, belt}});
+    if (clips.failed()) return {};
+    return {{"aniRun", {run}},         {"aniJump", {jump}},     {"aniFall", {fall}},
+            {"aniStan", {stunned}},    {"aniAttack", {attack}}, {"aniIdleStart", {idle}}};
+}
+
+}  // namespace
+
+CharacterClips::FieldClips CharacterClips::RegisterGuard() { return BuildGuard(); }
+
 }  // namespace qv

@@ -15,6 +15,9 @@ public:
 
     // Registers Max's clips; empty (logged) when one of them is not sound.
     static FieldClips RegisterMax(const std::string& prefix);
+    // Registers the guard's clips (the chaser, prefab chaser/EnemyLeft) under "Guard_<clip>": run, jump,
+    // fall, stunned, attack and idle, for the chaser's fields aniRun ... aniIdleStart; again on each call.
+    static FieldClips RegisterGuard();
 };
 
 }  // namespace qv

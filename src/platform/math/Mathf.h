@@ -24,6 +24,33 @@ inline int RoundToInt(float value) {
     return static_cast<int>(lower % 2 == 0 ? lower : lower + 1);
 }
 
+// Critically damped approach of target over about smoothTime seconds, carrying velocity between calls;
+// never overshoots the target.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    if (deltaTime <= 0) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        velocity = (output - target) / deltaTime;
+    }
+    return output;
+}
+
+// An angle in degrees brought into (-180, 180].
+inline float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped > 180.0f) wrapped -= 360.0f;
+    if (wrapped <= -180.0f) wrapped += 360.0f;
+    return wrapped;
+}
+
 inline int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 inline int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
 

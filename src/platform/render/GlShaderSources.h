@@ -116,8 +116,8 @@ inline constexpr const char* kSkyFragment =
     "void main() {\n"
     "    vec4 far = uInverseRotationProjection * vec4(vNdc, 1.0, 1.0);\n"
     "    vec3 dir = normalize(far.xyz / far.w);\n"
-    "    float up = clamp(dir.y, 0.0, 1.0);\n"
-    "    vec3 rgb = mix(uBottom, uTop, pow(up, 0.55));\n"
+    // Eased at both ends, so neither the horizon nor the top of the gradient shows as a line.
+    "    vec3 rgb = mix(uBottom, uTop, smoothstep(-0.06, 0.65, dir.y));\n"
     "    float azimuth = atan(dir.x, dir.z) + uRotation;\n"
     "    float elevation = asin(clamp(dir.y, -1.0, 1.0));\n"
     "    if (uCloudAmount > 0.0) {\n"

@@ -24,7 +24,9 @@ bool StartVideo(GlWindow::Mode mode, std::string& error) {
     return true;
 }
 
-void RequestCoreContext() {
+constexpr int kMultisamples = 4;
+
+void RequestCoreContext(int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -33,6 +35,22 @@ void RequestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+// A window with its context, multisampled where the driver offers it.
+bool CreateWithContext(Uint32 flags, int width, int height, SDL_Window*& window, SDL_GLContext& context) {
+    for (const int samples : {kMultisamples, 0}) {
+        RequestCoreContext(samples);
+        window = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (window == nullptr) continue;
+        context = SDL_GL_CreateContext(window);
+        if (context != nullptr) return true;
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    return false;
 }
 
 }  // namespace
@@ -40,19 +58,12 @@ void RequestCoreContext() {
 std::unique_ptr<GlWindow> GlWindow::Open(Mode mode, std::string& error, int width, int height) {
     [[maybe_unused]] const DriverAllocationScope untracked;
     if (!StartVideo(mode, error)) return nullptr;
-    RequestCoreContext();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
-    SDL_Window* window =
-        SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (window == nullptr) {
-        error = SdlFailure("cannot open a window");
-        return nullptr;
-    }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (context == nullptr) {
-        error = SdlFailure("cannot create an OpenGL 3.3 core context");
-        SDL_DestroyWindow(window);
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    if (!CreateWithContext(flags, width, height, window, context)) {
+        error = SdlFailure("cannot open a window with an OpenGL 3.3 core context");
         return nullptr;
     }
     if (mode == Mode::visible) SDL_GL_SetSwapInterval(1);

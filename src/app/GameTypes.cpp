@@ -9,6 +9,9 @@
 #include "frontend/dialogs/MessageBonusFirst.h"
 #include "frontend/dialogs/MessageBuyKeys.h"
 #include "platform/object/ComponentRegistry.h"
+#include "runner/CameraController.h"
+#include "runner/ChaseScriptCommands.h"
+#include "runner/EnemyController.h"
 #include "runner/HeroCollisionsDump.h"
 #include "runner/HeroController.h"
 #include "runner/HeroScriptCommands.h"
@@ -43,6 +46,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<DeactiveMessageBox>(kOwner);
     ComponentRegistry::Add<MessageBonusFirst>(kOwner);
     ComponentRegistry::Add<MessageBuyKeys>(kOwner);
+    ComponentRegistry::Add<EnemyController>(kOwner);
+    ComponentRegistry::Add<CameraController>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
 }
 
@@ -51,6 +56,7 @@ void RegisterComponents() {
 void RegisterGameTypes() {
     RegisterComponents();
     HeroScriptCommands::Add(kOwner);
+    ChaseScriptCommands::Add(kOwner);
     HeroCollisionsDump::Add(kOwner);
     TrackCommands::Add(kOwner);
     TrackDump::Add(kOwner);

@@ -6,12 +6,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(CameraController);
 
 namespace {
 constexpr float kPollSeconds = 0.1f;
@@ -47,8 +44,8 @@ void CameraController::VisitFields(FieldVisitor& v) {
     v("allowFollow", allowFollow);
 }
 
-const OperationTable& CameraController::Operations() const {
-    static const OperationTable table = OperationTable::Of<CameraController>({
+OperationTable CameraController::DeclareOperations() {
+    return OperationTable::Of<CameraController>({
         {"CallStart", &CameraController::CallStart},
         {"ResetTimeFollow", &CameraController::ResetTimeFollow},
         {"ResetDeltaPoint", &CameraController::ResetDeltaPoint},
@@ -56,7 +53,6 @@ const OperationTable& CameraController::Operations() const {
         {"StartAllowFollow", &CameraController::StartAllowFollow},
         {"CheckDoneAnimation", &CameraController::CheckDoneAnimation},
     });
-    return table;
 }
 
 void CameraController::Awake() {

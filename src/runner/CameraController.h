@@ -35,7 +35,7 @@ public:
     bool allowFollow = true;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     void Awake() override;
     void OnEnable() override;

@@ -3,6 +3,8 @@
 //   chaser near|far    the hub's distanceEnemy set to 1 or 2 (a stumble, a retreat)
 //   camera TRIGGER     fires the trigger on the main camera's animator ("TriPlay" starts the run view)
 // `dump Chaser` and `dump Camera` show their state.
+#include "runner/ChaseScriptCommands.h"
+
 #include "core/Modules.h"
 #include "platform/anim/Animator.h"
 #include "platform/loop/ScriptCommands.h"
@@ -57,13 +59,13 @@ nlohmann::json DumpWithPosition(Component* component) {
     return dump;
 }
 
-[[maybe_unused]] const bool kChaseCommandsAdded = [] {
-    ScriptCommands::Add("chaser", ChaserCommand);
-    ScriptCommands::Add("camera", CameraCommand);
-    ScriptCommands::AddDump("Chaser", [] { return DumpWithPosition(SceneChaser()); });
-    ScriptCommands::AddDump("Camera", [] { return DumpWithPosition(SceneCamera()); });
-    return true;
-}();
-
 }  // namespace
+
+void ChaseScriptCommands::Add(std::string_view owner) {
+    ScriptCommands::Add("chaser", owner, ChaserCommand);
+    ScriptCommands::Add("camera", owner, CameraCommand);
+    ScriptCommands::AddDump("Chaser", owner, [] { return DumpWithPosition(SceneChaser()); });
+    ScriptCommands::AddDump("Camera", owner, [] { return DumpWithPosition(SceneCamera()); });
+}
+
 }  // namespace qv

@@ -6,13 +6,10 @@
 #include "core/Modules.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/loop/Time.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "runner/HeroController.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(EnemyController);
 
 namespace {
 constexpr float kNoCap = -1;
@@ -54,12 +51,11 @@ void EnemyController::VisitFields(FieldVisitor& v) {
     v("sightCheckMove", sightCheckMove);
 }
 
-const OperationTable& EnemyController::Operations() const {
-    static const OperationTable table = OperationTable::Of<EnemyController>({
+OperationTable EnemyController::DeclareOperations() {
+    return OperationTable::Of<EnemyController>({
         {"ShowMesh", &EnemyController::ShowMesh},
         {"HideMesh", &EnemyController::HideMesh},
     });
-    return table;
 }
 
 const std::vector<EnemyController*>& EnemyController::Live() { return LiveChasers(); }

@@ -43,7 +43,7 @@ public:
     int sightCheckMove = 1;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,6 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "content/SoundClipCache.h"
 #include "content/SoundSynth.h"
+#include "platform/audio/AudioClips.h"
 
 namespace {
 
@@ -16,6 +23,22 @@ void BM_SynthesiseAllClips(benchmark::State& state) {
     state.counters["samples"] = static_cast<double>(samples);
 }
 BENCHMARK(BM_SynthesiseAllClips)->Unit(benchmark::kMillisecond);
+
+// Start-up cost of every clip once the cache holds them: reading, checking and registering the files.
+void BM_RegisterAllFromWarmCache(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quorvex-bench-sounds-" + std::to_string(::getpid()));
+    const qv::SoundClipCache cache(folder);
+    qv::SoundSynth::RegisterAll(&cache);
+    for (auto _ : state) {
+        qv::AudioClips::Clear();
+        benchmark::DoNotOptimize(qv::SoundSynth::RegisterAll(&cache));
+    }
+    state.counters["clips"] = static_cast<double>(qv::AudioClips::Count());
+    qv::AudioClips::Clear();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RegisterAllFromWarmCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,14 @@ std::string FirstScene(const CommandLine& options) { return options.scene.empty(
 void PrepareDevice(const CommandLine& options) {
     if (const auto dataDirectory = DataDirectory::Resolve(options.dataDir)) Prefs::Open(*dataDirectory);
     AudioSystem::useDevice = !options.headless;
-    const double synthesisMilliseconds = SoundSynth::RegisterAll();
-    Log::Debug("sound clips synthesised in " + std::to_string(synthesisMilliseconds) + " ms");
+    std::optional<SoundClipCache> soundCache = SoundClipCache::InUserCacheFolder();
+    if (options.headless) {
+        // Nothing is heard: a clip is made only when something plays it, for its length.
+        SoundSynth::RegisterOnDemand(std::move(soundCache));
+        return;
+    }
+    const double milliseconds = SoundSynth::RegisterAll(soundCache ? &*soundCache : nullptr);
+    Log::Debug("sound clips ready in " + std::to_string(milliseconds) + " ms");
 }
 
 int RunWindowed(const CommandLine& options) {

@@ -108,7 +108,7 @@ TEST_F(SoundSynthTest, EveryClipSoundsDifferent) {
 
 TEST_F(SoundSynthTest, RegistersTheSameSamplesOnEveryRun) {
     AudioClips::Clear();
-    const double milliseconds = SoundSynth::RegisterAll();
+    const double milliseconds = SoundSynth::RegisterAll(nullptr);
     std::cout << "synthesis of " << AudioClips::Count() << " clips: " << milliseconds << " ms\n";
     ASSERT_EQ(AudioClips::Count(), SoundSynth::kClipNames.size());
     for (const AudioClip& clip : clips()) EXPECT_EQ(AudioClips::Get(clip.name)->samples, clip.samples) << clip.name;

@@ -40,5 +40,22 @@ void BM_RegisterAllFromWarmCache(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterAllFromWarmCache)->Unit(benchmark::kMillisecond);
 
+// The first start of a build: every clip synthesised and written to an empty cache.
+void BM_RegisterAllIntoColdCache(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quorvex-bench-cold-sounds-" + std::to_string(::getpid()));
+    const qv::SoundClipCache cache(folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::AudioClips::Clear();
+        std::filesystem::remove_all(folder);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(qv::SoundSynth::RegisterAll(&cache));
+    }
+    qv::AudioClips::Clear();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RegisterAllIntoColdCache)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
+#include "app/FirstTickTimer.h"
 #include "app/HeadlessSession.h"
 #include "app/WindowedSession.h"
 #include "content/SoundSynth.h"
@@ -48,6 +49,7 @@ int RunWindowed(const CommandLine& options) {
         return false;
     });
     session.engine().SetSceneBuilder(SceneData::LoadScene);
+    session.engine().GetOrCreateSystem<FirstTickTimer>();
     if (!session.engine().LoadSceneNow(FirstScene(options))) return 1;
     return session.Run();
 }
@@ -64,6 +66,7 @@ int RunHeadless(const CommandLine& options) {
     }
     HeadlessSession session(options);
     session.engine().SetSceneBuilder(SceneData::LoadScene);
+    session.engine().GetOrCreateSystem<FirstTickTimer>();
     if (!session.engine().LoadSceneNow(FirstScene(options))) return 1;
     return session.Run(script);
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -36,9 +37,15 @@ struct StartupFigures {
     int exitStatus = -1;
 };
 
+// The game built beside this benchmark, or another build named by QV_GAME_BINARY to compare with.
+const char* GameBinary() {
+    const char* other = std::getenv("QV_GAME_BINARY");
+    return other != nullptr && other[0] != '\0' ? other : QV_GAME;
+}
+
 // Starts the game for one frame and times it from the spawn until it reports its first tick.
 StartupFigures RunOneFrame(bool headless, const std::filesystem::path& scratch) {
-    std::vector<std::string> arguments{QV_GAME, "--scene", "TrackDemo", "--seconds", "0.01", "--assets", QV_ASSETS,
+    std::vector<std::string> arguments{GameBinary(), "--scene", "TrackDemo", "--seconds", "0.01", "--assets", QV_ASSETS,
                                        "--data-dir", (scratch / "data").string()};
     if (headless) arguments.insert(arguments.begin() + 1, "--headless");
     std::vector<std::string> environment{"XDG_CACHE_HOME=" + (scratch / "cache").string(), "SDL_VIDEODRIVER=offscreen",
@@ -58,7 +65,7 @@ StartupFigures RunOneFrame(bool headless, const std::filesystem::path& scratch) 
     StartupFigures figures;
     const Clock::time_point started = Clock::now();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, QV_GAME, &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&child, GameBinary(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
     if (spawned != 0) {

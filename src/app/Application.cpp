@@ -1,7 +1,6 @@
 #include "app/Application.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "app/FirstTickTimer.h"
 #include "app/HeadlessSession.h"
 #include "app/WindowedSession.h"
+#include "content/SoundClipLoader.h"
 #include "content/SoundSynth.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
@@ -27,21 +27,14 @@ constexpr const char* kFirstScene = "TrackDemo";
 
 std::string FirstScene(const CommandLine& options) { return options.scene.empty() ? kFirstScene : options.scene; }
 
-// What both run modes share: the player's store, sound and the synthesised clips.
+// What both run modes share: the player's store and sound.
 void PrepareDevice(const CommandLine& options) {
     if (const auto dataDirectory = DataDirectory::Resolve(options.dataDir)) Prefs::Open(*dataDirectory);
     AudioSystem::useDevice = !options.headless;
-    std::optional<SoundClipCache> soundCache = SoundClipCache::InUserCacheFolder();
-    if (options.headless) {
-        // Nothing is heard: a clip is made only when something plays it, for its length.
-        SoundSynth::RegisterOnDemand(std::move(soundCache));
-        return;
-    }
-    const double milliseconds = SoundSynth::RegisterAll(soundCache ? &*soundCache : nullptr);
-    Log::Debug("sound clips ready in " + std::to_string(milliseconds) + " ms");
 }
 
 int RunWindowed(const CommandLine& options) {
+    SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
     WindowedSession session(options);
     if (!session.Open()) return 1;
     session.SetEventListener([](const SDL_Event& event) {
@@ -51,10 +44,13 @@ int RunWindowed(const CommandLine& options) {
     session.engine().SetSceneBuilder(SceneData::LoadScene);
     session.engine().GetOrCreateSystem<FirstTickTimer>();
     if (!session.engine().LoadSceneNow(FirstScene(options))) return 1;
+    sounds.Finish();
     return session.Run();
 }
 
 int RunHeadless(const CommandLine& options) {
+    // Nothing is heard: a clip is made only when something plays it, for its length.
+    SoundSynth::RegisterOnDemand(SoundClipCache::InUserCacheFolder());
     std::string error;
     AutomationScript script;
     if (!options.scriptFile.empty()) {

@@ -1,7 +1,6 @@
 #include "content/SoundSynth.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -305,12 +304,6 @@ std::optional<AudioClip> SoundSynth::Build(std::string_view name, const SoundCli
     AudioClip clip = score->Render(std::string(name));
     if (cache != nullptr) cache->Store(clip, fingerprint);
     return clip;
-}
-
-double SoundSynth::RegisterAll(const SoundClipCache* cache) {
-    const auto started = std::chrono::steady_clock::now();
-    for (const std::string_view name : kClipNames) AudioClips::Add(*Build(name, cache));
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 void SoundSynth::RegisterOnDemand(std::optional<SoundClipCache> cache) {

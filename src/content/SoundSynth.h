@@ -36,8 +36,6 @@ public:
     // The named clip from the cache when it holds this version of it, else synthesised and cached;
     // nullopt for a name it does not make. cache may be nullptr.
     static std::optional<AudioClip> Build(std::string_view name, const SoundClipCache* cache);
-    // Adds every clip to AudioClips now; returns the milliseconds it took.
-    static double RegisterAll(const SoundClipCache* cache);
     // Lets AudioClips make each clip the first time something asks for it, so a run that plays no sound
     // makes none.
     static void RegisterOnDemand(std::optional<SoundClipCache> cache);

@@ -31,11 +31,12 @@ bool AudioClips::Add(AudioClip clip) {
 std::shared_ptr<const AudioClip> AudioClips::Get(std::string_view name) {
     if (const auto found = Registry().find(name); found != Registry().end()) return found->second;
     if (!ClipMaker()) return nullptr;
-    std::optional<AudioClip> made = ClipMaker()(name);
-    if (!made) return nullptr;
-    made->name = std::string(name);
-    if (!Add(std::move(*made))) return nullptr;
-    return Registry().find(name)->second;
+    if (std::optional<AudioClip> made = ClipMaker()(name)) {
+        made->name = std::string(name);
+        Add(std::move(*made));
+    }
+    const auto found = Registry().find(name);
+    return found != Registry().end() ? found->second : nullptr;
 }
 
 void AudioClips::SetMaker(Maker maker) { ClipMaker() = std::move(maker); }

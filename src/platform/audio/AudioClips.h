@@ -13,7 +13,8 @@ namespace qv {
 // alive even when the registry replaces or drops it.
 class AudioClips {
 public:
-    // Makes a clip nobody added yet when it is first asked for; nullopt for a name it does not know.
+    // Makes a clip nobody added yet when it is first asked for: returns it, or adds it (with others) itself
+    // and returns nullopt, as it does for a name it does not know.
     using Maker = std::function<std::optional<AudioClip>(std::string_view name)>;
 
     // Adds or replaces the clip of that name; false (and an error line) for a clip with no samples or no name.

@@ -8,12 +8,15 @@
 
 namespace qv {
 namespace {
-const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
-}  // namespace
 
-double FirstTickTimer::MillisecondsSinceStart() {
+// Set during static initialisation: the earliest moment the program's own code runs.
+const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
+
+double MillisecondsSinceStart() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - programStart).count();
 }
+
+}  // namespace
 
 void FirstTickTimer::EndFrame() {
     if (logged_) return;

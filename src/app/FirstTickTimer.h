@@ -10,9 +10,6 @@ class FirstTickTimer final : public EngineSystem {
 public:
     void EndFrame() override;
 
-    // Milliseconds since the program's static initialisation, the earliest moment its own code runs.
-    static double MillisecondsSinceStart();
-
 private:
     bool logged_ = false;
 };

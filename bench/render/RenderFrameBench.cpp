@@ -11,6 +11,7 @@
 #include "platform/object/Assets.h"
 #include "platform/object/SceneData.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/InterfaceSystem.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchTypes.h"
 
@@ -43,6 +44,28 @@ void BM_BuildShowcaseFrame(benchmark::State& state) {
     state.counters["batches"] = static_cast<double>(renderer.lastFrame().batches.size());
 }
 BENCHMARK(BM_BuildShowcaseFrame)->Unit(benchmark::kMillisecond);
+
+// A steady frame of the showcase with nothing drawn: the engine tick (with the interface panel's draw list)
+// and the gathered 3D frame.
+void BM_ShowcaseTick(benchmark::State& state) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    Engine engine;
+    if (!LoadShowcase(engine, state)) return;
+    Renderer& renderer = engine.GetOrCreateSystem<Renderer>();
+    InterfaceSystem& ui = engine.GetOrCreateSystem<InterfaceSystem>();
+    for (int warm = 0; warm < 10; ++warm) {
+        engine.Tick(kFrame);
+        renderer.RenderFrame();
+    }
+    const std::size_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        engine.Tick(kFrame);
+        renderer.RenderFrame();
+    }
+    ReportAllocations(state, before);
+    state.counters["interface vertices"] = static_cast<double>(ui.drawList().vertices.size());
+}
+BENCHMARK(BM_ShowcaseTick)->Unit(benchmark::kMillisecond);
 
 // A whole frame of the showcase at 480x800 on the offscreen GL context (llvmpipe here), waited for.
 void BM_RenderShowcaseFrame(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/SceneData.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "support/AllocationCounter.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
@@ -63,6 +64,22 @@ void BM_SequencerFrame(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_SequencerFrame)->Unit(benchmark::kMicrosecond);
+
+// One fixed step of the scrolling run: the sequencer moves the shown chunks, then physics syncs every moved
+// collider into the world and steps it.
+void BM_TrackPhysicsStep(benchmark::State& state) {
+    ScrollingTrack run;
+    if (!run.Ready(state)) return;
+    PhysicsWorld& world = run.engine.GetOrCreateSystem<PhysicsWorld>();
+    Time::deltaTime = kFrame;
+    const std::size_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        run.track->LateUpdate();
+        world.FixedStep(Time::fixedDeltaTime);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_TrackPhysicsStep)->Unit(benchmark::kMicrosecond);
 
 // Cloning every chunk of every scene, as the loading screen does over its physics steps.
 void BM_BuildPool(benchmark::State& state) {

@@ -9,11 +9,13 @@
 #include "app/CommandLine.h"
 #include "app/CompositionRoot.h"
 #include "app/GameTypes.h"
+#include "app/FirstTickTimer.h"
 #include "app/HeadlessSession.h"
 #include "app/LoggedErrors.h"
 #include "app/SceneList.h"
 #include "app/TemporaryDirectory.h"
 #include "app/WindowedSession.h"
+#include "content/SoundClipLoader.h"
 #include "content/SoundSynth.h"
 #include "core/GameSceneLoader.h"
 #include "platform/EngineTypes.h"
@@ -43,16 +45,15 @@ bool RegisterTypes() {
     }
 }
 
-// What both run modes share: the store in dataDir (empty: the player's own), sound and the synthesised clips.
+// What both run modes share: the store in dataDir (empty: the player's own) and sound.
 void PrepareDevice(const CommandLine& options, const std::string& dataDir) {
     if (const auto dataDirectory = DataDirectory::Resolve(dataDir)) Prefs::Open(*dataDirectory);
     AudioSystem::useDevice = !options.headless;
-    const double synthesisMilliseconds = SoundSynth::RegisterAll();
-    Log::Debug("sound clips synthesised in " + std::to_string(synthesisMilliseconds) + " ms");
 }
 
 int RunWindowed(const CommandLine& options) {
     PrepareDevice(options, options.dataDir);
+    SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
     const CompositionRoot services;
     WindowedSession session(options);
     if (!session.Open()) return 1;
@@ -61,20 +62,25 @@ int RunWindowed(const CommandLine& options) {
         return false;
     });
     session.engine().SetSceneBuilder(GameSceneLoader::Load);
+    session.engine().GetOrCreateSystem<FirstTickTimer>();
     const std::string scene = FirstScene(options);
     if (scene.empty() || !session.engine().LoadSceneNow(scene)) return 1;
+    sounds.Finish();
     return session.Run();
 }
 
 int RunHeadlessSession(const CommandLine& options, const LoggedErrors& errors) {
     HeadlessSession session(options, errors);
     session.engine().SetSceneBuilder(GameSceneLoader::Load);
+    session.engine().GetOrCreateSystem<FirstTickTimer>();
     return session.Run(FirstScene(options));
 }
 
 // A headless run never touches the player's store: without --data-dir it gets a fresh one that goes
 // when the run ends.
 int RunHeadless(const CommandLine& options) {
+    // Nothing is heard: a clip is made only when something plays it, for its length.
+    SoundSynth::RegisterOnDemand(SoundClipCache::InUserCacheFolder());
     const LoggedErrors errors;
     std::optional<TemporaryDirectory> temporaryStore;
     std::string dataDir = options.dataDir;

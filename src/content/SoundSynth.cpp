@@ -1,10 +1,9 @@
 #include "content/SoundSynth.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "content/SoundSynthBuffer.h"
 #include "content/SoundSynthMusic.h"
 #include "platform/audio/AudioClips.h"
 
@@ -17,30 +16,31 @@ using F = SynthFilter;
 // Equal-tempered pitch of a MIDI note number (69 = A4 = 440 Hz).
 float Midi(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
 
-AudioClip MenuMusic(std::string name) { return SoundSynthMusic::MenuLoop(std::move(name)); }
-AudioClip BonusRoadMusic(std::string name) { return SoundSynthMusic::BonusRoadLoop(std::move(name)); }
+SynthScore MenuMusic() { return SoundSynthMusic::MenuLoop(); }
+SynthScore BonusRoadMusic() { return SoundSynthMusic::BonusRoadLoop(); }
 
-AudioClip Button(std::string name) {
-    SoundSynthBuffer out(101);
+SynthScore Button() {
+    SynthScore out(101);
     out.Add(SynthTone{.duration = 0.07f, .frequency = 1400, .endFrequency = 1100, .amplitude = 0.6f,
                       .envelope = {0.002f, 0.02f, 0.02f}});
     out.Add(SynthTone{.duration = 0.05f, .frequency = 2800, .amplitude = 0.2f, .envelope = {0.001f, 0.01f, 0.015f}});
-    return out.ToClip(std::move(name), 0.6f);
+    out.peak = 0.6f;
+    return out;
 }
 
-AudioClip TapPlay(std::string name) {
-    SoundSynthBuffer out(102);
+SynthScore TapPlay() {
+    SynthScore out(102);
     out.Add(SynthTone{.duration = 0.14f, .frequency = Midi(84), .amplitude = 0.5f, .envelope = {0.003f, 0.08f, 0.04f},
                       .fmRatio = 2, .fmIndex = 1.5f});
     out.Add(SynthTone{.start = 0.09f, .duration = 0.32f, .frequency = Midi(91), .amplitude = 0.5f,
                       .envelope = {0.003f, 0.12f, 0.1f}, .fmRatio = 2, .fmIndex = 1.5f});
     out.Add(SynthTone{.start = 0.09f, .duration = 0.25f, .frequency = Midi(103), .amplitude = 0.1f,
                       .envelope = {0.002f, 0.05f, 0.1f}});
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip OpenBox(std::string name) {
-    SoundSynthBuffer out(103);
+SynthScore OpenBox() {
+    SynthScore out(103);
     out.Add(SynthNoise{.duration = 0.35f, .amplitude = 0.5f, .envelope = {0.05f, 0, 0.15f}, .filter = F::bandpass,
                        .cutoff = 600, .endCutoff = 3000, .resonance = 1.5f});
     const int arpeggio[] = {84, 88, 91, 96};
@@ -49,66 +49,69 @@ AudioClip OpenBox(std::string name) {
                           .frequency = Midi(arpeggio[i]), .wave = W::triangle, .amplitude = 0.35f,
                           .envelope = {0.003f, 0.1f, 0.1f}});
     }
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip SwipeMove(std::string name) {
-    SoundSynthBuffer out(104);
+SynthScore SwipeMove() {
+    SynthScore out(104);
     out.Add(SynthNoise{.duration = 0.16f, .amplitude = 0.8f, .envelope = {0.03f, 0, 0.08f}, .filter = F::bandpass,
                        .cutoff = 900, .endCutoff = 2600, .resonance = 1.2f});
-    return out.ToClip(std::move(name), 0.6f);
+    out.peak = 0.6f;
+    return out;
 }
 
-AudioClip SwipeUp(std::string name) {
-    SoundSynthBuffer out(105);
+SynthScore SwipeUp() {
+    SynthScore out(105);
     out.Add(SynthNoise{.duration = 0.22f, .amplitude = 0.7f, .envelope = {0.03f, 0, 0.1f}, .filter = F::bandpass,
                        .cutoff = 700, .endCutoff = 3500, .resonance = 1.5f});
     out.Add(SynthTone{.duration = 0.2f, .frequency = 350, .endFrequency = 900, .amplitude = 0.3f,
                       .envelope = {0.01f, 0, 0.08f}});
-    return out.ToClip(std::move(name), 0.6f);
+    out.peak = 0.6f;
+    return out;
 }
 
-AudioClip SwipeDown(std::string name) {
-    SoundSynthBuffer out(106);
+SynthScore SwipeDown() {
+    SynthScore out(106);
     out.Add(SynthNoise{.duration = 0.22f, .amplitude = 0.7f, .envelope = {0.02f, 0, 0.1f}, .filter = F::lowpass,
                        .cutoff = 2500, .endCutoff = 400, .resonance = 1.2f});
     out.Add(SynthTone{.duration = 0.2f, .frequency = 500, .endFrequency = 180, .amplitude = 0.35f,
                       .envelope = {0.01f, 0, 0.08f}});
-    return out.ToClip(std::move(name), 0.6f);
+    out.peak = 0.6f;
+    return out;
 }
 
-AudioClip UpSkis(std::string name) {
-    SoundSynthBuffer out(107);
+SynthScore UpSkis() {
+    SynthScore out(107);
     out.Add(SynthTone{.duration = 0.55f, .frequency = 110, .endFrequency = 220, .wave = W::saw, .amplitude = 0.4f,
                       .envelope = {0.03f, 0, 0.15f}, .vibratoRate = 7, .vibratoDepth = 0.02f, .lowpass = 1800});
     out.Add(SynthTone{.duration = 0.55f, .frequency = 220, .endFrequency = 440, .amplitude = 0.3f,
                       .envelope = {0.03f, 0, 0.15f}});
     out.Add(SynthNoise{.duration = 0.4f, .amplitude = 0.25f, .envelope = {0.05f, 0.2f, 0.1f}, .filter = F::highpass,
                        .cutoff = 3000});
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip Collider(std::string name) {
-    SoundSynthBuffer out(108);
+SynthScore Collider() {
+    SynthScore out(108);
     out.Add(SynthTone{.duration = 0.25f, .frequency = 140, .endFrequency = 55, .amplitude = 0.9f,
                       .envelope = {0.002f, 0.07f, 0.05f}});
     out.Add(SynthNoise{.duration = 0.12f, .amplitude = 0.5f, .envelope = {0.001f, 0.04f, 0.03f}, .cutoff = 900});
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip ColliderDie(std::string name) {
-    SoundSynthBuffer out(109);
+SynthScore ColliderDie() {
+    SynthScore out(109);
     out.Add(SynthNoise{.duration = 0.9f, .amplitude = 0.8f, .envelope = {0.002f, 0.25f, 0.2f}, .cutoff = 4000,
                        .endCutoff = 300});
     out.Add(SynthTone{.duration = 0.6f, .frequency = 90, .endFrequency = 35, .amplitude = 0.8f,
                       .envelope = {0.002f, 0.18f, 0.1f}});
     out.Add(SynthTone{.duration = 0.5f, .frequency = 220, .endFrequency = 70, .wave = W::square, .amplitude = 0.25f,
                       .envelope = {0.002f, 0.2f, 0.1f}, .lowpass = 1200});
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip Surprise(std::string name) {
-    SoundSynthBuffer out(110);
+SynthScore Surprise() {
+    SynthScore out(110);
     for (const int note : {67, 71, 74}) {
         out.Add(SynthTone{.duration = 0.12f, .frequency = Midi(note), .wave = W::saw, .amplitude = 0.25f,
                           .envelope = {0.003f, 0.1f, 0.03f}, .lowpass = 3000});
@@ -118,48 +121,49 @@ AudioClip Surprise(std::string name) {
                           .amplitude = 0.25f, .envelope = {0.003f, 0.3f, 0.15f}, .vibratoRate = 5.5f,
                           .vibratoDepth = 0.004f, .lowpass = 3000});
     }
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip ShowMessage(std::string name) {
-    SoundSynthBuffer out(111);
+SynthScore ShowMessage() {
+    SynthScore out(111);
     out.Add(SynthTone{.duration = 0.12f, .frequency = Midi(76), .endFrequency = Midi(76) * 1.03f, .amplitude = 0.5f,
                       .envelope = {0.003f, 0.06f, 0.04f}});
     out.Add(SynthTone{.start = 0.08f, .duration = 0.2f, .frequency = Midi(81), .endFrequency = Midi(81) * 1.03f,
                       .amplitude = 0.5f, .envelope = {0.003f, 0.06f, 0.06f}});
-    return out.ToClip(std::move(name), 0.6f);
+    out.peak = 0.6f;
+    return out;
 }
 
-AudioClip Rocket(std::string name) {
-    SoundSynthBuffer out(112);
+SynthScore Rocket() {
+    SynthScore out(112);
     out.Add(SynthNoise{.duration = 1.0f, .amplitude = 0.7f, .envelope = {0.08f, 0, 0.3f}, .cutoff = 400,
                        .endCutoff = 2500, .resonance = 1.5f});
     out.Add(SynthTone{.duration = 1.0f, .frequency = 55, .endFrequency = 80, .wave = W::saw, .amplitude = 0.3f,
                       .envelope = {0.08f, 0, 0.3f}, .lowpass = 300});
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip Cable(std::string name) {
-    SoundSynthBuffer out(113);
+SynthScore Cable() {
+    SynthScore out(113);
     out.Add(SynthTone{.duration = 0.8f, .frequency = 700, .endFrequency = 1300, .amplitude = 0.35f,
                       .envelope = {0.04f, 0, 0.2f}, .vibratoRate = 12, .vibratoDepth = 0.01f, .fmRatio = 1.41f,
                       .fmIndex = 2});
     out.Add(SynthNoise{.duration = 0.8f, .amplitude = 0.3f, .envelope = {0.04f, 0, 0.2f}, .filter = F::bandpass,
                        .cutoff = 3000, .resonance = 3});
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip Trampoline(std::string name) {
-    SoundSynthBuffer out(114);
+SynthScore Trampoline() {
+    SynthScore out(114);
     out.Add(SynthTone{.duration = 0.5f, .frequency = 160, .endFrequency = 420, .amplitude = 0.6f,
                       .envelope = {0.004f, 0.25f, 0.1f}, .vibratoRate = 14, .vibratoDepth = 0.08f});
     out.Add(SynthTone{.duration = 0.5f, .frequency = 320, .endFrequency = 840, .wave = W::triangle, .amplitude = 0.2f,
                       .envelope = {0.004f, 0.15f, 0.1f}, .vibratoRate = 14, .vibratoDepth = 0.08f});
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip BrokenGlass(std::string name) {
-    SoundSynthBuffer out(115);
+SynthScore BrokenGlass() {
+    SynthScore out(115);
     for (const float at : {0.0f, 0.07f, 0.15f}) {
         out.Add(SynthNoise{.start = at, .duration = 0.1f, .amplitude = at == 0 ? 0.8f : 0.4f,
                            .envelope = {0.001f, 0.03f, 0.03f}, .filter = F::highpass, .cutoff = 5000});
@@ -169,11 +173,11 @@ AudioClip BrokenGlass(std::string name) {
         out.Add(SynthTone{.start = at, .duration = 0.4f, .frequency = frequency, .amplitude = 0.25f,
                           .envelope = {0.001f, 0.08f, 0.1f}});
     }
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip ParReborn(std::string name) {
-    SoundSynthBuffer out(116);
+SynthScore ParReborn() {
+    SynthScore out(116);
     const int arpeggio[] = {72, 76, 79, 84, 88, 91};
     for (int i = 0; i < 6; ++i) {
         out.Add(SynthTone{.start = 0.09f * static_cast<float>(i), .duration = 0.45f, .frequency = Midi(arpeggio[i]),
@@ -181,64 +185,67 @@ AudioClip ParReborn(std::string name) {
     }
     out.Add(SynthTone{.duration = 0.95f, .frequency = Midi(84), .amplitude = 0.2f, .envelope = {0.2f, 0, 0.35f},
                       .vibratoRate = 6, .vibratoDepth = 0.006f});
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip ParColSkis(std::string name) {
-    SoundSynthBuffer out(117);
+SynthScore ParColSkis() {
+    SynthScore out(117);
     out.Add(SynthTone{.duration = 0.4f, .frequency = 1200, .endFrequency = 300, .amplitude = 0.5f,
                       .envelope = {0.002f, 0.15f, 0.1f}, .fmRatio = 3.5f, .fmIndex = 4});
     out.Add(SynthNoise{.duration = 0.3f, .amplitude = 0.3f, .envelope = {0.002f, 0.1f, 0.1f}, .filter = F::bandpass,
                        .cutoff = 2000, .endCutoff = 600, .resonance = 2});
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip BonusText(std::string name) {
-    SoundSynthBuffer out(118);
+SynthScore BonusText() {
+    SynthScore out(118);
     out.Add(SynthTone{.duration = 0.7f, .frequency = Midi(81), .amplitude = 0.5f, .envelope = {0.002f, 0.25f, 0.15f},
                       .fmRatio = 3.5f, .fmIndex = 3});
     out.Add(SynthTone{.duration = 0.4f, .frequency = Midi(93), .amplitude = 0.15f, .envelope = {0.002f, 0.1f, 0.1f}});
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip EatBonusBox(std::string name) {
-    SoundSynthBuffer out(119);
+SynthScore EatBonusBox() {
+    SynthScore out(119);
     const int cascade[] = {88, 91, 96};
     for (int i = 0; i < 3; ++i) {
         out.Add(SynthTone{.start = 0.07f * static_cast<float>(i), .duration = i == 2 ? 0.35f : 0.18f,
                           .frequency = Midi(cascade[i]), .wave = W::square, .amplitude = 0.3f,
                           .envelope = {0.002f, i == 2 ? 0.12f : 0.06f, 0.06f}, .lowpass = 5000});
     }
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-AudioClip PoStart(std::string name) {
-    SoundSynthBuffer out(120);
+SynthScore PoStart() {
+    SynthScore out(120);
     out.Add(SynthTone{.duration = 0.6f, .frequency = 2600, .amplitude = 0.5f, .envelope = {0.02f, 0, 0.1f},
                       .vibratoRate = 28, .vibratoDepth = 0.04f});
     out.Add(SynthNoise{.duration = 0.6f, .amplitude = 0.15f, .envelope = {0.02f, 0, 0.1f}, .filter = F::bandpass,
                        .cutoff = 2600, .resonance = 8});
-    return out.ToClip(std::move(name), 0.6f);
+    out.peak = 0.6f;
+    return out;
 }
 
-AudioClip PoNear(std::string name) {
-    SoundSynthBuffer out(121);
+SynthScore PoNear() {
+    SynthScore out(121);
     out.Add(SynthTone{.duration = 0.6f, .frequency = 650, .endFrequency = 1050, .wave = W::triangle, .amplitude = 0.4f,
                       .envelope = {0.03f, 0, 0.12f}});
     out.Add(SynthTone{.duration = 0.6f, .frequency = 1300, .endFrequency = 2100, .amplitude = 0.12f,
                       .envelope = {0.03f, 0, 0.12f}});
-    return out.ToClip(std::move(name), 0.7f);
+    out.peak = 0.7f;
+    return out;
 }
 
-AudioClip PoFar(std::string name) {
-    SoundSynthBuffer out(122);
+SynthScore PoFar() {
+    SynthScore out(122);
     out.Add(SynthTone{.duration = 0.6f, .frequency = 1000, .endFrequency = 600, .wave = W::triangle, .amplitude = 0.4f,
                       .envelope = {0.03f, 0.5f, 0.15f}, .lowpass = 1500});
-    return out.ToClip(std::move(name), 0.5f);
+    out.peak = 0.5f;
+    return out;
 }
 
-AudioClip Coin(std::string name) {
-    SoundSynthBuffer out(123);
+SynthScore Coin() {
+    SynthScore out(123);
     const struct {
         float start, duration, frequency, decay;
     } notes[] = {{0.0f, 0.08f, Midi(83), 0.05f}, {0.07f, 0.25f, Midi(88), 0.09f}};
@@ -249,20 +256,21 @@ AudioClip Coin(std::string name) {
         out.Add(SynthTone{.start = note.start, .duration = note.duration, .frequency = note.frequency,
                           .amplitude = 0.2f, .envelope = {0.002f, note.decay, 0.04f}});
     }
-    return out.ToClip(std::move(name), 0.7f);
+    out.peak = 0.7f;
+    return out;
 }
 
-AudioClip TrainHorn(std::string name) {
-    SoundSynthBuffer out(124);
+SynthScore TrainHorn() {
+    SynthScore out(124);
     for (const float frequency : {311.1f, 370.0f, 466.2f}) {
         out.Add(SynthTone{.duration = 1.2f, .frequency = frequency, .endFrequency = frequency * 0.98f, .wave = W::saw,
                           .amplitude = 0.3f, .envelope = {0.06f, 0, 0.25f}, .vibratoRate = 5, .vibratoDepth = 0.004f,
                           .lowpass = 1400});
     }
-    return out.ToClip(std::move(name));
+    return out;
 }
 
-using Recipe = AudioClip (*)(std::string name);
+using Recipe = SynthScore (*)();
 
 // In the order of SoundSynth::kClipNames.
 constexpr std::array<Recipe, SoundSynth::kClipNames.size()> kRecipes{
@@ -273,17 +281,33 @@ constexpr std::array<Recipe, SoundSynth::kClipNames.size()> kRecipes{
 
 }  // namespace
 
+std::optional<SynthScore> SoundSynth::Score(std::string_view name) {
+    const auto found = std::find(kClipNames.begin(), kClipNames.end(), name);
+    if (found == kClipNames.end()) return std::nullopt;
+    return kRecipes[static_cast<std::size_t>(found - kClipNames.begin())]();
+}
+
 std::vector<AudioClip> SoundSynth::BuildAll() {
     std::vector<AudioClip> clips;
     clips.reserve(kRecipes.size());
-    for (std::size_t i = 0; i < kRecipes.size(); ++i) clips.push_back(kRecipes[i](std::string(kClipNames[i])));
+    for (std::size_t i = 0; i < kRecipes.size(); ++i) clips.push_back(kRecipes[i]().Render(std::string(kClipNames[i])));
     return clips;
 }
 
-double SoundSynth::RegisterAll() {
-    const auto started = std::chrono::steady_clock::now();
-    for (AudioClip& clip : BuildAll()) AudioClips::Add(std::move(clip));
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+std::optional<AudioClip> SoundSynth::Build(std::string_view name, const SoundClipCache* cache) {
+    const std::optional<SynthScore> score = Score(name);
+    if (!score) return std::nullopt;
+    const std::uint64_t fingerprint = score->Fingerprint();
+    if (cache != nullptr) {
+        if (std::optional<AudioClip> cached = cache->Load(name, fingerprint)) return cached;
+    }
+    AudioClip clip = score->Render(std::string(name));
+    if (cache != nullptr) cache->Store(clip, fingerprint);
+    return clip;
+}
+
+void SoundSynth::RegisterOnDemand(std::optional<SoundClipCache> cache) {
+    AudioClips::SetMaker([cache = std::move(cache)](std::string_view name) { return Build(name, cache ? &*cache : nullptr); });
 }
 
 }  // namespace qv

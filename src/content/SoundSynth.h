@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "content/SoundClipCache.h"
+#include "content/SynthScore.h"
 #include "platform/audio/AudioClip.h"
 
 namespace qv {
@@ -26,10 +29,16 @@ public:
     static constexpr std::string_view kMenuMusic = "audioBackgrond";
     static constexpr std::string_view kBonusRoadMusic = "audioRoadBonus";
 
-    // All clips, in the order of kClipNames.
+    // What the named clip is made from; nullopt for a name it does not make.
+    static std::optional<SynthScore> Score(std::string_view name);
+    // All clips synthesised, in the order of kClipNames.
     static std::vector<AudioClip> BuildAll();
-    // Builds every clip into AudioClips; returns the milliseconds it took.
-    static double RegisterAll();
+    // The named clip from the cache when it holds this version of it, else synthesised and cached;
+    // nullopt for a name it does not make. cache may be nullptr.
+    static std::optional<AudioClip> Build(std::string_view name, const SoundClipCache* cache);
+    // Lets AudioClips make each clip the first time something asks for it, so a run that plays no sound
+    // makes none.
+    static void RegisterOnDemand(std::optional<SoundClipCache> cache);
 };
 
 }  // namespace qv

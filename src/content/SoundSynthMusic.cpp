@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "content/SoundSynthBuffer.h"
+#include "content/SynthScore.h"
 
 namespace qv {
 namespace {
@@ -19,7 +19,7 @@ struct Chord {
 };
 
 // The rhythm section shared by both loops: kick on every beat, snare on 2 and 4, hats between.
-void AddDrums(SoundSynthBuffer& out, float beat, int bars, int hatsPerBeat) {
+void AddDrums(SynthScore& out, float beat, int bars, int hatsPerBeat) {
     for (int b = 0; b < bars * kBeatsPerBar; ++b) {
         const float at = beat * static_cast<float>(b);
         out.Add(SynthTone{.start = at, .duration = 0.22f, .frequency = 150, .endFrequency = 45, .amplitude = 0.9f,
@@ -40,7 +40,7 @@ void AddDrums(SoundSynthBuffer& out, float beat, int bars, int hatsPerBeat) {
 }
 
 // Eighth notes on the root, every other one an octave up.
-void AddBass(SoundSynthBuffer& out, float beat, std::span<const Chord> chords) {
+void AddBass(SynthScore& out, float beat, std::span<const Chord> chords) {
     const float eighth = beat / 2;
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         for (int step = 0; step < 2 * kBeatsPerBar; ++step) {
@@ -52,7 +52,7 @@ void AddBass(SoundSynthBuffer& out, float beat, std::span<const Chord> chords) {
     }
 }
 
-void AddPad(SoundSynthBuffer& out, float beat, std::span<const Chord> chords, float amplitude) {
+void AddPad(SynthScore& out, float beat, std::span<const Chord> chords, float amplitude) {
     const float bar = beat * kBeatsPerBar;
     for (std::size_t i = 0; i < chords.size(); ++i) {
         for (const int note : chords[i].triad) {
@@ -64,7 +64,7 @@ void AddPad(SoundSynthBuffer& out, float beat, std::span<const Chord> chords, fl
 }
 
 // Sixteenth notes up and down the chord an octave above the pad, over bars [from, to).
-void AddArpeggio(SoundSynthBuffer& out, float beat, std::span<const Chord> chords, std::size_t from, std::size_t to,
+void AddArpeggio(SynthScore& out, float beat, std::span<const Chord> chords, std::size_t from, std::size_t to,
                  SynthWave wave, float amplitude) {
     constexpr int kPattern[] = {0, 1, 2, 1};
     const float sixteenth = beat / 4;
@@ -79,7 +79,7 @@ void AddArpeggio(SoundSynthBuffer& out, float beat, std::span<const Chord> chord
 }
 
 // One plucked note per beat from the list, starting at the loop's beginning.
-void AddMelody(SoundSynthBuffer& out, float beat, std::span<const int> notes) {
+void AddMelody(SynthScore& out, float beat, std::span<const int> notes) {
     for (std::size_t i = 0; i < notes.size(); ++i) {
         out.Add(SynthTone{.start = beat * static_cast<float>(i), .duration = beat * 0.9f, .frequency = Midi(notes[i]),
                           .amplitude = 0.3f, .envelope = {0.003f, 0.15f, 0.06f}, .fmRatio = 2, .fmIndex = 1.2f});
@@ -88,29 +88,30 @@ void AddMelody(SoundSynthBuffer& out, float beat, std::span<const int> notes) {
 
 }  // namespace
 
-AudioClip SoundSynthMusic::MenuLoop(std::string name) {
+SynthScore SoundSynthMusic::MenuLoop() {
     // 150 beats a minute, eight bars of A minor - F - C - G: 12.8 s.
     constexpr float kBeat = 0.4f;
     constexpr Chord kChords[] = {{45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 60, 64}}, {43, {55, 59, 62}},
                                  {45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}};
     constexpr int kHook[] = {69, 72, 76, 74, 72, 69, 65, 69, 67, 72, 76, 79, 74, 71, 67, 71};
     constexpr std::size_t kBars = std::size(kChords);
-    SoundSynthBuffer out(201, kBeat * kBeatsPerBar * kBars);
+    SynthScore out(201, kBeat * kBeatsPerBar * kBars);
     AddDrums(out, kBeat, kBars, 1);
     AddBass(out, kBeat, kChords);
     AddPad(out, kBeat, kChords, 0.08f);
     AddMelody(out, kBeat, kHook);
     AddArpeggio(out, kBeat, kChords, kBars / 2, kBars, SynthWave::square, 0.1f);
-    return out.ToClip(std::move(name), 0.7f);
+    out.peak = 0.7f;
+    return out;
 }
 
-AudioClip SoundSynthMusic::BonusRoadLoop(std::string name) {
+SynthScore SoundSynthMusic::BonusRoadLoop() {
     // 160 beats a minute, six bars of D - A - B minor - G - D - A: 9 s, arpeggios throughout.
     constexpr float kBeat = 0.375f;
     constexpr Chord kChords[] = {{38, {62, 66, 69}}, {45, {61, 64, 69}}, {47, {62, 66, 71}},
                                  {43, {62, 67, 71}}, {38, {62, 66, 69}}, {45, {61, 64, 69}}};
     constexpr std::size_t kBars = std::size(kChords);
-    SoundSynthBuffer out(202, kBeat * kBeatsPerBar * kBars);
+    SynthScore out(202, kBeat * kBeatsPerBar * kBars);
     AddDrums(out, kBeat, kBars, 3);
     AddBass(out, kBeat, kChords);
     AddPad(out, kBeat, kChords, 0.06f);
@@ -120,7 +121,8 @@ AudioClip SoundSynthMusic::BonusRoadLoop(std::string name) {
                           .frequency = Midi(kChords[bar].triad[0] + 24), .amplitude = 0.15f,
                           .envelope = {0.002f, 0.3f, 0.2f}, .fmRatio = 3.5f, .fmIndex = 2.5f});
     }
-    return out.ToClip(std::move(name), 0.7f);
+    out.peak = 0.7f;
+    return out;
 }
 
 }  // namespace qv

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "platform/audio/AudioClip.h"
+#include "content/SynthScore.h"
 
 namespace qv {
 
@@ -10,8 +8,8 @@ namespace qv {
 // the bonus road. Each is a whole number of bars whose tails wrap onto the start, so it loops without a seam.
 class SoundSynthMusic {
 public:
-    static AudioClip MenuLoop(std::string name);
-    static AudioClip BonusRoadLoop(std::string name);
+    static SynthScore MenuLoop();
+    static SynthScore BonusRoadLoop();
 };
 
 }  // namespace qv

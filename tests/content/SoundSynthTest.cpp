@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 
+#include "content/SoundClipLoader.h"
 #include "content/SoundSynth.h"
 #include "platform/audio/AudioClips.h"
 
@@ -108,8 +108,8 @@ TEST_F(SoundSynthTest, EveryClipSoundsDifferent) {
 
 TEST_F(SoundSynthTest, RegistersTheSameSamplesOnEveryRun) {
     AudioClips::Clear();
-    const double milliseconds = SoundSynth::RegisterAll();
-    std::cout << "synthesis of " << AudioClips::Count() << " clips: " << milliseconds << " ms\n";
+    SoundClipLoader loader(std::nullopt);
+    loader.Finish();
     ASSERT_EQ(AudioClips::Count(), SoundSynth::kClipNames.size());
     for (const AudioClip& clip : clips()) EXPECT_EQ(AudioClips::Get(clip.name)->samples, clip.samples) << clip.name;
     AudioClips::Clear();

@@ -11,6 +11,11 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Registry()
     static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
     return clips;
 }
+
+AudioClips::Maker& ClipMaker() {
+    static AudioClips::Maker maker;
+    return maker;
+}
 }  // namespace
 
 bool AudioClips::Add(AudioClip clip) {
@@ -24,9 +29,17 @@ bool AudioClips::Add(AudioClip clip) {
 }
 
 std::shared_ptr<const AudioClip> AudioClips::Get(std::string_view name) {
+    if (const auto found = Registry().find(name); found != Registry().end()) return found->second;
+    if (!ClipMaker()) return nullptr;
+    if (std::optional<AudioClip> made = ClipMaker()(name)) {
+        made->name = std::string(name);
+        Add(std::move(*made));
+    }
     const auto found = Registry().find(name);
     return found != Registry().end() ? found->second : nullptr;
 }
+
+void AudioClips::SetMaker(Maker maker) { ClipMaker() = std::move(maker); }
 
 std::size_t AudioClips::Count() { return Registry().size(); }
 

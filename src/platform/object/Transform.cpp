@@ -9,49 +9,100 @@ Transform* Transform::parent() const {
     return parentObject != nullptr ? &parentObject->transform() : nullptr;
 }
 
-Vector3 Transform::position() const {
-    const Transform* up = parent();
-    return up != nullptr ? up->TransformPoint(localPosition_) : localPosition_;
+void Transform::SetLocalPosition(Vector3 value) {
+    localPosition_ = value;
+    MarkStale(Staleness::position);
+}
+
+void Transform::SetLocalRotation(Quaternion value) {
+    localRotation_ = value.normalized();
+    RotationOrScaleChanged();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Quaternion::Euler(degrees);
+    RotationOrScaleChanged();
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    localScale_ = value;
+    RotationOrScaleChanged();
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* up = parent();
-    localPosition_ = up != nullptr ? up->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    const Transform* up = parent();
-    return up != nullptr ? (up->rotation() * localRotation_).normalized() : localRotation_;
+    SetLocalPosition(up != nullptr ? up->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* up = parent();
     localRotation_ = up != nullptr ? (up->rotation().Inverse() * world).normalized() : world.normalized();
+    RotationOrScaleChanged();
 }
 
-Vector3 Transform::lossyScale() const {
-    const Transform* up = parent();
-    return up != nullptr ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
+const Matrix4x4& Transform::LocalRotationScale() const {
+    if (localRotationScaleStale_) {
+        localRotationScale_ = Matrix4x4::TRS(Vector3::zero(), localRotation_, localScale_);
+        localRotationScaleStale_ = false;
+    }
+    return localRotationScale_;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+const Transform::WorldPose& Transform::World() const {
+    if (stale_ == Staleness::none) return world_;
     const Transform* up = parent();
-    return up != nullptr ? up->localToWorldMatrix() * local : local;
+    const WorldPose* above = up != nullptr ? &up->World() : nullptr;
+    if (stale_ == Staleness::pose) {
+        world_.localToWorld = above != nullptr ? above->localToWorld * LocalRotationScale() : LocalRotationScale();
+        world_.rotation = above != nullptr ? (above->rotation * localRotation_).normalized() : localRotation_;
+        world_.scale = above != nullptr ? Vector3::Scale(above->scale, localScale_) : localScale_;
+    }
+    // A move alone leaves rotation, scale and the matrix's other columns as they were.
+    world_.position = above != nullptr ? above->localToWorld.MultiplyPoint3x4(localPosition_) : localPosition_;
+    world_.localToWorld.at(0, 3) = world_.position.x;
+    world_.localToWorld.at(1, 3) = world_.position.y;
+    world_.localToWorld.at(2, 3) = world_.position.z;
+    stale_ = Staleness::none;
+    return world_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    if (inverseStale_ || stale_ != Staleness::none) {
+        worldToLocal_ = World().localToWorld.Inverse();
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
+}
+
+void Transform::RotationOrScaleChanged() {
+    localRotationScaleStale_ = true;
+    MarkStale(Staleness::pose);
+}
+
+void Transform::MarkStale(Staleness level) {
+    if (stale_ >= level) return;
+    stale_ = level;
+    inverseStale_ = true;
+    for (const auto& child : gameObject().children()) child->transform().MarkStale(level);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
+    const Transform* oldParent = parent();
     gameObject().Reparent(newParent != nullptr ? &newParent->gameObject() : nullptr);
+    if (parent() != oldParent) {
+        ++parentingVersion_;
+        MarkStale(Staleness::pose);
+    }
     if (!worldPositionStays) return;
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const Vector3 parentScale = newParent != nullptr ? newParent->lossyScale() : Vector3::one();
     auto divide = [](float value, float by) { return by != 0 ? value / by : value; };
-    localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                   divide(worldScale.z, parentScale.z)};
+    SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)});
 }
 
 int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
@@ -102,6 +153,10 @@ void Transform::VisitFields(FieldVisitor& visitor) {
     visitor("localPosition", localPosition_);
     visitor("localRotation", localRotation_);
     visitor("localScale", localScale_);
+    // Scene loading writes them during the visit. Cloning writes through the slots after it, but only into a
+    // new transform, which is stale until its pose is first asked for.
+    localRotationScaleStale_ = true;
+    MarkStale(Staleness::pose);
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/device/Log.h"
+#include "platform/object/Transform.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletObjects.h"
 #include "platform/physics/Collider.h"
@@ -98,9 +99,13 @@ void PhysicsWorld::SyncBeforeStep() {
     fresh_.clear();
     const bool layersChanged = layers_.version() != appliedLayersVersion_;
     appliedLayersVersion_ = layers_.version();
+    // Walking every collider's ancestry for its body is only worth it when some object changed parent.
+    const bool reparented = Transform::parentingVersion() != appliedParentingVersion_;
+    appliedParentingVersion_ = Transform::parentingVersion();
     for (Collider* collider : colliders_) {
         // A collider joins or leaves a body when its trigger flag changes or its object moves under another.
-        if (collider->isTrigger != collider->appliedTrigger_ || collider->FindRigidbody(true) != collider->body_) {
+        if (collider->isTrigger != collider->appliedTrigger_ ||
+            (reparented && collider->FindRigidbody(true) != collider->body_)) {
             LeaveBullet(*collider);
             EnterBullet(*collider);
         } else if (layersChanged || collider->gameObject().layer() != collider->appliedLayer_) {

@@ -90,6 +90,7 @@ private:
     ContactTracker contacts_;
     LayerCollisionMatrix layers_;
     std::uint32_t appliedLayersVersion_ = 0;
+    std::uint64_t appliedParentingVersion_ = 0;
 };
 
 }  // namespace qv

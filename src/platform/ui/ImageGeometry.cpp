@@ -78,19 +78,21 @@ void ImageGeometry::RadialFill(const Rect& rect, float amount, int origin, bool 
     points.push_back(EdgePoint(rect, start + direction * sweep));
 }
 
-void ImageGeometry::Sliced(const Rect& rect, const Rect& uv, float corner, Vector2 uvCorner, const QuadSink& sink) {
+ImageGeometry::NineSlice ImageGeometry::Sliced(const Rect& rect, const Rect& uv, float corner, Vector2 uvCorner) {
     corner = std::min({corner, rect.width * 0.5f, rect.height * 0.5f});
     const std::array<float, 4> xs{rect.x, rect.x + corner, rect.xMax() - corner, rect.xMax()};
     const std::array<float, 4> ys{rect.y, rect.y + corner, rect.yMax() - corner, rect.yMax()};
     const std::array<float, 4> us{uv.x, uv.x + uvCorner.x, uv.xMax() - uvCorner.x, uv.xMax()};
     const std::array<float, 4> vs{uv.y, uv.y + uvCorner.y, uv.yMax() - uvCorner.y, uv.yMax()};
+    NineSlice pieces;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             const Rect pieceUv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
-            if (!piece.IsEmpty()) sink(piece, pieceUv);
+            if (!piece.IsEmpty()) pieces.quads[pieces.count++] = {piece, pieceUv};
         }
     }
+    return pieces;
 }
 
 Vector2 ImageGeometry::UvAt(const Rect& rect, const Rect& uv, Vector2 point) {

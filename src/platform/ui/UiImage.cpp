@@ -54,8 +54,8 @@ void UiImage::Draw(DrawListBuilder& builder, const UiDrawContext& context) {
     if (imageType == ImageType::sliced && image != nullptr && border > 0) {
         const float corner = (cornerSize > 0 ? cornerSize : border) * context.worldScale.y;
         const Vector2 uvCorner{border / static_cast<float>(image->width), border / static_cast<float>(image->height)};
-        ImageGeometry::Sliced(context.rect, kWholeTexture, corner, uvCorner,
-                              [&](const Rect& piece, const Rect& uv) { builder.AddQuad(piece, uv, tinted, texture); });
+        const ImageGeometry::NineSlice pieces = ImageGeometry::Sliced(context.rect, kWholeTexture, corner, uvCorner);
+        for (const ImageGeometry::Quad& piece : pieces.shown()) builder.AddQuad(piece.rect, piece.uv, tinted, texture);
         return;
     }
     builder.AddQuad(context.rect, kWholeTexture, tinted, texture);

@@ -1,5 +1,6 @@
 #include "platform/ui/ImageGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,26 @@ TEST(ImageGeometryTest, LinearFillCropsFromItsOrigin) {
     EXPECT_EQ(ImageGeometry::LinearFill(rect, FillMethod::horizontal, 1, 0.25f), (Rect{150, 0, 50, 100}));
     EXPECT_EQ(ImageGeometry::LinearFill(rect, FillMethod::vertical, 0, 0.5f), (Rect{0, 50, 200, 50}));
     EXPECT_EQ(ImageGeometry::LinearFill(rect, FillMethod::vertical, 1, 2.0f), rect);
+}
+
+TEST(ImageGeometryTest, SlicedPiecesTileTheRectangleWithFixedCorners) {
+    const Rect rect{10, 20, 100, 60};
+    const struct {
+        float corner;
+        std::size_t pieces;
+    } cases[] = {{10, 9}, {30, 6}, {80, 6}};  // at half the height the centre row is gone; corners never grow past it
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corner);
+        const ImageGeometry::NineSlice slice = ImageGeometry::Sliced(rect, {0, 0, 1, 1}, c.corner, {0.25f, 0.25f});
+        ASSERT_EQ(slice.shown().size(), c.pieces);
+        float area = 0;
+        for (const ImageGeometry::Quad& quad : slice.shown()) area += quad.rect.width * quad.rect.height;
+        EXPECT_NEAR(area, rect.width * rect.height, 0.01f);
+        const ImageGeometry::Quad& topLeft = slice.shown().front();
+        EXPECT_EQ(topLeft.rect, (Rect{10, 20, std::min(c.corner, 30.0f), std::min(c.corner, 30.0f)}));
+        EXPECT_EQ(topLeft.uv, (Rect{0, 0, 0.25f, 0.25f}));
+        EXPECT_EQ(slice.shown().back().uv, (Rect{0.75f, 0.75f, 0.25f, 0.25f}));
+    }
 }
 
 }  // namespace

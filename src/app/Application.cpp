@@ -8,6 +8,7 @@
 #include "app/AssetsLocation.h"
 #include "app/CommandLine.h"
 #include "app/CompositionRoot.h"
+#include "online/OnlineSettings.h"
 #include "app/HeadlessSession.h"
 #include "app/LoggedErrors.h"
 #include "app/SceneList.h"
@@ -31,6 +32,7 @@ std::string FirstScene(const CommandLine& options) { return options.scene.empty(
 // What both run modes share: the store in dataDir (empty: the player's own), sound and the synthesised clips.
 void PrepareDevice(const CommandLine& options, const std::string& dataDir) {
     if (const auto dataDirectory = DataDirectory::Resolve(dataDir)) Prefs::Open(*dataDirectory);
+    OnlineSettings::Load(options.serviceUrl);
     AudioSystem::useDevice = !options.headless;
     const double synthesisMilliseconds = SoundSynth::RegisterAll();
     Log::Debug("sound clips synthesised in " + std::to_string(synthesisMilliseconds) + " ms");

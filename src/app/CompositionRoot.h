@@ -4,6 +4,7 @@
 #include "core/HubSounds.h"
 #include "data/SavedProgressService.h"
 #include "frontend/texts/TableTexts.h"
+#include "online/DailyTasks.h"
 #include "runner/HeroControllerService.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
@@ -27,6 +28,7 @@ private:
     TableTexts texts_;
     SavedProgressService savedValues_;
     HubSounds sound_;
+    DailyTasks runGoals_;
 };
 
 }  // namespace qv

@@ -64,7 +64,7 @@ Routine GetCountryPlayer::getGeographicalCoordinatesCoroutine() {
     location.Stop();
     const auto request =
         client_.Get(GeocodeAddress(OnlineSettings::geocoderUrl, position.latitude, position.longitude));
-    co_await client_.WaitPolled(request, kGeocoderPollSeconds);
+    co_await client_.WaitPolled(*request, kGeocoderPollSeconds);
     if (!request->Error().empty()) co_return;
     if (const std::optional<std::string> code = CountryOfReply(request->Text()); code && !code->empty())
         SaveLoadData::SaveData(nameVarCodeCountry, *code, true);

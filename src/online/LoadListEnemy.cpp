@@ -54,7 +54,7 @@ Routine LoadListEnemy::PostScore() { co_await ScoreUpload::PostScore(client_, st
 
 Routine LoadListEnemy::GetScoreCountry() {
     const auto request = client_.Post(Modules::linkGetCountry, ScoreUpload::CountryBoardForm());
-    co_await client_.WaitReply(request, Modules::requestTime, Modules::maxTime);
+    co_await client_.WaitReply(*request, Modules::requestTime, Modules::maxTime);
     const std::string reply = ServiceClient::ReplyText(*request);
     if (!BoardText::IsNothing(reply)) AddRivals(reply);
 }

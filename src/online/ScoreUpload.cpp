@@ -48,7 +48,7 @@ Routine ScoreUpload::PostScore(ServiceClient& client, bool& statusPost) {
     const int losses = Modules::loseNow;
     const int failures = Modules::failNow;
     const auto request = client.Post(Modules::linkPost, PostScoreForm());
-    co_await client.WaitReply(request, Modules::requestTime, Modules::maxTime);
+    co_await client.WaitReply(*request, Modules::requestTime, Modules::maxTime);
     statusPost = ServiceClient::ReplyText(*request) == "Done";
     if (!statusPost) co_return;
     Modules::winNow -= wins;

@@ -28,17 +28,18 @@ bool ServiceClient::Finished(const WebRequest& request) {
     return request.IsDone();
 }
 
-Routine ServiceClient::WaitReply(std::shared_ptr<WebRequest> request, float requestTime, float maxTime) {
+Routine ServiceClient::WaitReply(const WebRequest& request, float requestTime, float maxTime) {
     float elapsed = 0;
-    while (!Finished(*request) && elapsed < maxTime) {
+    while (!Finished(request) && elapsed < maxTime) {
         elapsed += requestTime;
         co_await WaitForSeconds(requestTime);
     }
-    co_await WaitUntil([this, request] { return Finished(*request); });
+    const WebRequest* const waited = &request;
+    co_await WaitUntil([this, waited] { return Finished(*waited); });
 }
 
-Routine ServiceClient::WaitPolled(std::shared_ptr<WebRequest> request, float step) {
-    while (!Finished(*request)) co_await WaitForSeconds(step);
+Routine ServiceClient::WaitPolled(const WebRequest& request, float step) {
+    while (!Finished(request)) co_await WaitForSeconds(step);
 }
 
 std::string ServiceClient::ReplyText(const WebRequest& request) {

@@ -28,10 +28,10 @@ public:
     std::shared_ptr<WebRequest> Get(const std::string& url, std::size_t maxBodyBytes = kMaxReplyBytes);
 
     // The wait of every service request: checks every requestTime seconds until maxTime has been spent,
-    // then every frame with no limit. The request is never aborted.
-    Routine WaitReply(std::shared_ptr<WebRequest> request, float requestTime, float maxTime);
+    // then every frame with no limit. The request is never aborted. The awaiting routine keeps the request.
+    Routine WaitReply(const WebRequest& request, float requestTime, float maxTime);
     // Checks every step seconds, with no limit.
-    Routine WaitPolled(std::shared_ptr<WebRequest> request, float step);
+    Routine WaitPolled(const WebRequest& request, float step);
 
     // The reply body, or empty text when the exchange failed: a failure reads as an empty reply.
     static std::string ReplyText(const WebRequest& request);

@@ -103,7 +103,7 @@ Routine TaskDialog::GetValueTask() {
     WebForm form;
     form.AddField("table", kind.table);
     const auto request = client_.Post(kind.link, form);
-    co_await client_.WaitReply(request, requestTime, maxTime);
+    co_await client_.WaitReply(*request, requestTime, maxTime);
     const std::string reply = ServiceClient::ReplyText(*request);
     const bool usable = !BoardText::IsNothing(reply) && BoardText::Split(reply, ';').size() == kind.fields &&
                         (kind.isNew || reply != kind.dataOld);

@@ -51,7 +51,7 @@ Routine PageAchievement::GetDataMultiplayer() {
 
 Routine PageAchievement::LoadBoard(Board board, WebForm form) {
     const auto request = client_.Post(board.link, form);
-    co_await client_.WaitReply(request, Modules::requestTime, Modules::maxTime);
+    co_await client_.WaitReply(*request, Modules::requestTime, Modules::maxTime);
     const std::string reply = ServiceClient::ReplyText(*request);
     if (BoardText::IsNothing(reply)) {
         if (board.loading != nullptr) {
@@ -77,7 +77,7 @@ Routine PageAchievement::LoadBoard(Board board, WebForm form) {
 Routine PageAchievement::LoadImageBoard(std::string url, std::size_t index, Board board) {
     GameObject* const builtFor = board.panelTop;
     const auto download = client_.Get(url, ServiceClient::kMaxImageBytes);
-    co_await client_.WaitPolled(download, kAvatarPollSeconds);
+    co_await client_.WaitPolled(*download, kAvatarPollSeconds);
     // The board may have been rebuilt meanwhile; its avatars are then someone else's.
     if (!download->Error().empty() || url == "Null" || board.panelTop != builtFor || builtFor == nullptr) co_return;
     DecodedImage decoded = download->DecodeImage();

@@ -69,7 +69,10 @@ Routine PageAchievement::LoadBoard(Board board, WebForm form) {
     if (board.panelTop != nullptr) GameObject::Destroy(board.panelTop);
     board.panelTop = BoardView::Build(*board.listTemplate, *board.parent, board.point, rows, Modules::colorListLine);
     if (AchievementShown()) {
-        for (std::size_t i = 0; i < rows.size(); ++i) StartCoroutine(LoadImageBoard(rows[i].avatar, i, board));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            // A "Null" avatar keeps its placeholder: there is nothing to ask for.
+            if (rows[i].avatar != "Null") StartCoroutine(LoadImageBoard(rows[i].avatar, i, board));
+        }
     }
     if (board.loading != nullptr) board.loading->SetActive(false);
 }
@@ -79,7 +82,7 @@ Routine PageAchievement::LoadImageBoard(std::string url, std::size_t index, Boar
     const auto download = client_.Get(url, ServiceClient::kMaxImageBytes);
     co_await client_.WaitPolled(*download, kAvatarPollSeconds);
     // The board may have been rebuilt meanwhile; its avatars are then someone else's.
-    if (!download->Error().empty() || url == "Null" || board.panelTop != builtFor || builtFor == nullptr) co_return;
+    if (!download->Error().empty() || board.panelTop != builtFor || builtFor == nullptr) co_return;
     DecodedImage decoded = download->DecodeImage();
     if (!decoded.Ok()) co_return;
     UiImage* avatar = BoardView::RowAvatar(*builtFor, index);

@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libbullet-dev libopenal-dev
   libfreetype-dev fonts-noto-core fonts-noto-cjk
   libpng-dev libturbojpeg0-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libxml2-dev
   libsqlite3-dev libpq-dev postgresql
   libenet-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

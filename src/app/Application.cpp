@@ -8,8 +8,8 @@
 #include "app/AssetsLocation.h"
 #include "app/CommandLine.h"
 #include "app/CompositionRoot.h"
-#include "app/GameTypes.h"
 #include "app/FirstTickTimer.h"
+#include "app/GameTypes.h"
 #include "app/HeadlessSession.h"
 #include "app/LoggedErrors.h"
 #include "app/SceneList.h"
@@ -18,6 +18,7 @@
 #include "content/SoundClipLoader.h"
 #include "content/SoundSynth.h"
 #include "core/GameSceneLoader.h"
+#include "online/OnlineSettings.h"
 #include "platform/EngineTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
@@ -48,6 +49,7 @@ bool RegisterTypes() {
 // What both run modes share: the store in dataDir (empty: the player's own) and sound.
 void PrepareDevice(const CommandLine& options, const std::string& dataDir) {
     if (const auto dataDirectory = DataDirectory::Resolve(dataDir)) Prefs::Open(*dataDirectory);
+    OnlineSettings::Load(options.serviceUrl);
     AudioSystem::useDevice = !options.headless;
 }
 

@@ -56,6 +56,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         else if (option == "--assets") text(options.assetsDir);
         else if (option == "--data-dir") text(options.dataDir);
         else if (option == "--scene") text(options.scene);
+        else if (option == "--service-url") text(options.serviceUrl);
         else error = "unknown option '" + option + "'";
     }
     if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0) {

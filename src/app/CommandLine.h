@@ -19,6 +19,7 @@ struct CommandLine {
     std::string assetsDir;
     std::string dataDir;
     std::string scene;
+    std::string serviceUrl;  // the web service's base address; empty: the environment, else the settings
 
     // Empty error when the arguments parse.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -34,6 +34,7 @@ CompositionRoot::CompositionRoot() {
     services.trapProbe = &trapProbe_;
     services.texts = &texts_;
     services.sound = &sound_;
+    services.runGoals = &runGoals_;
     Services() = services;
     LogAbsentServices(services);
 }

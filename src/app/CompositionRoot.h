@@ -4,6 +4,7 @@
 #include "core/HubSounds.h"
 #include "data/SavedProgressService.h"
 #include "frontend/texts/TableTexts.h"
+#include "online/DailyTasks.h"
 #include "runner/CameraControllerService.h"
 #include "runner/EnemyControllerService.h"
 #include "runner/HeroControllerService.h"
@@ -31,6 +32,7 @@ private:
     TableTexts texts_;
     SavedProgressService savedValues_;
     HubSounds sound_;
+    DailyTasks runGoals_;
 };
 
 }  // namespace qv

@@ -8,6 +8,16 @@
 #include "frontend/dialogs/DialogsDump.h"
 #include "frontend/dialogs/MessageBonusFirst.h"
 #include "frontend/dialogs/MessageBuyKeys.h"
+#include "frontend/pages/EffectUpScore.h"
+#include "frontend/pages/PageAchievement.h"
+#include "frontend/pages/PageHighScore.h"
+#include "frontend/pages/PagePreview.h"
+#include "frontend/pages/TextLoading.h"
+#include "online/ChallengeController.h"
+#include "online/GetCountryPlayer.h"
+#include "online/LoadListEnemy.h"
+#include "online/MissionsController.h"
+#include "online/TimedPanel.h"
 #include "platform/object/ComponentRegistry.h"
 #include "runner/CameraController.h"
 #include "runner/ChaseScriptCommands.h"
@@ -48,6 +58,16 @@ void RegisterComponents() {
     ComponentRegistry::Add<MessageBuyKeys>(kOwner);
     ComponentRegistry::Add<EnemyController>(kOwner);
     ComponentRegistry::Add<CameraController>(kOwner);
+    ComponentRegistry::Add<PageAchievement>(kOwner);
+    ComponentRegistry::Add<PageHighScore>(kOwner);
+    ComponentRegistry::Add<TextLoading>(kOwner);
+    ComponentRegistry::Add<EffectUpScore>(kOwner);
+    ComponentRegistry::Add<PagePreview>(kOwner);
+    ComponentRegistry::Add<LoadListEnemy>(kOwner);
+    ComponentRegistry::Add<TimedPanel>(kOwner);
+    ComponentRegistry::Add<MissionsController>(kOwner);
+    ComponentRegistry::Add<ChallengeController>(kOwner);
+    ComponentRegistry::Add<GetCountryPlayer>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ListMissionsClass.h"
 #include "core/ModulesFields.h"
 #include "core/StatusGame.h"
 #include "platform/math/Color.h"

@@ -138,6 +138,11 @@
     X(bool, autoGetChallenge, kKept, true)                           \
     X(float, requestTime, kKept, 0.1f)                               \
     X(float, maxTime, kKept, 10)                                     \
+    X(std::string, linkPost, kKept)                                  \
+    X(std::string, linkGetCountry, kKept)                            \
+    X(std::string, linkGetDataMultiplayer, kKept)                    \
+    X(std::string, linkGetMissions, kKept)                           \
+    X(std::string, linkGetChallenge, kKept)                          \
     X(Color, colorListLine, kKept, 0.92f, 0.92f, 0.92f, 1)           \
     X(std::string, itemBonusViewAds, kKept, "Skis")                  \
     X(Vector2, numberSkisBonus, kKept, 1, 3)                         \
@@ -151,10 +156,27 @@
     X(std::string, dataChallengeUse, kKept)                          \
     X(std::string, dataMissionsOld, kKept)                           \
     X(std::string, dataChallengeOld, kKept)                          \
+    X(std::string, dataMissionsNew, kKept)                           \
+    X(std::string, dataChallengeNew, kKept)                          \
+    X(int, indexItemMissions, kKept, 0)                              \
+    X(int, totalItemMissions, kKept, 0)                              \
+    X(int, runItemMissions, kKept, 0)                                \
+    X(int, indexBonusMissions, kKept, 0)                             \
+    X(int, totalBonusMissions, kKept, 0)                             \
+    X(std::vector<std::string>, listTextRequire, kKept)              \
+    X(std::vector<std::string>, listTextColect, kKept)               \
+    X(int, indexBonusChallenge, kKept, 0)                            \
+    X(int, totalBonusChallenge, kKept, 0)                            \
+    X(std::vector<ListMissionsClass>, listMissions, kKept)           \
+    X(std::vector<ListChallengeClass>, listChallenge, kKept)         \
+    X(std::vector<std::string>, listIconBonus, kKept)                \
     X(std::string, namePlayOnline, kKept)                            \
     X(std::string, nameRoomOnline, kKept)                            \
     X(int, bonusWin, kKept, 0)                                       \
-    X(int, totalWin, kKept, 0)
+    X(int, totalWin, kKept, 0)                                       \
+    X(int, winNow, kKept, 0)                                         \
+    X(int, loseNow, kKept, 0)                                        \
+    X(int, failNow, kKept, 0)
 
 // The social network: own account and the players still to beat in this run, the next one last.
 #define QV_HUB_SOCIAL(X)                                             \

@@ -45,6 +45,8 @@ public:
     NoRunGoals() : AbsentService("mission and challenge counters are not reset") {}
     void ResetMissions() override { Tell(); }
     void ResetChallenge() override { Tell(); }
+    void CountMissionItem() override { Tell(); }
+    void CountChallengeLetter(const std::string&, int) override { Tell(); }
 };
 
 class NoHudBanner : public AbsentService<HudBanner> {
@@ -100,6 +102,7 @@ public:
         Tell();
         return false;
     }
+    void ReCreateButtonItemBuys() override { Tell(); }
 };
 
 class NoFollowCamera : public AbsentService<FollowCamera> {

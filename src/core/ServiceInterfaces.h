@@ -34,12 +34,16 @@ public:
     virtual void Save(SavedValue value) = 0;
 };
 
-// This run's mission and challenge counters.
+// This run's mission and challenge counters, counted by the hero's pick-ups.
 class RunGoals : public GameService {
 public:
     static constexpr std::string_view kName = "runGoals";
     virtual void ResetMissions() = 0;
     virtual void ResetChallenge() = 0;
+    // A mission item was picked up.
+    virtual void CountMissionItem() = 0;
+    // A letter was picked up: the hero's valueChallenge and indexChallenge, copied from the item.
+    virtual void CountChallengeLetter(const std::string& valueChallenge, int indexChallenge) = 0;
 };
 
 // The bonus-road banner of the heads-up display.
@@ -96,6 +100,8 @@ class ItemButtons : public GameService {
 public:
     static constexpr std::string_view kName = "itemButtons";
     virtual bool IsHeadStartButton(const GameObject& button) = 0;
+    // Rebuilds the buttons after a stock of head starts or score boosters changed.
+    virtual void ReCreateButtonItemBuys() = 0;
 };
 
 // The follow camera on "MainCamera".

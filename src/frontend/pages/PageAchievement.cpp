@@ -1,0 +1,298 @@
+#include "frontend/pages/PageAchievement.h"
+
+#include "core/HubSounds.h"
+#include "core/Modules.h"
+#include "frontend/pages/EffectUpScore.h"
+#include "frontend/pages/PageHero.h"
+#include "frontend/pages/PageSwitch.h"
+#include "frontend/pages/TextLoading.h"
+#include "frontend/texts/AllLanguages.h"
+#include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Instantiate.h"
+#include "platform/services/AdService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiImage.h"
+#include "runner/HeroController.h"
+
+namespace qv {
+
+namespace {
+constexpr float kBlinkSeconds = 0.5f;
+constexpr float kRetrySeconds = 1;
+// The first social-network login's coin bonus, written into the note as the page has always shown it.
+constexpr const char* kLoginBonusText = " 10000 ";
+
+void RestartLoading(GameObject* indicator) {
+    if (indicator == nullptr) return;
+    indicator->SetActive(true);
+    if (auto* loading = indicator->GetComponent<TextLoading>()) loading->CallStart();
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+void SetLabel(Label* label, const std::string& text, const std::string& font) {
+    if (label == nullptr) return;
+    label->text = text;
+    label->font = font;
+}
+}  // namespace
+
+PageAchievement::PageAchievement() : alive_(std::make_shared<bool>(true)) {}
+PageAchievement::~PageAchievement() { *alive_ = false; }
+
+void PageAchievement::VisitFields(FieldVisitor& v) {
+    v("textKey", textKey);
+    v("textCoin", textCoin);
+    v("textHighScore", textHighScore);
+    v("textHighCoin", textHighCoin);
+    v("pointShowHero", pointShowHero);
+    v("scaleShowHero", scaleShowHero);
+    v("mainCharacter", mainCharacter);
+    v("fbAvatar", fbAvatar);
+    v("fbName", fbName);
+    v("fbScore", fbScore);
+    v("fbIndex", fbIndex);
+    v("panelFBLogin", panelFBLogin);
+    v("doubleCoin", doubleCoin);
+    v("colorBlinkCoinA", colorBlinkCoinA);
+    v("colorBlinkCoinB", colorBlinkCoinB);
+    v("colorBlinkTextA", colorBlinkTextA);
+    v("colorBlinkTextB", colorBlinkTextB);
+    v("listTempFriend", listTempFriend);
+    v("listTempCountry", listTempCountry);
+    v("listTempWorld", listTempWorld);
+    v("listTempMultiplayer", listTempMultiplayer);
+    v("parentListFriend", parentListFriend);
+    v("parentListCountry", parentListCountry);
+    v("parentListWorld", parentListWorld);
+    v("parentListMultiplayer", parentListMultiplayer);
+    v("pointListFriend", pointListFriend);
+    v("pointListCountry", pointListCountry);
+    v("pointListWorld", pointListWorld);
+    v("pointListMultiplayer", pointListMultiplayer);
+    v("panelTopCountry", panelTopCountry);
+    v("panelTopWorld", panelTopWorld);
+    v("panelTopMultiplayer", panelTopMultiplayer);
+    v("statusPost", statusPost);
+    v("panelLoadingA", panelLoadingA);
+    v("panelLoadingB", panelLoadingB);
+    v("panelLoadingC", panelLoadingC);
+    v("panelLoadingD", panelLoadingD);
+    v("textPlay", textPlay);
+    v("textScore", textScore);
+    v("textDoubleCoin", textDoubleCoin);
+    v("textNoName", textNoName);
+    v("textTopFriendA", textTopFriendA);
+    v("textTopFriendB", textTopFriendB);
+    v("textTopFriendC", textTopFriendC);
+    v("textTopCountryA", textTopCountryA);
+    v("textTopCountryB", textTopCountryB);
+    v("textTopCountryC", textTopCountryC);
+    v("textTopWorldA", textTopWorldA);
+    v("textTopWorldB", textTopWorldB);
+    v("textTopWorldC", textTopWorldC);
+    v("textTopMultiplayerA", textTopMultiplayerA);
+    v("textTopMultiplayerB", textTopMultiplayerB);
+    v("textTopMultiplayerC", textTopMultiplayerC);
+    v("textLoginFB", textLoginFB);
+    v("textNoteBonus", textNoteBonus);
+    v("textLoadingA", textLoadingA);
+    v("textLoadingB", textLoadingB);
+    v("textLoadingC", textLoadingC);
+    v("textLoadingD", textLoadingD);
+}
+
+OperationTable PageAchievement::DeclareOperations() {
+    return OperationTable::Of<PageAchievement>({
+        {"CallStart", &PageAchievement::CallStart},
+        {"ChangeAllLanguage", &PageAchievement::ChangeAllLanguage},
+        {"DoubleCoins", &PageAchievement::DoubleCoins},
+        {"BlinkDoubleCoin", &PageAchievement::BlinkDoubleCoin},
+        {"PostScoreFacebook", &PageAchievement::PostScoreFacebook},
+        {"PostScoreWorld", &PageAchievement::PostScoreWorld},
+        {"ButtonTopFacebookClick", &PageAchievement::ButtonTopFacebookClick},
+        {"ButtonTopCountryClick", &PageAchievement::ButtonTopCountryClick},
+        {"ButtonTopWorldClick", &PageAchievement::ButtonTopWorldClick},
+        {"ButtonTopMultiplayerClick", &PageAchievement::ButtonTopMultiplayerClick},
+        {"ButtonLoginFacebook", &PageAchievement::ButtonLoginFacebook},
+        {"ButtonPlayClick", &PageAchievement::ButtonPlayClick},
+        {"ButtonGoHomeClick", &PageAchievement::ButtonGoHomeClick},
+        {"ButtonShopClick", &PageAchievement::ButtonShopClick},
+    });
+}
+
+void PageAchievement::CallStart() {
+    ChangeAllLanguage();
+    float score = Modules::totalScore;
+    float coins = static_cast<float>(Modules::totalCoin);
+    CancelInvoke("BlinkDoubleCoin");
+    if (!Modules::showScorePlay) {
+        PaintDoubleCoin(colorBlinkCoinA, colorBlinkTextA);
+        if (doubleCoin != nullptr) doubleCoin->interactable = false;
+    } else {
+        score = Modules::scorePlayer;
+        coins = static_cast<float>(Modules::coinPlayer);
+        if (doubleCoin != nullptr) doubleCoin->interactable = true;
+        BlinkDoubleCoin();
+    }
+    if (textKey != nullptr) textKey->text = std::to_string(Modules::totalKey);
+    if (textCoin != nullptr) textCoin->text = std::to_string(Modules::totalCoin);
+    if (textHighScore != nullptr) textHighScore->StartEffect(score);
+    if (textHighCoin != nullptr) textHighCoin->StartEffect(coins);
+    if (fbScore != nullptr) fbScore->text = std::to_string(Mathf::RoundToInt(Modules::totalScore));
+    ShowHero();
+    Modules::showScorePlay = false;
+    ShowLoadingIndicators();
+    // No social network is signed in on this device: the friends tab offers the login.
+    SetShown(panelFBLogin, true);
+    SetShown(panelLoadingA, false);
+    PostScoreFacebook();
+    if (AchievementShown()) StartCoroutine(PostScore());
+    PostScoreWorld();
+}
+
+// The copy is display-only; after a run it stands dazed, from the menu it idles.
+void PageAchievement::ShowHero() {
+    PageHero::Remove(mainCharacter);
+    GameObject* hero = PageHero::FindHeroUse();
+    if (hero == nullptr) return;
+    Transform* parent = Modules::containAchievement != nullptr ? &Modules::containAchievement->transform() : nullptr;
+    mainCharacter = &Instantiate(*hero, pointShowHero, Quaternion::identity(), parent);
+    mainCharacter->SetActive(true);
+    mainCharacter->transform().SetLocalScale(scaleShowHero);
+    mainCharacter->transform().SetLocalEulerAngles({0, 180, 0});
+    if (auto* copy = mainCharacter->GetComponent<HeroController>()) {
+        copy->SetupShowMenu(2);
+        copy->CallAniMenu(Modules::showScorePlay ? copy->aniOhNoMenu : copy->aniIdleMenu, 1, true);
+    }
+}
+
+void PageAchievement::ShowLoadingIndicators() {
+    const std::pair<GameObject*, GameObject*> boards[] = {
+        {panelTopCountry, panelLoadingC}, {panelTopWorld, panelLoadingB}, {panelTopMultiplayer, panelLoadingD}};
+    for (const auto& [board, indicator] : boards) {
+        if (board == nullptr) RestartLoading(indicator);
+        else SetShown(indicator, false);
+    }
+}
+
+void PageAchievement::ChangeAllLanguage() {
+    const std::string& font = AllLanguages::FontA();
+    const auto text = [](const char* key) { return AllLanguages::Text(key); };
+    SetLabel(textPlay, text("menuPlay"), font);
+    SetLabel(textScore, text("topScore"), font);
+    SetLabel(textDoubleCoin, text("topDoubleCoin"), font);
+    SetLabel(textNoName, text("topNoName"), font);
+    for (Label* label : {textTopFriendA, textTopFriendB, textTopFriendC}) SetLabel(label, text("topTopFriend"), font);
+    for (Label* label : {textTopCountryA, textTopCountryB, textTopCountryC}) SetLabel(label, text("topTopCountry"), font);
+    for (Label* label : {textTopWorldA, textTopWorldB, textTopWorldC}) SetLabel(label, text("topTopWorld"), font);
+    for (Label* label : {textTopMultiplayerA, textTopMultiplayerB, textTopMultiplayerC})
+        SetLabel(label, text("topTopMultiplayer"), font);
+    for (Label* label : {textLoadingA, textLoadingB, textLoadingC, textLoadingD}) SetLabel(label, text("topLoading"), font);
+    SetLabel(textLoginFB, text("topLoginFacebook"), font);
+    SetLabel(textNoteBonus, text("topNoteGetStart") + kLoginBonusText + text("topNoteGetEnd"), font);
+}
+
+// ---- double coins
+
+void PageAchievement::DoubleCoins() {
+    Modules::itemBonusViewAds = "DoubleCoins";
+    AdService::Current().ShowRewardedVideo([this, alive = alive_](bool watched) {
+        if (*alive) CallReward(watched);
+    });
+}
+
+void PageAchievement::CallReward(bool obj) {
+    if (!AchievementShown() || !obj) return;
+    Modules::totalCoin += Modules::coinPlayer;
+    if (textCoin != nullptr) textCoin->text = std::to_string(Modules::totalCoin);
+    if (textHighCoin != nullptr) textHighCoin->StartEffect(2.0f * static_cast<float>(Modules::coinPlayer));
+    PaintDoubleCoin(colorBlinkCoinA, colorBlinkTextA);
+    if (doubleCoin != nullptr) doubleCoin->interactable = false;
+    CancelInvoke("BlinkDoubleCoin");
+}
+
+void PageAchievement::BlinkDoubleCoin() {
+    const UiImage* image = doubleCoin != nullptr ? doubleCoin->gameObject().GetComponent<UiImage>() : nullptr;
+    if (image != nullptr && image->color == colorBlinkCoinA) PaintDoubleCoin(colorBlinkCoinB, colorBlinkTextB);
+    else PaintDoubleCoin(colorBlinkCoinA, colorBlinkTextA);
+    Invoke("BlinkDoubleCoin", kBlinkSeconds);
+}
+
+void PageAchievement::PaintDoubleCoin(Color image, Color text) {
+    if (doubleCoin == nullptr) return;
+    if (auto* picture = doubleCoin->gameObject().GetComponent<UiImage>()) picture->color = image;
+    if (Label* label = DoubleCoinLabel()) label->color = text;
+}
+
+Label* PageAchievement::DoubleCoinLabel() const {
+    if (textDoubleCoin != nullptr) return textDoubleCoin;
+    return doubleCoin != nullptr ? doubleCoin->gameObject().GetComponentInChildren<Label>() : nullptr;
+}
+
+// ---- friends tab
+
+void PageAchievement::PostScoreFacebook() {
+    // Until a player signs in to the social network the friends board has nothing to post.
+    Invoke("PostScoreFacebook", kRetrySeconds);
+}
+
+void PageAchievement::ButtonLoginFacebook() { HubSounds::PlayOneShot("audioButton"); }
+
+// ---- tabs: 1 shown, 0 hidden, -1 unchanged
+
+void PageAchievement::SetTabs(int friendTab, int countryTab, int worldTab, int multiplayerTab) {
+    HubSounds::PlayOneShot("audioButton");
+    const std::pair<GameObject*, int> tabs[] = {{parentListFriend, friendTab},
+                                                 {parentListCountry, countryTab},
+                                                 {parentListWorld, worldTab},
+                                                 {parentListMultiplayer, multiplayerTab}};
+    for (const auto& [container, state] : tabs) {
+        if (state >= 0) SetShown(container, state == 1);
+    }
+}
+
+void PageAchievement::ButtonTopFacebookClick() { SetTabs(1, 0, -1, 0); }
+void PageAchievement::ButtonTopCountryClick() { SetTabs(0, 1, -1, 0); }
+void PageAchievement::ButtonTopWorldClick() { SetTabs(0, 0, 1, -1); }
+void PageAchievement::ButtonTopMultiplayerClick() { SetTabs(0, 0, -1, 1); }
+
+// ---- leaving
+
+void PageAchievement::Update() {
+    if (Input::GetBackKeyDown()) ButtonGoHomeClick();
+}
+
+void PageAchievement::OnDisable() { CancelInvoke(); }
+
+void PageAchievement::ButtonPlayClick() {
+    HubSounds::PlayOneShot("audioTapPlay");
+    Modules::autoTapPlay = true;
+    PageSwitch::Switch(Modules::containMainGame, Modules::containAchievement);
+    PageSwitch::Call(Modules::containMainGame, "CamContent",
+                     Modules::statusGame == StatusGame::over ? "ResetGame" : "CheckTapNow");
+}
+
+void PageAchievement::ButtonGoHomeClick() {
+    HubSounds::PlayOneShot("audioButton");
+    PageSwitch::Switch(Modules::containMainGame, Modules::containAchievement);
+    if (Modules::statusGame == StatusGame::over) PageSwitch::Call(Modules::containMainGame, "CamContent", "ResetGame");
+}
+
+void PageAchievement::ButtonShopClick() {
+    HubSounds::PlayOneShot("audioButton");
+    PageSwitch::Switch(Modules::containShopItem, Modules::containAchievement);
+    PageSwitch::Call(Modules::containShopItem, "MainCamera", "CallStart");
+}
+
+bool PageAchievement::AchievementShown() const {
+    return Modules::containAchievement != nullptr && Modules::containAchievement->activeInHierarchy();
+}
+
+}  // namespace qv

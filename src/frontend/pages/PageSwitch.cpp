@@ -1,0 +1,28 @@
+#include "frontend/pages/PageSwitch.h"
+
+#include <string>
+
+#include "platform/device/Log.h"
+#include "platform/object/GameObject.h"
+
+namespace qv {
+
+void PageSwitch::Switch(GameObject* show, GameObject* hide) {
+    if (show != nullptr) show->SetActive(true);
+    if (hide != nullptr) hide->SetActive(false);
+}
+
+bool PageSwitch::Call(GameObject* pageRoot, std::string_view child, std::string_view operation) {
+    if (pageRoot == nullptr) {
+        Log::Error("page switch: no page root to call " + std::string(operation) + " on");
+        return false;
+    }
+    Transform* found = pageRoot->transform().Find(child);
+    if (found == nullptr) {
+        Log::Error("page switch: '" + pageRoot->name + "' has no child " + std::string(child));
+        return false;
+    }
+    return found->gameObject().SendMessage(operation);
+}
+
+}  // namespace qv

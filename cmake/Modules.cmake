@@ -1,50 +1,34 @@
-# Our own modules are always linked whole: components register themselves from static initialisers,
-# and CMake wants one link feature per library throughout a link line.
-function(qv_wrap_modules out)
-  set(wrapped "")
-  foreach(item ${ARGN})
-    if(TARGET ${item} AND item MATCHES "^qv_|^quorvex_")
-      get_target_property(kind ${item} TYPE)
-      if(kind STREQUAL "STATIC_LIBRARY")
-        list(APPEND wrapped "$<LINK_LIBRARY:WHOLE_ARCHIVE,${item}>")
-        continue()
-      endif()
-    endif()
-    list(APPEND wrapped ${item})
-  endforeach()
-  set(${out} ${wrapped} PARENT_SCOPE)
-endfunction()
-
-# A module is a few folders of sources built as one static library, so a
-# facility and its tests build without the rest of the game.
+# A module is a few folders of sources (or named files) built as one static library, so a facility and its
+# tests build without the rest of the game.
 function(qv_module name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;FILES;DEPS" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  qv_wrap_modules(deps ${ARG_DEPS})
+  foreach(file ${ARG_FILES})
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/${file})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${deps})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${deps})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
-endfunction()
-
-function(qv_link_whole target)
-  qv_wrap_modules(wrapped ${ARGN})
-  target_link_libraries(${target} PRIVATE ${wrapped})
 endfunction()
 
 # One test program per folder of tests/, registered with CTest case by case. Tests run in parallel, so the
 # software GL driver gets two threads each rather than one per core.
+#
+# TYPES says what the program registers before its tests run (tests/setup): "engine" the engine's types,
+# "game" the engine's and the game's, "own" whatever the program's RegisterTestTypes() registers. Without
+# TYPES nothing is registered.
 function(qv_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TYPES" "DIRS;LIBS" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -52,8 +36,22 @@ function(qv_test name)
   endforeach()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  qv_link_whole(${name} ${ARG_LIBS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  set(setup ${CMAKE_SOURCE_DIR}/tests/setup)
+  if(NOT ARG_TYPES)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  elseif(ARG_TYPES STREQUAL "engine")
+    target_sources(${name} PRIVATE ${setup}/TestMain.cpp ${setup}/TestComponents.cpp ${setup}/EngineTestTypes.cpp)
+    target_link_libraries(${name} PRIVATE qv_platform)
+  elseif(ARG_TYPES STREQUAL "game")
+    target_sources(${name} PRIVATE ${setup}/TestMain.cpp ${setup}/TestComponents.cpp ${setup}/GameTestTypes.cpp)
+    target_link_libraries(${name} PRIVATE quorvex_app)
+  elseif(ARG_TYPES STREQUAL "own")
+    target_sources(${name} PRIVATE ${setup}/TestMain.cpp ${setup}/TestComponents.cpp)
+    target_link_libraries(${name} PRIVATE qv_platform)
+  else()
+    message(FATAL_ERROR "qv_test(${name}): TYPES must be engine, game or own, not '${ARG_TYPES}'")
+  endif()
   target_compile_definitions(${name} PRIVATE
     QV_TEST_ASSETS="${CMAKE_SOURCE_DIR}/assets"
     QV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"

@@ -5,11 +5,14 @@
 
 #include <epoxy/gl.h>
 
+#include "content/ProceduralMeshes.h"
+#include "platform/EngineTypes.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
 #include "platform/object/SceneData.h"
 #include "platform/render/Renderer.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchTypes.h"
 
 namespace qv {
 namespace {
@@ -64,6 +67,11 @@ void BM_RenderShowcaseFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderShowcaseFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-}  // namespace qv
 
-BENCHMARK_MAIN();
+// The showcase draws the built-in meshes, which content supplies.
+void bench::RegisterBenchTypes() {
+    RegisterEngineTypes();
+    ProceduralMeshes::AddToLibrary("game");
+}
+
+}  // namespace qv

@@ -118,5 +118,3 @@ BENCHMARK(BM_PhysicsStep)->ArgName("hero")->Arg(0)->Arg(1)->Unit(benchmark::kMic
 
 }  // namespace
 }  // namespace qv
-
-BENCHMARK_MAIN();

@@ -139,5 +139,3 @@ BENCHMARK(BM_ContactStart)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 }  // namespace qv
-
-BENCHMARK_MAIN();

@@ -90,5 +90,3 @@ BENCHMARK(BM_BuildPool)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv
-
-BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "app/AssetsLocation.h"
 #include "app/CommandLine.h"
 #include "app/CompositionRoot.h"
+#include "app/GameTypes.h"
 #include "app/HeadlessSession.h"
 #include "app/LoggedErrors.h"
 #include "app/SceneList.h"
@@ -15,11 +16,13 @@
 #include "app/WindowedSession.h"
 #include "content/SoundSynth.h"
 #include "core/GameSceneLoader.h"
+#include "platform/EngineTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
+#include "platform/object/NamedRegistry.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Prefs.h"
 
@@ -27,6 +30,18 @@ namespace qv {
 namespace {
 
 std::string FirstScene(const CommandLine& options) { return options.scene.empty() ? SceneList::First() : options.scene; }
+
+// Each layer registers its types once; a name taken twice stops the program before anything runs.
+bool RegisterTypes() {
+    try {
+        RegisterEngineTypes();
+        RegisterGameTypes();
+        return true;
+    } catch (const RegistrationError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
 
 // What both run modes share: the store in dataDir (empty: the player's own), sound and the synthesised clips.
 void PrepareDevice(const CommandLine& options, const std::string& dataDir) {
@@ -93,6 +108,7 @@ int Application::Main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    if (!RegisterTypes()) return 1;
     std::string assetsError;
     const std::optional<std::filesystem::path> assets = AssetsLocation::Find(options.assetsDir, assetsError);
     if (!assets) {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/SimulatedSeconds.h"
+#include "platform/loop/SimulatedSeconds.h"
 
 namespace qv {
 namespace {

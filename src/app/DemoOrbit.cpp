@@ -4,16 +4,12 @@
 #include <numbers>
 
 #include "platform/loop/Time.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
 
-QV_REGISTER_COMPONENT(DemoOrbit);
-
-const OperationTable& DemoOrbit::Operations() const {
-    static const OperationTable table = OperationTable::Of<DemoOrbit>({{"CountLap", &DemoOrbit::CountLap}});
-    return table;
+OperationTable DemoOrbit::DeclareOperations() {
+    return OperationTable::Of<DemoOrbit>({{"CountLap", &DemoOrbit::CountLap}});
 }
 
 void DemoOrbit::Start() {
@@ -29,7 +25,7 @@ void DemoOrbit::Update() {
 
 void DemoOrbit::CountLap() {
     ++laps;
-    if (marker != nullptr) marker->SetActive(laps % 2 == 1);
+    SetActiveIfSet(marker, laps % 2 == 1);
 }
 
 }  // namespace qv

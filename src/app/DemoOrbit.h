@@ -20,7 +20,7 @@ public:
         v("laps", laps);
         v("marker", marker);
     }
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     void Start() override;
     void Update() override;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/SimulatedSeconds.h"
 #include "platform/device/Log.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/loop/Time.h"
@@ -16,24 +15,6 @@
 
 namespace qv {
 namespace {
-
-std::string WaitCommand(ScriptSession& session, const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1) return "wait needs one number of seconds";
-    const std::optional<double> seconds = SimulatedSeconds::Parse(arguments[0]);
-    if (!seconds) return "wait needs " + SimulatedSeconds::Expected() + ", not '" + arguments[0] + "'";
-    session.Advance(static_cast<float>(*seconds));
-    return {};
-}
-
-std::string DumpCommand(ScriptSession& session, const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return "dump needs the names of what to dump";
-    nlohmann::json entry{{"time", Time::time}, {"frame", Time::frameCount}};
-    nlohmann::json& items = entry["items"];
-    items = nlohmann::json::object();
-    for (const std::string& name : arguments) items[name] = session.Dump(name);
-    session.report()["dumps"].push_back(std::move(entry));
-    return {};
-}
 
 // A script named by a relative path that is not there is looked for among the shipped ones, so
 // `--script hero.txt` works from any folder.
@@ -51,8 +32,6 @@ HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors&
     : options_(options), errors_(errors) {
     report_ = {{"seed", options.seed}, {"scene", options.scene}, {"dumps", nlohmann::json::array()},
                {"errors", nlohmann::json::array()}};
-    ScriptCommands::Add("wait", WaitCommand);
-    ScriptCommands::Add("dump", DumpCommand);
 }
 
 bool HeadlessSession::timeUp() const { return options_.seconds > 0 && Time::unscaledTime + 1e-4f >= options_.seconds; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "platform/render/MeshLibrary.h"
 
@@ -99,19 +100,18 @@ void AddEllipseArc(std::vector<ProfilePoint>& profile, float radius, float halfH
     }
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    MeshLibrary::Add("box", [] { return ProceduralMeshes::Box(1); });
-    MeshLibrary::Add("box" + std::string(MeshLibrary::kLongVariant), [] { return ProceduralMeshes::Box(12); });
-    MeshLibrary::Add("wedge", [] { return ProceduralMeshes::Wedge(); });
-    MeshLibrary::Add("quad", [] { return ProceduralMeshes::Quad(); });
-    MeshLibrary::Add("cylinder", [] { return ProceduralMeshes::Cylinder(); });
-    MeshLibrary::Add("sphere", [] { return ProceduralMeshes::Sphere(); });
-    MeshLibrary::Add("capsule", [] { return ProceduralMeshes::Capsule(); });
-    MeshLibrary::Add("torus", [] { return ProceduralMeshes::Torus(); });
-    return true;
-}();
-
 }  // namespace
+
+void ProceduralMeshes::AddToLibrary(std::string_view owner) {
+    MeshLibrary::Add("box", owner, [] { return Box(1); });
+    MeshLibrary::Add("box" + std::string(MeshLibrary::kLongVariant), owner, [] { return Box(12); });
+    MeshLibrary::Add("wedge", owner, [] { return Wedge(); });
+    MeshLibrary::Add("quad", owner, [] { return Quad(); });
+    MeshLibrary::Add("cylinder", owner, [] { return Cylinder(); });
+    MeshLibrary::Add("sphere", owner, [] { return Sphere(); });
+    MeshLibrary::Add("capsule", owner, [] { return Capsule(); });
+    MeshLibrary::Add("torus", owner, [] { return Torus(); });
+}
 
 MeshData ProceduralMeshes::Box(int cutsAlongZ) {
     MeshData mesh;

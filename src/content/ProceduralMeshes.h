@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/render/MeshData.h"
 
 namespace qv {
@@ -9,9 +11,12 @@ namespace qv {
 //   wedge is a ramp rising along +z from height 0 at z = -0.5 to full height at z = +0.5;
 //   torus lies in the xz plane, outer diameter 1, tube diameter 0.25;
 //   quad is the unit square in the xy plane facing -z (towards a camera looking down +z).
-// Registered in the MeshLibrary under their lower-case names; "box/long" is the box cut 12 times along z.
+// AddToLibrary registers them in the MeshLibrary under their lower-case names; "box/long" is the box cut
+// 12 times along z.
 class ProceduralMeshes {
 public:
+    static void AddToLibrary(std::string_view owner);
+
     // Long boxes (rails, platforms) bend with the curved world, so their faces along z can be cut into pieces.
     static MeshData Box(int cutsAlongZ = 1);
     static MeshData Wedge();

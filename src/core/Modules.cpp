@@ -23,10 +23,6 @@ namespace qv {
 namespace {
 constexpr const char* kSwipeLeftText = "Swipe left";
 
-void SetActiveIfSet(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
 void SendIfSet(GameObject* object, std::string_view operation) {
     if (object != nullptr) object->SendMessage(operation);
 }

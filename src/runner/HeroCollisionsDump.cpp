@@ -1,5 +1,7 @@
 // `dump Crash` for headless scripts: the class of the hero's last solid contact, the chaser's distance,
 // the crash state and whether the save-me offer is on its way.
+#include "runner/HeroCollisionsDump.h"
+
 #include <array>
 #include <string_view>
 
@@ -37,10 +39,10 @@ nlohmann::json DumpCrash() {
     };
 }
 
-[[maybe_unused]] const bool kCrashDumpAdded = [] {
-    ScriptCommands::AddDump("Crash", DumpCrash);
-    return true;
-}();
-
 }  // namespace
+
+void HeroCollisionsDump::Add(std::string_view owner) {
+    ScriptCommands::AddDump("Crash", owner, DumpCrash);
+}
+
 }  // namespace qv

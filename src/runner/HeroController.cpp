@@ -8,7 +8,6 @@
 #include "core/Modules.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/loop/Engine.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
 #include "platform/physics/Collider.h"
@@ -16,8 +15,6 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(HeroController);
 
 namespace {
 constexpr float kCeilingCheckSeconds = 0.5f;
@@ -157,8 +154,8 @@ void HeroController::VisitFields(FieldVisitor& v) {
     }
 }
 
-const OperationTable& HeroController::Operations() const {
-    static const OperationTable table = OperationTable::Of<HeroController>({
+OperationTable HeroController::DeclareOperations() {
+    return OperationTable::Of<HeroController>({
         {"ReStart", &HeroController::ReStart},
         {"UpdateFarEnemy", &HeroController::UpdateFarEnemy},
         {"CheckCeintBlock", &HeroController::CheckCeintBlock},
@@ -179,7 +176,6 @@ const OperationTable& HeroController::Operations() const {
         {"SetAniAfterFall", &HeroController::SetAniAfterFall},
         {"SetAniFalling", &HeroController::SetAniFalling},
     });
-    return table;
 }
 
 void HeroController::Awake() {

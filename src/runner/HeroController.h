@@ -116,7 +116,7 @@ public:
     std::string aniCallSkis;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     void Awake() override;
     void FixedUpdate() override;

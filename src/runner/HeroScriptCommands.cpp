@@ -1,6 +1,8 @@
 // Headless script commands of the hero: `swipe left|right|up|down` are the swipes as the main page hands them
 // on (refused swipes wait in the buffer), `doubletap` fires the hoverboard; `dump Hero` shows the movement
 // state and the clip now playing. The raw touch gestures are the input layer's `drag` and `doubletouch`.
+#include "runner/HeroScriptCommands.h"
+
 #include "core/Modules.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/object/GameObject.h"
@@ -50,12 +52,12 @@ nlohmann::json DumpHero() {
     return dump;
 }
 
-[[maybe_unused]] const bool kHeroCommandsAdded = [] {
-    ScriptCommands::Add("swipe", SwipeCommand);
-    ScriptCommands::Add("doubletap", DoubleTapCommand);
-    ScriptCommands::AddDump("Hero", DumpHero);
-    return true;
-}();
-
 }  // namespace
+
+void HeroScriptCommands::Add(std::string_view owner) {
+    ScriptCommands::Add("swipe", owner, SwipeCommand);
+    ScriptCommands::Add("doubletap", owner, DoubleTapCommand);
+    ScriptCommands::AddDump("Hero", owner, DumpHero);
+}
+
 }  // namespace qv

@@ -1,14 +1,11 @@
 #include "runner/HeroSpawner.h"
 
 #include "core/Modules.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "runner/HeroController.h"
 #include "runner/HeroTemplates.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(HeroSpawner);
 
 namespace {
 // As the main page places a new hero: just above the ground the track last stood on.

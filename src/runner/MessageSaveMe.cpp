@@ -5,15 +5,12 @@
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/dialogs/DialogTexts.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(MessageSaveMe);
 
 void MessageSaveMe::VisitFields(FieldVisitor& v) {
     v("iconCooldown", iconCooldown);
@@ -28,13 +25,12 @@ void MessageSaveMe::VisitFields(FieldVisitor& v) {
     v("textButUpVideo", textButUpVideo);
 }
 
-const OperationTable& MessageSaveMe::Operations() const {
-    static const OperationTable table = OperationTable::Of<MessageSaveMe>({
+OperationTable MessageSaveMe::DeclareOperations() {
+    return OperationTable::Of<MessageSaveMe>({
         {"StartShowMessage", &MessageSaveMe::StartShowMessage},
         {"ButtonSaveMeClick", &MessageSaveMe::ButtonSaveMeClick},
         {"PanelOutsideClick", &MessageSaveMe::PanelOutsideClick},
     });
-    return table;
 }
 
 void MessageSaveMe::SetCooldownFill(float fill) {

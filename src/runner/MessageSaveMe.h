@@ -26,7 +26,7 @@ public:
     Label* textButUpVideo = nullptr;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     void StartShowMessage();
     void ButtonSaveMeClick();

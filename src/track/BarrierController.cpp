@@ -6,12 +6,9 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/Random.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(BarrierController);
 
 namespace {
 constexpr std::string_view kCollectible = "ItemInformation";
@@ -35,24 +32,23 @@ void PlayHorn(const std::string& clip) {
 
 void BarrierController::VisitFields(FieldVisitor& v) {
     v("lengthBarrier", lengthBarrier);
-    v("percentShow", percentShow);
+    v("percentShow", percentShow, FieldRange::Between(0, 100));
     v("speedMove", speedMove);
     v("objectOther", objectOther);
     v("farMoreHide", farMoreHide);
     v("listLights", listLights);
     v("audioHorn", audioHorn);
-    v("percentPlay", percentPlay);
+    v("percentPlay", percentPlay, FieldRange::Between(0, 100));
     v("distancePlay", distancePlay);
     v("statusPlay", statusPlay);
     v("startNow", startNow);
 }
 
-const OperationTable& BarrierController::Operations() const {
-    static const OperationTable table = OperationTable::Of<BarrierController>({
+OperationTable BarrierController::DeclareOperations() {
+    return OperationTable::Of<BarrierController>({
         {"CallStart", &BarrierController::CallStart},
         {"ResetBarrier", &BarrierController::ResetBarrier},
     });
-    return table;
 }
 
 float BarrierController::NearEnd() const { return transform().position().z - lengthBarrier * 0.5f; }
@@ -81,7 +77,7 @@ void BarrierController::CallStart() {
         return;
     }
     if (Random::Range(0, 100) < percentShow) {
-        if (listLights != nullptr) listLights->SetActive(false);
+        SetActiveIfSet(listLights, false);
         statusPlay = false;
         startNow = true;
         return;
@@ -126,7 +122,7 @@ void BarrierController::DecideHorn() {
     if (std::abs(offset.y) >= kHornReachUp || std::abs(offset.x) >= kHornReachSide) return;
     if (Random::Range(0, 100) >= percentPlay) return;
     PlayHorn(audioHorn);
-    if (listLights != nullptr) listLights->SetActive(true);
+    SetActiveIfSet(listLights, true);
 }
 
 }  // namespace qv

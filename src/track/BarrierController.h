@@ -26,7 +26,7 @@ public:
     bool startNow = false;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     // Decides at the chunk restart whether the obstacle shows.
     void CallStart();

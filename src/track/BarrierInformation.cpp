@@ -1,12 +1,9 @@
 #include "track/BarrierInformation.h"
 
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "track/BarrierController.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(BarrierInformation);
 
 void BarrierInformation::VisitFields(FieldVisitor& v) {
     v("supportSkis", supportSkis);

@@ -2,14 +2,11 @@
 
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
 #include "platform/physics/Collision.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(BonusRoadDown);
 
 void BonusRoadDown::VisitFields(FieldVisitor& v) {
     v("parentTran", parentTran);
@@ -27,12 +24,11 @@ void BonusRoadDown::VisitFields(FieldVisitor& v) {
     v("startRunStart", startRunStart);
     v("startRunEnd", startRunEnd);
     v("startRunTrap", startRunTrap);
-    v("percentPlay", percentPlay);
+    v("percentPlay", percentPlay, FieldRange::Between(0, 100));
 }
 
-const OperationTable& BonusRoadDown::Operations() const {
-    static const OperationTable table = OperationTable::Of<BonusRoadDown>({{"StartTrap", &BonusRoadDown::StartTrap}});
-    return table;
+OperationTable BonusRoadDown::DeclareOperations() {
+    return OperationTable::Of<BonusRoadDown>({{"StartTrap", &BonusRoadDown::StartTrap}});
 }
 
 void BonusRoadDown::Awake() {

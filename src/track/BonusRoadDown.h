@@ -29,7 +29,7 @@ public:
     int percentPlay = 100;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     void Awake() override;
     void OnEnable() override;

@@ -3,14 +3,11 @@
 #include <set>
 
 #include "platform/device/Log.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "track/TerrainInformation.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(CreatePoolTerrains);
 
 void CreatePoolTerrains::VisitFields(FieldVisitor& v) {
     v("listTypeTerrain", listTypeTerrain);

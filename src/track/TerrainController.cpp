@@ -12,7 +12,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/net/ImageCodec.h"
 #include "platform/net/WebRequests.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/Scene.h"
@@ -23,8 +22,6 @@
 #include "track/TerrainInformation.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(TerrainController);
 
 namespace {
 constexpr float kBonusSpeedStep = 0.75f;
@@ -42,10 +39,6 @@ float ChunkZ(const TerrainInformation& chunk) { return chunk.transform().localPo
 
 void SetChunkZ(TerrainInformation& chunk, float z) { chunk.transform().SetLocalPosition({0, 0, z}); }
 
-void SetActiveIfSet(GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -58,8 +51,8 @@ void TerrainController::VisitFields(FieldVisitor& v) {
     v("indexScenesNow", indexScenesNow);
     v("listIndexScenesNormal", listIndexScenesNormal);
     v("listIndexScenesBonus", listIndexScenesBonus);
-    v("maxShowTerrainFront", maxShowTerrainFront);
-    v("maxShowTerrainBack", maxShowTerrainBack);
+    v("maxShowTerrainFront", maxShowTerrainFront, FieldRange::AtLeast(1));
+    v("maxShowTerrainBack", maxShowTerrainBack, FieldRange::AtLeast(1));
     v("originMaxShowFront", originMaxShowFront);
     v("originMaxShowBack", originMaxShowBack);
     v("runFront", runFront);
@@ -69,7 +62,7 @@ void TerrainController::VisitFields(FieldVisitor& v) {
     v("listCodeTerrain", listCodeTerrain);
     v("numEditSpeed", numEditSpeed);
     v("pointBySpeed", pointBySpeed);
-    v("timeChangeSpeed", timeChangeSpeed);
+    v("timeChangeSpeed", timeChangeSpeed, FieldRange::Positive());
     v("stepSpeedMove", stepSpeedMove);
     v("destanShowMore", destanShowMore);
     v("effectAvatar", effectAvatar);
@@ -78,21 +71,20 @@ void TerrainController::VisitFields(FieldVisitor& v) {
     v("oldSpeedGame", oldSpeedGame);
     v("oldIndexScenesNow", oldIndexScenesNow);
     v("pointFirst", pointFirst);
-    v("distanEffect", distanEffect);
-    v("speedEffect", speedEffect);
+    v("distanEffect", distanEffect, FieldRange::AtLeast(0));
+    v("speedEffect", speedEffect, FieldRange::Positive());
     v("oldTimeEffect", oldTimeEffect);
     v("oldTimeLoad", oldTimeLoad);
 }
 
-const OperationTable& TerrainController::Operations() const {
-    static const OperationTable table = OperationTable::Of<TerrainController>({
+OperationTable TerrainController::DeclareOperations() {
+    return OperationTable::Of<TerrainController>({
         {"ResetTerrain", &TerrainController::ResetTerrain},
         {"SetBonusScene", &TerrainController::SetBonusScene},
         {"GetListCodeTerrainNow", &TerrainController::GetListCodeTerrainNow},
         {"UpdateSpeedMap", &TerrainController::UpdateSpeedMap},
         {"UpdateSpeedBack", &TerrainController::UpdateSpeedBack},
     });
-    return table;
 }
 
 TerrainController* TerrainController::OnMainCamera() {

@@ -54,7 +54,7 @@ public:
     ~TerrainController() override;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     // The controller on the main camera of the active scene, or nullptr.
     static TerrainController* OnMainCamera();

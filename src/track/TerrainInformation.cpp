@@ -2,12 +2,9 @@
 
 #include "core/Modules.h"
 #include "platform/device/Log.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(TerrainInformation);
 
 namespace {
 constexpr int kEffectsReduced = 2;
@@ -21,7 +18,7 @@ void TerrainInformation::VisitFields(FieldVisitor& v) {
     v("codeTerrain", codeTerrain);
     v("lengthTerrain", lengthTerrain);
     v("listTerrainRan", listTerrainRan);
-    v("percentRan", percentRan);
+    v("percentRan", percentRan, FieldRange::Between(0, 100));
     v("supportMenu", supportMenu);
     v("objectTwoSide", objectTwoSide);
     v("containDisplays", containDisplays);
@@ -93,7 +90,7 @@ void TerrainInformation::ResetDisplay(int index) {
 }
 
 void TerrainInformation::Restart(bool handleSafe) {
-    if (objectTwoSide != nullptr) objectTwoSide->SetActive(Modules::reducedEffect != kEffectsReduced);
+    SetActiveIfSet(objectTwoSide, Modules::reducedEffect != kEffectsReduced);
     if (handleSafe) {
         runReset = 0;
         typeReset = kPhaseInsteads;

@@ -2,14 +2,11 @@
 
 #include "core/Modules.h"
 #include "platform/device/Log.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(TrackAutoRun);
 
 // The sequencer takes its pool from the hub in its Start, so the hub must know the pool before any Start.
 void TrackAutoRun::Awake() {

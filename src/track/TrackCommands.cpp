@@ -2,6 +2,8 @@
 //   track scene N   leave the current scene for normal scene N (-1: the scene before the bonus scene, or
 //                   another normal scene at random)
 //   track bonus     enter a bonus scene
+#include "track/TrackCommands.h"
+
 #include <string>
 #include <vector>
 
@@ -36,10 +38,10 @@ std::string TrackCommand(ScriptSession&, const std::vector<std::string>& argumen
     return "track needs 'scene N' or 'bonus'";
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ScriptCommands::Add("track", TrackCommand);
-    return true;
-}();
-
 }  // namespace
+
+void TrackCommands::Add(std::string_view owner) {
+    ScriptCommands::Add("track", owner, TrackCommand);
+}
+
 }  // namespace qv

@@ -1,3 +1,5 @@
+#include "track/TrackDump.h"
+
 #include <nlohmann/json.hpp>
 
 #include "core/Modules.h"
@@ -30,11 +32,11 @@ nlohmann::json DumpTrack() {
     };
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ScriptCommands::AddDump("Modules", DumpModules);
-    ScriptCommands::AddDump("Track", DumpTrack);
-    return true;
-}();
-
 }  // namespace
+
+void TrackDump::Add(std::string_view owner) {
+    ScriptCommands::AddDump("Modules", owner, DumpModules);
+    ScriptCommands::AddDump("Track", owner, DumpTrack);
+}
+
 }  // namespace qv

@@ -15,33 +15,16 @@
 #include "platform/loop/ScriptCommands.h"
 #include "platform/net/ImageCodec.h"
 #include "platform/object/Assets.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneData.h"
 #include "platform/render/Renderer.h"
 #include "runner/HeroController.h"
 #include "runner/HeroFixture.h"
 #include "runner/HeroTemplates.h"
+#include "runner/ObstacleConveyor.h"
 #include "track/BarrierController.h"
 
 namespace qv::testing {
-
-// Brings its children towards the hero as the track does: in play, at the track speed and its slow-down.
-class ObstacleConveyor final : public Behaviour {
-    QV_COMPONENT(ObstacleConveyor)
-
-public:
-    float speed = 25;
-
-    void VisitFields(FieldVisitor& v) override { v("speed", speed); }
-    void LateUpdate() override {
-        if (Modules::statusGame != StatusGame::play) return;
-        for (const auto& child : gameObject().children()) {
-            child->transform().Translate({0, 0, -speed * Modules::speedAddMoreUse * Time::deltaTime});
-        }
-    }
-};
-QV_REGISTER_COMPONENT(ObstacleConveyor);
 
 namespace {
 

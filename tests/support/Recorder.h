@@ -26,9 +26,8 @@ public:
         v("tag", tag);
         v("pings", pings);
     }
-    const OperationTable& Operations() const override {
-        static const OperationTable table = OperationTable::Of<RecorderBehaviour>({{"Ping", &RecorderBehaviour::Ping}});
-        return table;
+    static OperationTable DeclareOperations() {
+        return OperationTable::Of<RecorderBehaviour>({{"Ping", &RecorderBehaviour::Ping}});
     }
     void Ping() {
         ++pings;

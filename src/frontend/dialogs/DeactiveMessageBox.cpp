@@ -1,19 +1,15 @@
 #include "frontend/dialogs/DeactiveMessageBox.h"
 
 #include "frontend/dialogs/DialogBox.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
 
-QV_REGISTER_COMPONENT(DeactiveMessageBox);
-
-const OperationTable& DeactiveMessageBox::Operations() const {
-    static const OperationTable table = OperationTable::Of<DeactiveMessageBox>({
+OperationTable DeactiveMessageBox::DeclareOperations() {
+    return OperationTable::Of<DeactiveMessageBox>({
         {"DeactiveBox", &DeactiveMessageBox::DeactiveBox},
         {"PlayAudioShow", &DeactiveMessageBox::PlayAudioShow},
     });
-    return table;
 }
 
 void DeactiveMessageBox::DeactiveBox() { gameObject().SetActive(false); }

@@ -10,7 +10,7 @@ class DeactiveMessageBox final : public Behaviour {
     QV_COMPONENT(DeactiveMessageBox)
 
 public:
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     void DeactiveBox();
     void PlayAudioShow();

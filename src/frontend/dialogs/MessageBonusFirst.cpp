@@ -3,13 +3,10 @@
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/dialogs/DialogTexts.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(MessageBonusFirst);
 
 void MessageBonusFirst::VisitFields(FieldVisitor& v) {
     v("textTitleBonusFirst", textTitleBonusFirst);
@@ -17,10 +14,8 @@ void MessageBonusFirst::VisitFields(FieldVisitor& v) {
     v("textButtonBonusFirst", textButtonBonusFirst);
 }
 
-const OperationTable& MessageBonusFirst::Operations() const {
-    static const OperationTable table =
-        OperationTable::Of<MessageBonusFirst>({{"ButtonCloseBox", &MessageBonusFirst::ButtonCloseBox}});
-    return table;
+OperationTable MessageBonusFirst::DeclareOperations() {
+    return OperationTable::Of<MessageBonusFirst>({{"ButtonCloseBox", &MessageBonusFirst::ButtonCloseBox}});
 }
 
 void MessageBonusFirst::OnEnable() {

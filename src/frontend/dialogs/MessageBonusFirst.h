@@ -16,7 +16,7 @@ public:
     Label* textButtonBonusFirst = nullptr;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     // Fills the texts each time the notice opens.
     void OnEnable() override;

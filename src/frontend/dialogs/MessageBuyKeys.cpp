@@ -5,13 +5,10 @@
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/dialogs/DialogTexts.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(MessageBuyKeys);
 
 void MessageBuyKeys::VisitFields(FieldVisitor& v) {
     v("textNeedKeys", textNeedKeys);
@@ -20,13 +17,12 @@ void MessageBuyKeys::VisitFields(FieldVisitor& v) {
     v("textButCancel", textButCancel);
 }
 
-const OperationTable& MessageBuyKeys::Operations() const {
-    static const OperationTable table = OperationTable::Of<MessageBuyKeys>({
+OperationTable MessageBuyKeys::DeclareOperations() {
+    return OperationTable::Of<MessageBuyKeys>({
         {"StartShowMessage", &MessageBuyKeys::StartShowMessage},
         {"ButtonApply", &MessageBuyKeys::ButtonApply},
         {"ButtonCancel", &MessageBuyKeys::ButtonCancel},
     });
-    return table;
 }
 
 void MessageBuyKeys::StartShowMessage() {

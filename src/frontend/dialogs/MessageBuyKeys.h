@@ -18,7 +18,7 @@ public:
     Label* textButCancel = nullptr;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     void StartShowMessage();
     void ButtonApply();

@@ -11,8 +11,8 @@ namespace qv {
 //   SetAnimatedProperty(channel, value) applies a sampled value
 // A track looks its name up once when its clip starts and then sets the value by channel every frame.
 // Clip data may only name declared properties, so a misspelt name fails at load instead of doing nothing;
-// "alpha", "color.r", "color.g", "color.b", "color.a" and "fillAmount" are declared here, components
-// declare any others from their .cpp:  static const bool kDeclared = AnimatableProperties::Declare("glow");
+// "alpha", "color.r", "color.g", "color.b", "color.a" and "fillAmount" are declared here; a layer declares
+// any others from its registration function at start-up:  AnimatableProperties::Declare("glow");
 class AnimatableProperties {
 public:
     virtual ~AnimatableProperties() = default;

@@ -6,12 +6,9 @@
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Time.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(Animator);
 
 namespace {
 // Exit times chained within one frame, bounded so that states of no length cannot spin forever.

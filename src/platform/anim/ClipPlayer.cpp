@@ -2,12 +2,9 @@
 
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/device/Log.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(ClipPlayer);
 
 void ClipPlayer::VisitFields(FieldVisitor& v) {
     v("clips", clips);

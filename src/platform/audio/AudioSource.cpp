@@ -3,12 +3,9 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(AudioSource);
 
 AudioSystem* AudioSource::System() {
     if (system_ == nullptr) {

@@ -5,6 +5,7 @@
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
+#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
@@ -15,10 +16,7 @@ Behaviour::~Behaviour() {
     if (Engine* engine = Engine::TryCurrent()) engine->Unregister(*this);
 }
 
-const OperationTable& Behaviour::Operations() const {
-    static const OperationTable none;
-    return none;
-}
+const OperationTable& Behaviour::Operations() const { return ComponentRegistry::Operations(TypeName()); }
 
 namespace {
 const OperationTable::Entry* Resolve(const Behaviour& behaviour, std::string_view operation) {

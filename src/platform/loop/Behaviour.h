@@ -26,7 +26,7 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
 
-    // The operations this class can be called by; override with a static OperationTable::Of<T>({...}).
+    // The operations this class can be called by: those its registration declared (see ComponentRegistry).
     virtual const OperationTable& Operations() const;
 
     // Delayed calls by operation name, in scaled time.

@@ -1,31 +1,29 @@
 #include "platform/loop/ScriptCommands.h"
 
-#include <map>
+#include "platform/object/NamedRegistry.h"
 
 namespace qv {
 namespace {
-std::map<std::string, ScriptCommands::Handler, std::less<>>& Handlers() {
-    static std::map<std::string, ScriptCommands::Handler, std::less<>> handlers;
+NamedRegistry<ScriptCommands::Handler>& Handlers() {
+    static NamedRegistry<ScriptCommands::Handler> handlers("script command");
     return handlers;
 }
-std::map<std::string, ScriptCommands::DumpProvider, std::less<>>& Dumps() {
-    static std::map<std::string, ScriptCommands::DumpProvider, std::less<>> dumps;
+NamedRegistry<ScriptCommands::DumpProvider>& Dumps() {
+    static NamedRegistry<ScriptCommands::DumpProvider> dumps("dump");
     return dumps;
 }
 }  // namespace
 
-void ScriptCommands::Add(std::string name, Handler handler) { Handlers()[std::move(name)] = std::move(handler); }
-
-const ScriptCommands::Handler* ScriptCommands::Find(std::string_view name) {
-    const auto found = Handlers().find(name);
-    return found != Handlers().end() ? &found->second : nullptr;
+void ScriptCommands::Add(std::string_view name, std::string_view owner, Handler handler) {
+    Handlers().Add(name, owner, std::move(handler));
 }
 
-void ScriptCommands::AddDump(std::string name, DumpProvider provider) { Dumps()[std::move(name)] = std::move(provider); }
+const ScriptCommands::Handler* ScriptCommands::Find(std::string_view name) { return Handlers().Find(name); }
 
-const ScriptCommands::DumpProvider* ScriptCommands::FindDump(std::string_view name) {
-    const auto found = Dumps().find(name);
-    return found != Dumps().end() ? &found->second : nullptr;
+void ScriptCommands::AddDump(std::string_view name, std::string_view owner, DumpProvider provider) {
+    Dumps().Add(name, owner, std::move(provider));
 }
+
+const ScriptCommands::DumpProvider* ScriptCommands::FindDump(std::string_view name) { return Dumps().Find(name); }
 
 }  // namespace qv

@@ -24,17 +24,18 @@ public:
     virtual std::filesystem::path OutputFolder() const { return {}; }
 };
 
-// The commands a headless script may use. Subsystems add their own (swipe, click, screenshot, ...)
-// and their own named dumps ("dump Modules"), so the runner needs no knowledge of them.
+// The commands a headless script may use. Each layer's registration function adds its own (swipe, click,
+// screenshot, ...) and its own named dumps ("dump Modules"), so the runner needs no knowledge of them.
+// A name added twice throws RegistrationError naming both owners.
 class ScriptCommands {
 public:
     // Returns an empty string on success, else what went wrong.
     using Handler = std::function<std::string(ScriptSession&, const std::vector<std::string>& arguments)>;
     using DumpProvider = std::function<nlohmann::json()>;
 
-    static void Add(std::string name, Handler handler);
+    static void Add(std::string_view name, std::string_view owner, Handler handler);
     static const Handler* Find(std::string_view name);
-    static void AddDump(std::string name, DumpProvider provider);
+    static void AddDump(std::string_view name, std::string_view owner, DumpProvider provider);
     static const DumpProvider* FindDump(std::string_view name);
 };
 

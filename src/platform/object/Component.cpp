@@ -6,6 +6,12 @@ namespace qv {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::ReadFields(FieldVisitor& reader) const {
+    // The one place a field list is walked on a const component: the visitor is a reader, so nothing is
+    // written through the slots it is handed.
+    const_cast<Component*>(this)->VisitFields(reader);
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ != nullptr && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool value) {

@@ -25,6 +25,9 @@ public:
 
     virtual std::string_view TypeName() const = 0;
     virtual void VisitFields(FieldVisitor&) {}
+    // Walks the same field list on a const component, for visitors that only read the slots (clone sources,
+    // dumps). Field lists are declared once, on the mutable component.
+    void ReadFields(FieldVisitor& reader) const;
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

@@ -1,34 +1,43 @@
 #include "platform/object/ComponentRegistry.h"
 
-#include <map>
-
-#include "platform/device/Log.h"
+#include "platform/object/NamedRegistry.h"
 
 namespace qv {
 namespace {
-std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
-    static std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
-    return factories;
+
+struct ComponentType {
+    ComponentRegistry::Factory factory;
+    OperationTable operations;
+};
+
+NamedRegistry<ComponentType>& Types() {
+    static NamedRegistry<ComponentType> types("component");
+    return types;
 }
+
 }  // namespace
 
-bool ComponentRegistry::AddFactory(std::string_view typeName, Factory factory) {
-    const auto [at, added] = Factories().emplace(std::string(typeName), std::move(factory));
-    if (!added) Log::Error("component type '" + std::string(typeName) + "' is registered twice");
-    return added;
+void ComponentRegistry::AddFactory(std::string_view typeName, std::string_view owner, Factory factory,
+                                   const std::function<OperationTable()>& declareOperations) {
+    OperationTable operations;
+    try {
+        operations = declareOperations();
+    } catch (const RegistrationError& error) {
+        throw RegistrationError("component '" + std::string(typeName) + "' registered by '" + std::string(owner) +
+                                "': " + error.what());
+    }
+    Types().Add(typeName, owner, {std::move(factory), std::move(operations)});
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) {
-    const auto found = Factories().find(typeName);
-    return found != Factories().end() ? found->second() : nullptr;
+    const ComponentType* type = Types().Find(typeName);
+    return type != nullptr ? type->factory() : nullptr;
 }
 
-bool ComponentRegistry::Has(std::string_view typeName) { return Factories().contains(typeName); }
-
-std::vector<std::string> ComponentRegistry::TypeNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, factory] : Factories()) names.push_back(name);
-    return names;
+const OperationTable& ComponentRegistry::Operations(std::string_view typeName) {
+    static const OperationTable none;
+    const ComponentType* type = Types().Find(typeName);
+    return type != nullptr ? type->operations : none;
 }
 
 }  // namespace qv

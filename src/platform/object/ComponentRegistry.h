@@ -2,32 +2,34 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/loop/Operations.h"
 #include "platform/object/Component.h"
 
 namespace qv {
 
-// Creates components from their type names, for scene data and cloning.
+// Creates components from their type names, for scene data and cloning, and keeps the operations each
+// type can be called by. Types are added by the registration function of the layer that owns them.
 class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
+    // Adds T under its type name, with the operations it declares in a static
+    // `OperationTable DeclareOperations()`. A type name or an operation taken twice throws RegistrationError.
     template <class T>
-    static bool Add() {
-        return AddFactory(T::kTypeName, [] { return std::make_unique<T>(); });
+    static void Add(std::string_view owner) {
+        AddFactory(T::kTypeName, owner, [] { return std::make_unique<T>(); }, []() -> OperationTable {
+            if constexpr (requires { T::DeclareOperations(); }) return T::DeclareOperations();
+            else return OperationTable{};
+        });
     }
-    static bool AddFactory(std::string_view typeName, Factory factory);
+    static void AddFactory(std::string_view typeName, std::string_view owner, Factory factory,
+                           const std::function<OperationTable()>& declareOperations);
     // nullptr for an unknown type name.
     static std::unique_ptr<Component> Create(std::string_view typeName);
-    static bool Has(std::string_view typeName);
-    static std::vector<std::string> TypeNames();
+    // The operations of a registered type; an empty table for any other.
+    static const OperationTable& Operations(std::string_view typeName);
 };
-
-// Registers a component type from its .cpp file:  QV_REGISTER_COMPONENT(HeroController)
-#define QV_REGISTER_COMPONENT(Type) \
-    [[maybe_unused]] static const bool kRegistered##Type = ::qv::ComponentRegistry::Add<Type>()
 
 }  // namespace qv

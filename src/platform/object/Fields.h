@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,12 +38,31 @@ struct FieldOps {
     void (*visitRecord)(void*, FieldVisitor&) = nullptr;
 };
 
-// One declared field: its name, kind and the member it names.
+// The values an integer or number field may take; scene data outside them is refused at load.
+struct FieldRange {
+    static constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+    double min = -kUnbounded;
+    double max = kUnbounded;
+    bool minIncluded = true;
+
+    static constexpr FieldRange Between(double low, double high) { return {low, high, true}; }
+    static constexpr FieldRange AtLeast(double low) { return {low, kUnbounded, true}; }
+    // Above zero: speeds, steps and intervals that would stall or never end at zero.
+    static constexpr FieldRange Positive() { return {0, kUnbounded, false}; }
+
+    bool Contains(double value) const { return (minIncluded ? value >= min : value > min) && value <= max; }
+    // "from 0 to 100", "at least 1", "above 0".
+    std::string Describe() const;
+};
+
+// One declared field: its name, kind, the member it names and, for integers and numbers, its range.
 struct FieldSlot {
     std::string_view name;
     FieldKind kind;
     void* address;
     const FieldOps* ops;
+    std::optional<FieldRange> range;
 
     template <class T>
     T& As() const { return *static_cast<T*>(address); }
@@ -57,8 +77,11 @@ constexpr const char* ComponentTypeName() {
     else return "Component";
 }
 
-// Walks a component's public fields. A component lists each field once:
-//   void VisitFields(FieldVisitor& v) override { v("speedMove", speedMove); v("target", target); }
+// Walks a component's public fields. A component lists each field once, an integer or number with its range
+// where a value outside it is clearly wrong:
+//   void VisitFields(FieldVisitor& v) override {
+//       v("speedMove", speedMove, FieldRange::Positive()); v("target", target);
+//   }
 // and the same list serves scene loading, clone remapping and state dumps.
 class FieldVisitor {
 public:
@@ -67,6 +90,13 @@ public:
 
     template <class T>
     void operator()(std::string_view name, T& member) { Visit(MakeSlot(name, member)); }
+    template <class T>
+        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+    void operator()(std::string_view name, T& member, FieldRange range) {
+        FieldSlot slot = MakeSlot(name, member);
+        slot.range = range;
+        Visit(slot);
+    }
 
     template <class T>
     static FieldSlot MakeSlot(std::string_view name, T& member);

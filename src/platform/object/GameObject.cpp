@@ -109,14 +109,6 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
-Component* GameObject::GetComponentByName(std::string_view typeName) const {
-    if (typeName == Transform::kTypeName) return const_cast<Transform*>(&transform_);
-    for (const auto& component : components_) {
-        if (component->TypeName() == typeName) return component.get();
-    }
-    return nullptr;
-}
-
 bool GameObject::SendMessage(std::string_view operation) {
     bool handled = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -190,6 +182,10 @@ void GameObject::RunDestroyHooks() {
     for (const auto& component : components_) {
         if (component->awoken_) component->OnDestroy();
     }
+}
+
+void SetActiveIfSet(GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
 }
 
 }  // namespace qv

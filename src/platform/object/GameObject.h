@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/object/Component.h"
@@ -53,14 +54,11 @@ public:
     }
     Component& AddComponent(std::unique_ptr<Component> component);
 
+    // A const object hands out its components as const.
     template <class T>
-    T* GetComponent() const {
-        if constexpr (std::is_same_v<T, Transform>) return const_cast<Transform*>(&transform_);
-        for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
-        }
-        return nullptr;
-    }
+    T* GetComponent() { return FindComponent<T>(*this); }
+    template <class T>
+    const T* GetComponent() const { return FindComponent<T>(*this); }
     template <class T>
     void GetComponents(std::vector<T*>& found) const {
         for (const auto& component : components_) {
@@ -68,13 +66,10 @@ public:
         }
     }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
-        for (const auto& child : children_) {
-            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
-        }
-        return nullptr;
+    T* GetComponentInChildren(bool includeInactive = false) { return FindComponentInChildren<T>(*this, includeInactive); }
+    template <class T>
+    const T* GetComponentInChildren(bool includeInactive = false) const {
+        return FindComponentInChildren<T>(*this, includeInactive);
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
@@ -82,7 +77,8 @@ public:
         GetComponents(found);
         for (const auto& child : children_) child->GetComponentsInChildren(found, includeInactive);
     }
-    Component* GetComponentByName(std::string_view typeName) const;
+    Component* GetComponentByName(std::string_view typeName) { return FindComponentByName(*this, typeName); }
+    const Component* GetComponentByName(std::string_view typeName) const { return FindComponentByName(*this, typeName); }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls the named operation on every behaviour of this object that has it; false when none has.
@@ -97,6 +93,40 @@ public:
 
 private:
     friend class Transform;
+
+    // Self is GameObject or const GameObject; what is found carries the same constness.
+    template <class T, class Self>
+    using Found = std::conditional_t<std::is_const_v<Self>, const T, T>;
+
+    template <class T, class Self>
+    static Found<T, Self>* FindComponent(Self& self) {
+        if constexpr (std::is_same_v<T, Transform>) return &self.transform_;
+        else {
+            for (const auto& component : self.components_) {
+                if (auto* typed = dynamic_cast<Found<T, Self>*>(component.get())) return typed;
+            }
+            return nullptr;
+        }
+    }
+    template <class T, class Self>
+    static Found<T, Self>* FindComponentInChildren(Self& self, bool includeInactive) {
+        if (!includeInactive && !self.activeInHierarchy_) return nullptr;
+        if (Found<T, Self>* own = FindComponent<T>(self)) return own;
+        for (const auto& child : self.children_) {
+            Self& childObject = *child;
+            if (Found<T, Self>* found = FindComponentInChildren<T>(childObject, includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    template <class Self>
+    static Found<Component, Self>* FindComponentByName(Self& self, std::string_view typeName) {
+        if (typeName == Transform::kTypeName) return &self.transform_;
+        for (const auto& component : self.components_) {
+            if (component->TypeName() == typeName) return component.get();
+        }
+        return nullptr;
+    }
+
     friend class Scene;
     friend class Engine;
 
@@ -120,5 +150,8 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
 };
+
+// For references that scene data may leave unset: sets the object's active flag when there is an object.
+void SetActiveIfSet(GameObject* object, bool active);
 
 }  // namespace qv

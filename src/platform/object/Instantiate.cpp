@@ -51,9 +51,8 @@ GameObject& InstantiateUnder(const GameObject& original, Transform* parent, cons
     std::vector<ClonePair> pairs;
     GameObject& copy = CopyStructure(original, holder.transform(), references, pairs);
     for (const ClonePair& pair : pairs) {
-        auto* from = const_cast<Component*>(pair.original);
-        CopyFields([from](FieldVisitor& v) { from->VisitFields(v); }, [&pair](FieldVisitor& v) { pair.copy->VisitFields(v); },
-                   references);
+        CopyFields([&pair](FieldVisitor& v) { pair.original->ReadFields(v); },
+                   [&pair](FieldVisitor& v) { pair.copy->VisitFields(v); }, references);
     }
     copy.name += "(Clone)";
     if (pose != nullptr) {

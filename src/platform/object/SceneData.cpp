@@ -82,6 +82,7 @@ public:
     void LoadValue(const FieldSlot& slot, const json& value, const std::string& where) {
         Guard(where, [&] { ReadValue(slot, value, where); });
     }
+    bool InRange(const FieldSlot& slot, const json& number, const std::string& where);
     void LoadRecord(const FieldWalk& walk, const json& fields, const std::string& where, std::set<std::string> allowed);
 
 private:
@@ -179,12 +180,12 @@ void Loader::ReadValue(const FieldSlot& slot, const json& value, const std::stri
             return;
         case FieldKind::integer:
             if (!value.is_number_integer()) expect("an integer");
-            else if (FitsInteger(value, *slot.ops)) slot.ops->setInteger(slot.address, value.get<long long>());
-            else Fail(where, "integer " + value.dump() + " is out of range");
+            else if (!FitsInteger(value, *slot.ops)) Fail(where, "integer " + value.dump() + " is out of range");
+            else if (InRange(slot, value, where)) slot.ops->setInteger(slot.address, value.get<long long>());
             return;
         case FieldKind::number:
-            if (FitsFloat(value)) slot.As<float>() = value.get<float>();
-            else expect("a number");
+            if (!FitsFloat(value)) expect("a number");
+            else if (InRange(slot, value, where)) slot.As<float>() = value.get<float>();
             return;
         case FieldKind::text:
             if (value.is_string()) slot.As<std::string>() = value.get<std::string>();
@@ -255,6 +256,12 @@ void Loader::ReadValue(const FieldSlot& slot, const json& value, const std::stri
             LoadRecord([&](FieldVisitor& v) { slot.ops->visitRecord(slot.address, v); }, value, where, {});
             return;
     }
+}
+
+bool Loader::InRange(const FieldSlot& slot, const json& number, const std::string& where) {
+    if (!slot.range || slot.range->Contains(number.get<double>())) return true;
+    Fail(where, "expected a value " + slot.range->Describe() + ", got " + number.dump());
+    return false;
 }
 
 void Loader::LoadRecord(const FieldWalk& walk, const json& fields, const std::string& where,

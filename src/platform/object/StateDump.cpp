@@ -63,8 +63,8 @@ private:
 
 }  // namespace
 
-json StateDump::Fields(Component& component) {
-    return Fields([&component](FieldVisitor& v) { component.VisitFields(v); });
+json StateDump::Fields(const Component& component) {
+    return Fields([&component](FieldVisitor& v) { component.ReadFields(v); });
 }
 
 json StateDump::Fields(const FieldWalk& walk) {

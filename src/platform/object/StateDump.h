@@ -13,7 +13,7 @@ class GameObject;
 class StateDump {
 public:
     // References appear as object paths; lists and records as arrays and objects.
-    static nlohmann::json Fields(Component& component);
+    static nlohmann::json Fields(const Component& component);
     // The fields of any field list, such as a record of static members.
     static nlohmann::json Fields(const FieldWalk& walk);
     static nlohmann::json Object(GameObject& object, bool withChildren = true);

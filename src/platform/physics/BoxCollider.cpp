@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/object/ComponentRegistry.h"
 #include "platform/physics/BulletMath.h"
 
 namespace qv {
@@ -14,7 +13,6 @@ constexpr float kSmallestHalfExtent = 1e-4f;
 constexpr float kLargestMargin = 0.04f;
 }  // namespace
 
-QV_REGISTER_COMPONENT(BoxCollider);
 
 // A unit box scaled to size, so resizing keeps the same Bullet shape.
 BoxCollider::BoxCollider() : Collider(std::make_unique<btBoxShape>(btVector3(1, 1, 1))) {}

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/object/ComponentRegistry.h"
 #include "platform/physics/BulletMath.h"
 
 namespace qv {
@@ -17,7 +16,6 @@ float Along(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v
 
 }  // namespace
 
-QV_REGISTER_COMPONENT(CapsuleCollider);
 
 // Built along y with unit radius and half height, then scaled; other directions turn the shape's frame.
 CapsuleCollider::CapsuleCollider() : Collider(std::make_unique<btCapsuleShape>(1.0f, 2.0f)) {}

@@ -62,7 +62,7 @@ Collider::Pose Collider::WorldPose() const {
 Vector3 Collider::AbsoluteScale() const { return Absolute(transform().lossyScale()); }
 
 Rigidbody* Collider::FindRigidbody(bool inWorldOnly) const {
-    for (const GameObject* at = &gameObject(); at != nullptr; at = at->parentObject()) {
+    for (GameObject* at = &gameObject(); at != nullptr; at = at->parentObject()) {
         Rigidbody* body = at->GetComponent<Rigidbody>();
         if (body != nullptr && (!inWorldOnly || body->inWorld())) return body;
     }

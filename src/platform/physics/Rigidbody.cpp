@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/loop/Engine.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletObjects.h"
@@ -22,7 +21,6 @@ constexpr float kAngularSleepThreshold = 0.05f;
 
 }  // namespace
 
-QV_REGISTER_COMPONENT(Rigidbody);
 
 Rigidbody::Rigidbody() : compound_(std::make_unique<btCompoundShape>()) {
     const btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound_.get());

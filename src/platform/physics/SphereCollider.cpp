@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/object/ComponentRegistry.h"
 
 namespace qv {
 namespace {
 constexpr float kSmallestRadius = 1e-4f;
 }  // namespace
 
-QV_REGISTER_COMPONENT(SphereCollider);
 
 SphereCollider::SphereCollider() : Collider(std::make_unique<btSphereShape>(radius)) {}
 

@@ -1,12 +1,9 @@
 #include "platform/render/Camera.h"
 
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Renderer.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(Camera);
 
 Matrix4x4 Camera::ViewMatrix() const {
     // The world is left-handed (+z forward); GL's view space looks down -z, so z is mirrored.

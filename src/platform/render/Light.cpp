@@ -1,11 +1,8 @@
 #include "platform/render/Light.h"
 
-#include "platform/object/ComponentRegistry.h"
 #include "platform/render/Renderer.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(Light);
 
 void Light::Attach(Renderer& renderer) { renderer.lights().Add(this); }
 void Light::Detach(Renderer& renderer) { renderer.lights().Remove(this); }

@@ -1,7 +1,8 @@
 #include "platform/render/MeshLibrary.h"
 
-#include <map>
 #include <memory>
+
+#include "platform/object/NamedRegistry.h"
 
 namespace qv {
 namespace {
@@ -11,30 +12,22 @@ struct Entry {
     std::unique_ptr<MeshData> built;
 };
 
-std::map<std::string, Entry, std::less<>>& Entries() {
-    static std::map<std::string, Entry, std::less<>> entries;
+NamedRegistry<Entry>& Entries() {
+    static NamedRegistry<Entry> entries("mesh");
     return entries;
 }
 
 }  // namespace
 
-bool MeshLibrary::Add(std::string name, Builder builder) {
-    Entries()[std::move(name)] = Entry{std::move(builder), nullptr};
-    return true;
+void MeshLibrary::Add(std::string_view name, std::string_view owner, Builder builder) {
+    Entries().Add(name, owner, Entry{std::move(builder), nullptr});
 }
 
 const MeshData* MeshLibrary::Find(std::string_view name) {
-    const auto found = Entries().find(name);
-    if (found == Entries().end()) return nullptr;
-    Entry& entry = found->second;
-    if (!entry.built) entry.built = std::make_unique<MeshData>(entry.builder());
-    return entry.built.get();
-}
-
-std::vector<std::string> MeshLibrary::Names() {
-    std::vector<std::string> names;
-    for (const auto& [name, entry] : Entries()) names.push_back(name);
-    return names;
+    Entry* entry = Entries().Find(name);
+    if (entry == nullptr) return nullptr;
+    if (!entry->built) entry->built = std::make_unique<MeshData>(entry->builder());
+    return entry->built.get();
 }
 
 }  // namespace qv

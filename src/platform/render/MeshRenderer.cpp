@@ -1,14 +1,11 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/device/Log.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/Renderer.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(MeshRenderer);
 
 const MeshData* MeshRenderer::ResolveMesh(float lengthAlongZ) {
     if (mesh != resolvedName_) {

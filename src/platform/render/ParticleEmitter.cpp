@@ -4,13 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Renderer.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(ParticleEmitter);
 
 void ParticleEmitter::Awake() { pool_.resize(static_cast<std::size_t>(std::clamp(maxParticles, 0, 4096))); }
 

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "platform/object/ComponentRegistry.h"
 #include "platform/render/Renderer.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(SkyBackdrop);
 
 void SkyBackdrop::Advance(float seconds) { rotation = std::fmod(rotation + rotationSpeed * seconds, 360.0f); }
 

@@ -1,12 +1,9 @@
 #include "platform/ui/Button.h"
 
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(Button);
 
 void Button::VisitFields(FieldVisitor& visitor) {
     UiControl::VisitFields(visitor);

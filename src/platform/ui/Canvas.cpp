@@ -1,12 +1,9 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/loop/Engine.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/ui/InterfaceSystem.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(Canvas);
 
 void Canvas::VisitFields(FieldVisitor& visitor) { visitor("sortOrder", sortOrder); }
 

@@ -1,13 +1,10 @@
 #include "platform/ui/Label.h"
 
-#include "platform/object/ComponentRegistry.h"
 #include "platform/ui/DrawListBuilder.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Utf8.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(Label);
 
 void Label::VisitFields(FieldVisitor& visitor) {
     Graphic::VisitFields(visitor);

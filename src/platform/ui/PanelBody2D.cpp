@@ -4,14 +4,11 @@
 
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(PanelBody2D);
 
 void PanelBody2D::VisitFields(FieldVisitor& visitor) {
     visitor("mass", mass);

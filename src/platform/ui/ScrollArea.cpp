@@ -4,12 +4,9 @@
 
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/ui/UiRect.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(ScrollArea);
 
 namespace {
 

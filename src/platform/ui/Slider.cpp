@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/ui/UiRect.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(Slider);
 
 void Slider::VisitFields(FieldVisitor& visitor) {
     UiControl::VisitFields(visitor);

@@ -2,14 +2,11 @@
 
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/ui/InterfaceSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Utf8.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(TextInput);
 
 namespace {
 

@@ -1,10 +1,7 @@
 #include "platform/ui/TouchArea.h"
 
-#include "platform/object/ComponentRegistry.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(TouchArea);
 
 void TouchArea::VisitFields(FieldVisitor& visitor) {
     UiControl::VisitFields(visitor);

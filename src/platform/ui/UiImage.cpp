@@ -1,11 +1,8 @@
 #include "platform/ui/UiImage.h"
 
-#include "platform/object/ComponentRegistry.h"
 #include "platform/ui/SpriteLibrary.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(UiImage);
 
 namespace {
 

@@ -1,10 +1,7 @@
 #include "platform/ui/UiRect.h"
 
-#include "platform/object/ComponentRegistry.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(UiRect);
 
 void UiRect::VisitFields(FieldVisitor& visitor) {
     visitor("anchorMin", anchorMin);

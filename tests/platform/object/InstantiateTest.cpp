@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Wiring.h"
+#include "support/Wiring.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/Layers.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Wiring.h"
+#include "support/Wiring.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
@@ -130,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown record field", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "lanes": [{"idx": 1}]}]}]})",
                    "field 'lanes'[0]: unknown field 'idx'"},
         BrokenCase{"unknown layer", R"({"objects": [{"name": "A", "layer": "ZQD-Nope"}]})", "object 'A': 'layer': unknown layer"},
+        BrokenCase{"number out of range", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "speed": 0}]}]})",
+                   "object 'A': component 'Wiring': field 'speed': expected a value above 0, got 0"},
+        BrokenCase{"integer out of range in a record",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "lanes": [{"index": 3}]}]}]})",
+                   "object 'A': component 'Wiring': field 'lanes'[0]: field 'index': expected a value from 0 to 2, got 3"},
         BrokenCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "object 'A': unknown field 'colour'"},
         BrokenCase{"missing prefab", R"({"objects": [{"prefab": "Ghost"}]})", "object 'Ghost': prefab \"Ghost\" could not be loaded"},
         BrokenCase{"no objects", R"({"things": []})", "a scene file needs an \"objects\" array"},
@@ -209,6 +214,14 @@ TEST_F(HostileDataFiles, AreLoggedErrorsNamingFileAndPlace) {
         EXPECT_FALSE(SceneData::LoadScene(engine.activeScene(), "Hostile"));
         EXPECT_TRUE(log.Contains(hostile.message)) << log.Text().substr(0, 2000);
     }
+}
+
+TEST_F(SceneDataTest, APrefabWithAValueOutsideItsFieldRangeIsRefused) {
+    const LogCapture log;
+    EXPECT_EQ(SceneData::Prefab("broken/LaneOutOfRange"), nullptr);
+    EXPECT_TRUE(log.Contains("prefabs/broken/LaneOutOfRange.json: object 'Hurdle': component 'Wiring': field "
+                             "'lanes'[1]: field 'index': expected a value from 0 to 2, got -1"))
+        << log.Text();
 }
 
 TEST_F(SceneDataTest, AFailedSceneLoadKeepsTheRunningScene) {

@@ -1,4 +1,4 @@
-#include "app/SimulatedSeconds.h"
+#include "platform/loop/SimulatedSeconds.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,28 +1,17 @@
-// Headless script commands of the run's dialogs: `click NAME` presses the active button of that name (the
-// revive button, the tap-outside panel, a dialog's apply or cancel); `dump Dialogs` shows the save-me
-// offer's countdown and the state of the dialogs that may follow it.
+// `dump Dialogs` for headless scripts: the save-me offer's countdown and the state of the dialogs that may
+// follow it. Scripts answer them with the interface layer's `click NAME`.
+#include "frontend/dialogs/DialogsDump.h"
+
 #include "core/Modules.h"
 #include "frontend/dialogs/MessageBuyKeys.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "runner/MessageSaveMe.h"
 
 namespace qv {
 namespace {
-
-std::string ClickCommand(ScriptSession&, const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1) return "click needs the name of a button";
-    GameObject* object = GameObject::Find(arguments[0]);
-    if (object == nullptr) return "click: no active object named '" + arguments[0] + "'";
-    Button* button = object->GetComponent<Button>();
-    if (button == nullptr) return "click: '" + arguments[0] + "' is not a button";
-    if (!button->interactable) return "click: '" + arguments[0] + "' is not interactable";
-    button->OnClick();
-    return {};
-}
 
 bool Shown(const GameObject* dialog) { return dialog != nullptr && dialog->activeInHierarchy(); }
 
@@ -55,11 +44,10 @@ nlohmann::json DumpDialogs() {
     };
 }
 
-[[maybe_unused]] const bool kDialogCommandsAdded = [] {
-    if (ScriptCommands::Find("click") == nullptr) ScriptCommands::Add("click", ClickCommand);
-    ScriptCommands::AddDump("Dialogs", DumpDialogs);
-    return true;
-}();
-
 }  // namespace
+
+void DialogsDump::Add(std::string_view owner) {
+    ScriptCommands::AddDump("Dialogs", owner, DumpDialogs);
+}
+
 }  // namespace qv

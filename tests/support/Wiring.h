@@ -13,7 +13,7 @@ struct Lane {
     float width = 5;
     GameObject* marker = nullptr;
     void VisitFields(FieldVisitor& v) {
-        v("index", index);
+        v("index", index, FieldRange::Between(0, 2));
         v("width", width);
         v("marker", marker);
     }
@@ -45,7 +45,7 @@ public:
         v("flag", flag);
         v("count", count);
         v("mood", mood);
-        v("speed", speed);
+        v("speed", speed, FieldRange::Positive());
         v("label", label);
         v("offset", offset);
         v("tint", tint);

@@ -1,11 +1,10 @@
-// The script commands of the renderer: `screenshot FILE` draws the current frame (offscreen when the run
-// has no window) and writes it as a PNG under the run's output folder.
+#include "platform/render/ScreenshotScript.h"
+
 #include <filesystem>
 #include <fstream>
 
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
-#include "platform/loop/ScriptCommands.h"
 #include "platform/net/ImageCodec.h"
 #include "platform/render/Renderer.h"
 
@@ -35,7 +34,9 @@ std::string OutputFile(const ScriptSession& session, const std::string& name, st
     return {};
 }
 
-std::string ScreenshotCommand(ScriptSession& session, const std::vector<std::string>& arguments) {
+}  // namespace
+
+std::string ScreenshotScript::Screenshot(ScriptSession& session, const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) return "screenshot needs one file name";
     std::filesystem::path file;
     if (std::string failure = OutputFile(session, arguments[0], file); !failure.empty()) return "screenshot: " + failure;
@@ -53,10 +54,4 @@ std::string ScreenshotCommand(ScriptSession& session, const std::vector<std::str
     return {};
 }
 
-[[maybe_unused]] const bool kAdded = [] {
-    ScriptCommands::Add("screenshot", ScreenshotCommand);
-    return true;
-}();
-
-}  // namespace
 }  // namespace qv

@@ -238,7 +238,8 @@
     X(std::string, iconAvatarNull, kKept)                            \
     X(GameObject*, listResources, kKept)                             \
     X(GameObject*, poolTerrains, kKept)                              \
-    X(GameObject*, poolOthers, kKept)
+    X(GameObject*, poolOthers, kKept)                                \
+    X(Label*, textDebug, kKept)
 
 #define QV_HUB_FIELDS(X)         \
     QV_HUB_RUN_STATE(X)          \

@@ -13,6 +13,11 @@
 #include "frontend/pages/PageHighScore.h"
 #include "frontend/pages/PagePreview.h"
 #include "frontend/pages/TextLoading.h"
+#include "frontend/startup/DebugController.h"
+#include "frontend/startup/ListResourcesGame.h"
+#include "frontend/startup/LoadController.h"
+#include "frontend/startup/LoadDataGame.h"
+#include "frontend/startup/RunEffectPanel.h"
 #include "online/ChallengeController.h"
 #include "online/GetCountryPlayer.h"
 #include "online/LoadListEnemy.h"
@@ -68,6 +73,11 @@ void RegisterComponents() {
     ComponentRegistry::Add<MissionsController>(kOwner);
     ComponentRegistry::Add<ChallengeController>(kOwner);
     ComponentRegistry::Add<GetCountryPlayer>(kOwner);
+    ComponentRegistry::Add<ListResourcesGame>(kOwner);
+    ComponentRegistry::Add<LoadController>(kOwner);
+    ComponentRegistry::Add<LoadDataGame>(kOwner);
+    ComponentRegistry::Add<DebugController>(kOwner);
+    ComponentRegistry::Add<RunEffectPanel>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
 }
 

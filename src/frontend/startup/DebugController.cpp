@@ -7,12 +7,9 @@
 
 #include "core/Modules.h"
 #include "platform/loop/Time.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/ui/Label.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(DebugController);
 
 namespace {
 // Weight of the newest frame in the smoothed frame time.
@@ -34,10 +31,9 @@ void DebugController::VisitFields(FieldVisitor& v) {
     v("checkFPS", checkFPS);
 }
 
-const OperationTable& DebugController::Operations() const {
-    static const OperationTable table = OperationTable::Of<DebugController>(
+OperationTable DebugController::DeclareOperations() {
+    return OperationTable::Of<DebugController>(
         {{"ShowFPS", &DebugController::ShowFPS}, {"ClearText", &DebugController::ClearText}});
-    return table;
 }
 
 void DebugController::Awake() { Modules::textDebug = textDebug; }

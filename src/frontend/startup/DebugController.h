@@ -18,7 +18,7 @@ public:
     bool checkFPS = true;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -2,12 +2,9 @@
 
 #include "core/Modules.h"
 #include "frontend/texts/AllLanguages.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/ui/Label.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(ListResourcesGame);
 
 void ListResourcesGame::VisitFields(FieldVisitor& v) {
     v("listIconLang", listIconLang);

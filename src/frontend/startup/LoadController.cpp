@@ -3,14 +3,11 @@
 #include "core/Modules.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/UiImage.h"
 #include "track/CreatePoolTerrains.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(LoadController);
 
 void LoadController::VisitFields(FieldVisitor& v) {
     v("nameSceneLoad", nameSceneLoad);
@@ -22,14 +19,13 @@ void LoadController::VisitFields(FieldVisitor& v) {
     v("effectPanel", effectPanel);
 }
 
-const OperationTable& LoadController::Operations() const {
-    static const OperationTable table = OperationTable::Of<LoadController>({
+OperationTable LoadController::DeclareOperations() {
+    return OperationTable::Of<LoadController>({
         {"CallStart", &LoadController::CallStart},
         {"CallRun", &LoadController::CallRun},
         {"CheckProgress", &LoadController::CheckProgress},
         {"NextScene", &LoadController::NextScene},
     });
-    return table;
 }
 
 void LoadController::CallStart() {

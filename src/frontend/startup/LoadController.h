@@ -28,7 +28,7 @@ public:
     GameObject* effectPanel = nullptr;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
 
     // The loading scene starts the sequence once, when this behaviour starts.
     void Start() override { CallStart(); }

@@ -3,11 +3,8 @@
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
 #include "platform/loop/Time.h"
-#include "platform/object/ComponentRegistry.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(LoadDataGame);
 
 void LoadDataGame::VisitFields(FieldVisitor& v) { v("listResources", listResources); }
 

@@ -1,22 +1,18 @@
 #include "frontend/startup/RunEffectPanel.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
-
-QV_REGISTER_COMPONENT(RunEffectPanel);
 
 void RunEffectPanel::VisitFields(FieldVisitor& v) {
     v("startOpen", startOpen);
     v("timeRun", timeRun);
 }
 
-const OperationTable& RunEffectPanel::Operations() const {
-    static const OperationTable table = OperationTable::Of<RunEffectPanel>(
+OperationTable RunEffectPanel::DeclareOperations() {
+    return OperationTable::Of<RunEffectPanel>(
         {{"CallClose", &RunEffectPanel::CallClose}, {"DestroyPanel", &RunEffectPanel::DestroyPanel}});
-    return table;
 }
 
 void RunEffectPanel::Start() {

@@ -13,7 +13,7 @@ public:
     float timeRun = 1.1f;
 
     void VisitFields(FieldVisitor& v) override;
-    const OperationTable& Operations() const override;
+    static OperationTable DeclareOperations();
     void Start() override;
     void CallClose();
 

@@ -1,0 +1,19 @@
+#include "frontend/pages/CheckActiveMain.h"
+
+#include "core/Modules.h"
+#include "platform/object/ComponentRegistry.h"
+#include "platform/object/GameObject.h"
+
+namespace qv {
+
+QV_REGISTER_COMPONENT(CheckActiveMain);
+
+void CheckActiveMain::OnEnable() {
+    if (Modules::poolTerrains != nullptr) Modules::poolTerrains->SetActive(true);
+}
+
+void CheckActiveMain::OnDisable() {
+    if (Modules::poolTerrains != nullptr) Modules::poolTerrains->SetActive(false);
+}
+
+}  // namespace qv

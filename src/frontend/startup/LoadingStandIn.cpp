@@ -1,6 +1,7 @@
-#include "track/StartPoolTerrains.h"
+#include "frontend/startup/LoadingStandIn.h"
 
 #include "core/Modules.h"
+#include "data/SavedProgress.h"
 #include "platform/device/Log.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
@@ -9,14 +10,16 @@
 
 namespace qv {
 
-QV_REGISTER_COMPONENT(StartPoolTerrains);
+QV_REGISTER_COMPONENT(LoadingStandIn);
 
-void StartPoolTerrains::Awake() {
+void LoadingStandIn::Awake() {
     if (Modules::poolTerrains != nullptr) return;
     if (poolTemplate == nullptr || poolTemplate->GetComponent<CreatePoolTerrains>() == nullptr) {
-        Log::Error("StartPoolTerrains on '" + gameObject().name + "' needs a pool template with CreatePoolTerrains");
+        Log::Error("LoadingStandIn on '" + gameObject().name + "' needs a pool template with CreatePoolTerrains");
         return;
     }
+    SavedProgress::CountLaunch();
+    SavedProgress::LoadDataSave();
     GameObject& pool = Instantiate(*poolTemplate);
     pool.name = "PoolTerrains";
     pool.SetActive(true);

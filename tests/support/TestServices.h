@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameServices.h"
+#include "frontend/pages/PageMainGameService.h"
 #include "frontend/texts/AllLanguages.h"
 #include "frontend/texts/TableTexts.h"
 #include "platform/object/Assets.h"
@@ -18,6 +19,7 @@ inline GameServices& InstallTestServices() {
     static BarrierAreaClearing areaClearing;
     static BonusRoadTrapProbe trapProbe;
     static TableTexts texts;
+    static PageMainGameService mainPage;
     if (!AllLanguages::IsLoaded()) {
         const std::filesystem::path root = Assets::Root();
         Assets::SetRoot(QV_TEST_ASSETS);
@@ -29,6 +31,7 @@ inline GameServices& InstallTestServices() {
     services.areaClearing = &areaClearing;
     services.trapProbe = &trapProbe;
     services.texts = &texts;
+    services.mainPage = &mainPage;
     return Services() = services;
 }
 

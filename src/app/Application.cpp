@@ -68,7 +68,10 @@ int RunWindowed(const CommandLine& options) {
     const std::string scene = FirstScene(options);
     if (scene.empty() || !session.engine().LoadSceneNow(scene)) return 1;
     sounds.Finish();
-    return session.Run();
+    const int exitCode = session.Run();
+    // Everything is saved as it changes; closing the store commits what is still pending.
+    Prefs::Close();
+    return exitCode;
 }
 
 int RunHeadlessSession(const CommandLine& options, const LoggedErrors& errors) {

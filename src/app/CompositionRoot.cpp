@@ -35,6 +35,7 @@ CompositionRoot::CompositionRoot() {
     services.texts = &texts_;
     services.sound = &sound_;
     services.runGoals = &runGoals_;
+    services.mainPage = &mainPage_;
     Services() = services;
     LogAbsentServices(services);
 }

@@ -3,6 +3,7 @@
 #include "core/GameServices.h"
 #include "core/HubSounds.h"
 #include "data/SavedProgressService.h"
+#include "frontend/pages/PageMainGameService.h"
 #include "frontend/texts/TableTexts.h"
 #include "online/DailyTasks.h"
 #include "runner/CameraControllerService.h"
@@ -33,6 +34,7 @@ private:
     SavedProgressService savedValues_;
     HubSounds sound_;
     DailyTasks runGoals_;
+    PageMainGameService mainPage_;
 };
 
 }  // namespace qv

@@ -8,15 +8,19 @@
 #include "frontend/dialogs/DialogsDump.h"
 #include "frontend/dialogs/MessageBonusFirst.h"
 #include "frontend/dialogs/MessageBuyKeys.h"
+#include "frontend/pages/CheckActiveMain.h"
 #include "frontend/pages/EffectUpScore.h"
 #include "frontend/pages/PageAchievement.h"
 #include "frontend/pages/PageHighScore.h"
+#include "frontend/pages/PageMainGame.h"
 #include "frontend/pages/PagePreview.h"
 #include "frontend/pages/TextLoading.h"
+#include "frontend/pages/UpdateCountTime.h"
 #include "frontend/startup/DebugController.h"
 #include "frontend/startup/ListResourcesGame.h"
 #include "frontend/startup/LoadController.h"
 #include "frontend/startup/LoadDataGame.h"
+#include "frontend/startup/LoadingStandIn.h"
 #include "frontend/startup/RunEffectPanel.h"
 #include "online/ChallengeController.h"
 #include "online/GetCountryPlayer.h"
@@ -78,6 +82,10 @@ void RegisterComponents() {
     ComponentRegistry::Add<LoadDataGame>(kOwner);
     ComponentRegistry::Add<DebugController>(kOwner);
     ComponentRegistry::Add<RunEffectPanel>(kOwner);
+    ComponentRegistry::Add<LoadingStandIn>(kOwner);
+    ComponentRegistry::Add<UpdateCountTime>(kOwner);
+    ComponentRegistry::Add<PageMainGame>(kOwner);
+    ComponentRegistry::Add<CheckActiveMain>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
 }
 

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/device/Log.h"
+#include "platform/input/GamepadInput.h"
 #include "platform/loop/Time.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/GlWindow.h"
@@ -24,7 +25,7 @@ constexpr std::chrono::microseconds kMinimumFrame{16'000};
 
 WindowedSession::WindowedSession(const CommandLine& options) : options_(options) {}
 
-WindowedSession::~WindowedSession() = default;
+WindowedSession::~WindowedSession() { GamepadInput::Close(); }
 
 bool WindowedSession::Open() {
     std::string error;
@@ -38,17 +39,28 @@ bool WindowedSession::Open() {
     Renderer& renderer = engine_.GetOrCreateSystem<Renderer>();
     renderer.SetBackend(std::move(backend));
     renderer.SetRenderEveryFrame(true);
+    GamepadInput::Open();
     return true;
 }
 
 SDL_Window* WindowedSession::window() const { return backend_ != nullptr ? backend_->window().handle() : nullptr; }
 
+void WindowedSession::ToggleFullScreen() {
+    SDL_Window* handle = window();
+    if (handle == nullptr) return;
+    const bool full = (SDL_GetWindowFlags(handle) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(handle, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("full screen cannot be toggled: ") + SDL_GetError());
+    }
+}
+
+// Escape is the game's back key; only closing the window quits.
 void WindowedSession::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        const bool used = listener_ && listener_(event);
+        if (listener_) listener_(event);
         if (event.type == SDL_QUIT) quit_ = true;
-        if (!used && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) ToggleFullScreen();
     }
 }
 

@@ -13,11 +13,11 @@ namespace qv {
 class GlRenderBackend;
 
 // A run of the game in a window: real-time frames, SDL events pumped once a frame, the renderer drawing
-// every frame. Closing the window quits; so does Escape when no listener takes it.
+// every frame. Closing the window quits; F11 toggles full screen.
 class WindowedSession {
 public:
-    // Receives every SDL event before the session looks at it; returns true when it used the event
-    // (a used Escape key does not quit). Input handling plugs in here.
+    // Receives every SDL event before the session looks at it; returns true when it used the event.
+    // Input handling plugs in here.
     using EventListener = std::function<bool(const SDL_Event&)>;
 
     explicit WindowedSession(const CommandLine& options);
@@ -34,6 +34,7 @@ public:
 
 private:
     void PumpEvents();
+    void ToggleFullScreen();
 
     const CommandLine& options_;
     Engine engine_;

@@ -121,8 +121,12 @@ bool Modules::HandleReborn() {
     return true;
 }
 
+// A page this build lacks would leave the finished run on screen: the menu takes its place.
 void Modules::OpenPage(GameObject* pageRoot) {
-    if (pageRoot == nullptr) return;
+    if (pageRoot == nullptr) {
+        Services().mainPage->ShowMenu();
+        return;
+    }
     pageRoot->SetActive(true);
     SetActiveIfSet(containMainGame, false);
     if (Transform* camera = pageRoot->transform().Find("MainCamera")) camera->gameObject().SendMessage("CallStart");
@@ -189,6 +193,10 @@ int Modules::SecondsToTimePerFrame(int seconds) {
     // Ceil of a float quotient would give 151 for 3 s at 0.02 s; the tolerance absorbs the step's rounding.
     const double steps = static_cast<double>(seconds) / static_cast<double>(Time::fixedDeltaTime);
     return static_cast<int>(std::ceil(steps - 1e-4));
+}
+
+void Modules::UpdateValueSensitivity() {
+    Services().mainPage->SetSwipeOffset(Mathf::RoundToInt(2.0f * static_cast<float>(50 - valueSensitivity) / 10.0f));
 }
 
 void Modules::UpdateIndexRunTerrain() {

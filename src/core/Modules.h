@@ -43,6 +43,8 @@ struct Modules {
     static void SetAllowHoverbike(bool valueSet);
     static int SecondsToTimePerFrame(int seconds);
     static void UpdateIndexRunTerrain();
+    // Applies valueSensitivity to the main page's swipe thresholds: 0 adds 10 reference pixels, 100 takes 10.
+    static void UpdateValueSensitivity();
     // Keys the next revival costs: 2 to the power timeSaveMe, clamped so a runaway count cannot overflow.
     static int RevivalCost();
     // Resets what lies within rangeReborn x speedGame of centre, as a revival and the board's crash do.

@@ -166,9 +166,11 @@ public:
 
 class NoMainPage : public AbsentService<MainPage> {
 public:
-    NoMainPage() : AbsentService("recording is not stopped and the missions panels are not shown") {}
+    NoMainPage() : AbsentService("there is no menu; recording is not stopped and the missions panels are not shown") {}
     void StopRecording() override { Tell(); }
     void ShowMissionsPanels() override { Tell(); }
+    void SetSwipeOffset(int) override { Tell(); }
+    void ShowMenu() override { Tell(); }
 };
 
 }  // namespace qv

@@ -172,13 +172,17 @@ public:
     virtual void ResetRoom() = 0;
 };
 
-// The main page: its screen recording, stopped at the end of a run, and its missions and challenges
-// panels, shown when the tutorial panel goes.
+// The main page: its screen recording, stopped at the end of a run, its missions and challenges panels,
+// shown when the tutorial panel goes, its swipe thresholds, and the menu it shows for the next run.
 class MainPage : public GameService {
 public:
     static constexpr std::string_view kName = "mainPage";
     virtual void StopRecording() = 0;
     virtual void ShowMissionsPanels() = 0;
+    // Moves both swipe thresholds by offset reference pixels from the scene's values.
+    virtual void SetSwipeOffset(int offset) = 0;
+    // Resets the page and the track and shows the menu (where a page to open after a run is missing).
+    virtual void ShowMenu() = 0;
 };
 
 }  // namespace qv

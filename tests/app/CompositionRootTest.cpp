@@ -26,7 +26,7 @@ TEST(CompositionRoot, FillsTheRealServicesWhileItLivesAndLeavesTheRestAbsent) {
     {
         const CompositionRoot root;
         EXPECT_EQ(RealServices(), (std::set<std::string>{"savedValues", "runGoals", "hero", "chaser", "followCamera",
-                                                         "areaClearing", "trapProbe", "texts", "sound"}));
+                                                         "areaClearing", "trapProbe", "texts", "sound", "mainPage"}));
         EXPECT_EQ(Services().texts->Text("playSaveMe"), "Save me!");
     }
     EXPECT_TRUE(RealServices().empty());

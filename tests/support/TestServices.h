@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameServices.h"
+#include "frontend/pages/PageMainGameService.h"
 #include "frontend/texts/AllLanguages.h"
 #include "frontend/texts/TableTexts.h"
 #include "platform/object/Assets.h"
@@ -23,6 +24,7 @@ inline GameServices& InstallTestServices() {
     static BarrierAreaClearing areaClearing;
     static BonusRoadTrapProbe trapProbe;
     static TableTexts texts;
+    static PageMainGameService mainPage;
     if (!AllLanguages::IsLoaded()) {
         const std::filesystem::path root = Assets::Root();
         Assets::SetRoot(QV_TEST_ASSETS);
@@ -36,6 +38,7 @@ inline GameServices& InstallTestServices() {
     services.areaClearing = &areaClearing;
     services.trapProbe = &trapProbe;
     services.texts = &texts;
+    services.mainPage = &mainPage;
     return Services() = services;
 }
 

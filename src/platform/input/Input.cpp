@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/GamepadInput.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Engine.h"
 
@@ -149,12 +150,25 @@ void Input::HandleEvent(const SDL_Event& event) {
             InjectText(event.text.text);
             return;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                SetScreenSize(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2));
-            }
+            HandleWindowEvent(event.window);
             return;
         default:
+            GamepadInput::HandleEvent(event);
             return;
+    }
+}
+
+void Input::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SetScreenSize(static_cast<float>(event.data1), static_cast<float>(event.data2));
+            return;
+        case SDL_WINDOWEVENT_FOCUS_LOST: windowFocused_ = false; return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: windowFocused_ = true; return;
+        case SDL_WINDOWEVENT_MINIMIZED: windowMinimised_ = true; return;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: windowMinimised_ = false; return;
+        default: return;
     }
 }
 
@@ -206,6 +220,8 @@ void Input::Reset() {
     releasesDue_.clear();
     pendingText_.clear();
     fingerDown_ = false;
+    windowFocused_ = true;
+    windowMinimised_ = false;
 }
 
 }  // namespace qv

@@ -33,6 +33,9 @@ public:
     // UTF-8 text typed this frame.
     static const std::string& inputString();
 
+    // The window has the focus and is not minimised (always true without a window).
+    static bool windowActive() { return windowFocused_ && !windowMinimised_; }
+
     static float screenWidth() { return screenWidth_; }
     static float screenHeight() { return screenHeight_; }
     static void SetScreenSize(float width, float height);
@@ -60,7 +63,11 @@ public:
 private:
     static Vector2 FromWindow(float x, float y) { return {x, screenHeight_ - y}; }
 
+    static void HandleWindowEvent(const SDL_WindowEvent& event);
+
     static inline long begunFrame_ = -1;
+    static inline bool windowFocused_ = true;
+    static inline bool windowMinimised_ = false;
     static inline float screenWidth_ = 480;
     static inline float screenHeight_ = 800;
 };

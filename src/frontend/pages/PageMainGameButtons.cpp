@@ -1,0 +1,129 @@
+// The main page's buttons and menu balances. A button whose page or dialog is not in the scene does
+// nothing; the pages and dialogs answer by operation name.
+#include <string>
+
+#include "core/GameServices.h"
+#include "core/Modules.h"
+#include "frontend/dialogs/DialogBox.h"
+#include "frontend/pages/PageMainGame.h"
+#include "frontend/texts/AllLanguages.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Instantiate.h"
+#include "platform/ui/Label.h"
+
+namespace qv {
+
+namespace {
+
+constexpr float kBalanceEffectSeconds = 0.3f;
+
+// Shows a dialog after asking it to fill itself in.
+void OpenDialog(GameObject* dialog, std::string_view prepare) {
+    if (dialog == nullptr) return;
+    DialogBox::PlayButtonSound();
+    dialog->SetActive(true);
+    if (!prepare.empty()) dialog->SendMessage(prepare);
+    DialogBox::Open(dialog);
+}
+
+std::string SignedNumber(int change) { return (change > 0 ? "+" : "") + std::to_string(change); }
+
+}  // namespace
+
+void PageMainGame::OpenPage(GameObject* pageRoot) {
+    if (pageRoot == nullptr) return;
+    DialogBox::PlayButtonSound();
+    if (containMainGame != nullptr) containMainGame->SetActive(false);
+    pageRoot->SetActive(true);
+    if (Transform* camera = pageRoot->transform().Find("MainCamera")) camera->gameObject().SendMessage("CallStart");
+}
+
+void PageMainGame::ButtonPauseGameClick() {
+    if (Modules::startViewOnline) return;
+    OpenDialog(mesPauseGame, "ShowMessageBox");
+}
+
+void PageMainGame::ButtonSettingClick() { OpenDialog(mesSetting, "StartShowMessage"); }
+void PageMainGame::ButtonRankingClick() { OpenPage(containAchievement); }
+void PageMainGame::ButtonHeroClick() { OpenPage(containHeroConstruct); }
+void PageMainGame::ButtonShopClick() { OpenPage(containShopItem); }
+void PageMainGame::ButtonOnlineClick() { OpenDialog(findOpponentsBox, "CallStart"); }
+void PageMainGame::ButtonSkisMenuClick() { OpenDialog(getSkisBox, "ShowMessageBox"); }
+void PageMainGame::ButtonKeyMenuClick() { OpenDialog(getKeysBox, "ShowMessageBox"); }
+
+void PageMainGame::ButtonMissionsClick() {
+    if (missionsBox == nullptr) return;
+    gameObject().SendMessage("UpdateLanguage");
+    OpenDialog(missionsBox, "");
+}
+
+void PageMainGame::ButtonChallengeClick() {
+    if (challengeBox == nullptr) return;
+    gameObject().SendMessage("UpdateLanguage");
+    OpenDialog(challengeBox, "");
+}
+
+void PageMainGame::ButtonRateClick() { OpenDialog(rateBox, "StartShowMessage"); }
+void PageMainGame::ButtonShareFacebook() { OpenDialog(shareFBBox, "StartShowMessage"); }
+
+// Without the social network's invitation service the dialog asks first, as it does past the coin limit.
+void PageMainGame::ButtonInviteFacebook() { OpenDialog(inviteFBBox, "StartShowMessage"); }
+
+// Screen recording needs a recorder, which this build does not have: every call fails and changes nothing.
+void PageMainGame::ButtonRecord() {}
+void PageMainGame::ButtonStopRecord() {}
+
+void PageMainGame::ButtonUploadVideo() {
+    if (butShareVideo != nullptr) butShareVideo->SendMessage("Disable");
+}
+
+void PageMainGame::ShowRateBox() {
+    const bool menuShown = containMainGame != nullptr && containMainGame->activeInHierarchy() &&
+                           containUIMenu != nullptr && containUIMenu->activeInHierarchy();
+    if (Modules::statusGame != StatusGame::menu || !menuShown || !CheckNoMessageShow()) return;
+    ButtonRateClick();
+}
+
+void PageMainGame::EffectAddSkisKeys() {
+    if (Modules::statusGame != StatusGame::menu) return;
+    if (Modules::totalSkis != oldValueSkis) {
+        ShowBalanceEffect(parentSkis, Modules::totalSkis - oldValueSkis, effectSkis_);
+        Invoke("UpdateNewTotalSkis", kBalanceEffectSeconds);
+        oldValueSkis = Modules::totalSkis;
+    }
+    if (Modules::totalKey != oldValueKeys) {
+        ShowBalanceEffect(parentKey, Modules::totalKey - oldValueKeys, effectKeys_);
+        Invoke("UpdateNewTotalKey", kBalanceEffectSeconds);
+        oldValueKeys = Modules::totalKey;
+    }
+}
+
+void PageMainGame::ShowBalanceEffect(GameObject* anchor, int change, GameObject*& effect) {
+    if (anchor == nullptr || panelEffectAddPoint == nullptr) return;
+    if (effect != nullptr) GameObject::Destroy(effect);
+    effect = &Instantiate(*panelEffectAddPoint, &anchor->transform());
+    effect->SetActive(true);
+    if (auto* label = effect->GetComponentInChildren<Label>()) label->text = SignedNumber(change);
+}
+
+void PageMainGame::UpdateNewTotalSkis() {
+    if (textSkis != nullptr) textSkis->text = std::to_string(Modules::totalSkis);
+    if (effectSkis_ != nullptr) GameObject::Destroy(effectSkis_);
+    effectSkis_ = nullptr;
+}
+
+void PageMainGame::UpdateNewTotalKey() {
+    if (textKey != nullptr) textKey->text = std::to_string(Modules::totalKey);
+    if (effectKeys_ != nullptr) GameObject::Destroy(effectKeys_);
+    effectKeys_ = nullptr;
+}
+
+void PageMainGame::UpdateKeys() {
+    if (textTotalKeySave != nullptr) textTotalKeySave->text = std::to_string(Modules::totalKey);
+}
+
+void PageMainGame::UpdateNeedKeys(int total) {
+    if (textNeedKeys != nullptr) textNeedKeys->text = AllLanguages::Text("playKeyNeed") + " " + std::to_string(total);
+}
+
+}  // namespace qv

@@ -17,6 +17,6 @@ OUT=${QV_DEMO_DIR:-demo}
 mkdir -p "$OUT"
 echo "run: no display; playing the headless demo into $OUT/"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
-"$GAME" --headless --seed 7 --seconds 16 --scene MainGame --script assets/scripts/menu.txt \
+"$GAME" --headless --seed 7 --seconds 20 --script assets/scripts/start.txt \
   --output "$OUT" --report "$OUT/report.json" "$@"
 echo "run: demo finished; report and screenshots in $OUT/"

@@ -121,7 +121,7 @@ TEST_F(HeadlessProgram, AScreenshotCannotBeWrittenOutsideTheOutputFolder) {
 
 TEST_F(HeadlessProgram, WithNoSceneTheRunStartsTheFirstListedScene) {
     ASSERT_EQ(RunGame("--seconds 0.5" + Report()), 0);
-    EXPECT_EQ(ReadReport()["scene"], "MainGame");
+    EXPECT_EQ(ReadReport()["scene"], "Loading");
     EXPECT_EQ(ReadReport()["frames"], 30);
 }
 
@@ -157,7 +157,7 @@ TEST_F(HeadlessProgram, AnInstalledCopyTakesItsAssetsFromBesideIt) {
     fs::create_hard_link(QV_GAME_BINARY, prefix / "bin" / "quorvex", linked);
     if (linked) fs::copy_file(QV_GAME_BINARY, prefix / "bin" / "quorvex");
     const fs::path assets = CopyAssets(prefix / "share" / "quorvex" / "assets");
-    Replace(assets / "scenes.json", "\"MainGame\", \"TrackDemo\", ", "");
+    Replace(assets / "scenes.json", "\"Loading\", \"MainGame\", \"TrackDemo\", ", "");
     ASSERT_EQ(RunIn(directory, "-u QV_ASSETS", (prefix / "bin" / "quorvex").string(), "--headless --seconds 0.1" + Report()), 0);
     EXPECT_EQ(ReadReport()["scene"], "HeroRun");
 }

@@ -30,6 +30,7 @@ CompositionRoot::CompositionRoot() {
     services.trapProbe = &trapProbe_;
     services.texts = &texts_;
     services.sound = &sound_;
+    services.itemButtons = &itemButtons_;
     Services() = services;
     LogAbsentServices(services);
 }

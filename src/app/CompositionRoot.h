@@ -3,6 +3,7 @@
 #include "core/GameServices.h"
 #include "core/HubSounds.h"
 #include "data/SavedProgressService.h"
+#include "frontend/pages/ItemButtonsService.h"
 #include "frontend/texts/TableTexts.h"
 #include "runner/HeroControllerService.h"
 #include "track/BarrierAreaClearing.h"
@@ -27,6 +28,7 @@ private:
     TableTexts texts_;
     SavedProgressService savedValues_;
     HubSounds sound_;
+    ItemButtonsService itemButtons_;
 };
 
 }  // namespace qv

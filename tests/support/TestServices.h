@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameServices.h"
+#include "frontend/pages/ItemButtonsService.h"
 #include "frontend/texts/AllLanguages.h"
 #include "frontend/texts/TableTexts.h"
 #include "platform/object/Assets.h"
@@ -11,13 +12,14 @@
 namespace qv::testing {
 
 // Puts a fresh object of game services in place for a test. The services the scene's own objects answer
-// (the hero's ground and state, the area clearing of obstacles, the trap pieces) and the shipped text table
+// (the hero's ground and state, the area clearing of obstacles, the trap pieces, the item bar's buttons) and the shipped text table
 // are real, as in the game; every other one is absent, sound included, until a test swaps in a fake.
 inline GameServices& InstallTestServices() {
     static HeroControllerService hero;
     static BarrierAreaClearing areaClearing;
     static BonusRoadTrapProbe trapProbe;
     static TableTexts texts;
+    static ItemButtonsService itemButtons;
     if (!AllLanguages::IsLoaded()) {
         const std::filesystem::path root = Assets::Root();
         Assets::SetRoot(QV_TEST_ASSETS);
@@ -29,6 +31,7 @@ inline GameServices& InstallTestServices() {
     services.areaClearing = &areaClearing;
     services.trapProbe = &trapProbe;
     services.texts = &texts;
+    services.itemButtons = &itemButtons;
     return Services() = services;
 }
 

@@ -13,16 +13,15 @@ namespace qv {
 QV_REGISTER_COMPONENT(SoundPool);
 
 void SoundPool::OnEnable() {
-    if (std::find(sources.begin(), sources.end(), nullptr) != sources.end())
-        Log::Error("the sound pool on '" + gameObject().name + "' has an unset source");
-    for (AudioSource* source : sources) {
-        if (source != nullptr) Modules::audioSource.push_back(source);
-    }
+    sources_.clear();
+    gameObject().GetComponents(sources_);
+    if (sources_.empty()) Log::Error("the sound pool on '" + gameObject().name + "' has no audio sources");
+    Modules::audioSource.insert(Modules::audioSource.end(), sources_.begin(), sources_.end());
 }
 
 void SoundPool::OnDisable() {
     std::erase_if(Modules::audioSource, [this](const AudioSource* source) {
-        return std::find(sources.begin(), sources.end(), source) != sources.end();
+        return std::find(sources_.begin(), sources_.end(), source) != sources_.end();
     });
 }
 

@@ -35,7 +35,7 @@ protected:
         Time::time = seconds;
         const float before = Modules::oldTimePlayCoin;
         Modules::PlayAudioClipFree("Coin", true);
-        return Modules::oldTimePlayCoin != before ? pool->sources.front()->pitch : 0.0f;
+        return Modules::oldTimePlayCoin != before ? pool->sources().front()->pitch : 0.0f;
     }
 
     Engine engine;
@@ -60,7 +60,7 @@ TEST_F(SoundPlayerTest, SoundEffectsOffLeaveTheStreakAlone) {
     Modules::volumeAction = 0;
     EXPECT_EQ(CoinAt(1.2f), 0);
     Modules::PlayAudioClipFree("Long", false);
-    EXPECT_EQ(pool->sources.front()->clip, "Coin");
+    EXPECT_EQ(pool->sources().front()->clip, "Coin");
     EXPECT_FLOAT_EQ(Modules::pitchCoin, 0.75f);
     EXPECT_FLOAT_EQ(Modules::oldTime, 1.0f);
     Modules::volumeAction = 1;
@@ -69,14 +69,14 @@ TEST_F(SoundPlayerTest, SoundEffectsOffLeaveTheStreakAlone) {
 
 TEST_F(SoundPlayerTest, BusyPoolCutsOffItsFirstSource) {
     SoundPool& pair = MakeSoundPool(1);
-    Modules::audioSource = {pool->sources.front(), pair.sources.front()};
+    Modules::audioSource = {pool->sources().front(), pair.sources().front()};
     Modules::PlayAudioClipFree("Long", false);
     Modules::PlayAudioClipFree("Long", false);
-    EXPECT_TRUE(pair.sources.front()->IsPlaying()) << "the second sound takes the idle source";
+    EXPECT_TRUE(pair.sources().front()->IsPlaying()) << "the second sound takes the idle source";
     engine.Tick(0.5f);
     Modules::PlayAudioClipFree("Coin", false);
-    EXPECT_EQ(pool->sources.front()->clip, "Coin");
-    EXPECT_EQ(pair.sources.front()->clip, "Long");
+    EXPECT_EQ(pool->sources().front()->clip, "Coin");
+    EXPECT_EQ(pair.sources().front()->clip, "Long");
 }
 
 TEST_F(SoundPlayerTest, MusicLoopsOnItsOwnSourceAtTheMusicVolume) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/SoundPool.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
@@ -12,20 +10,14 @@ namespace qv::testing {
 inline SoundPool& MakeSoundPool(int count) {
     GameObject& object = GameObject::Create("SoundPool");
     object.SetActive(false);
-    std::vector<AudioSource*> sources;
-    for (int i = 0; i < count; ++i) {
-        AudioSource& source = object.AddComponent<AudioSource>();
-        source.playOnAwake = false;
-        sources.push_back(&source);
-    }
+    for (int i = 0; i < count; ++i) object.AddComponent<AudioSource>().playOnAwake = false;
     SoundPool& pool = object.AddComponent<SoundPool>();
-    pool.sources = sources;
     object.SetActive(true);
     return pool;
 }
 
 inline bool AnySourcePlaying(const SoundPool& pool) {
-    for (const AudioSource* source : pool.sources) {
+    for (const AudioSource* source : pool.sources()) {
         if (source->IsPlaying()) return true;
     }
     return false;

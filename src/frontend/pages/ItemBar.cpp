@@ -9,6 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 
 namespace qv {
 
@@ -49,6 +50,7 @@ GameObject* ItemBar::CallButtonItemBuy(float pointX, float pointY, const std::st
     GameObject& button = Instantiate(*panelShowBuyItems, &Modules::containButtonBuy->transform());
     button.transform().SetLocalRotation(Quaternion::identity());
     button.transform().SetLocalPosition({pointX, pointY, 0});
+    if (auto* rect = button.GetComponent<UiRect>()) rect->anchoredPosition = {pointX, pointY};
     button.SetActive(true);
     if (auto* item = button.GetComponent<ButtonItemBuy>()) item->codeItem = codeItem;
     if (Transform* icon = button.transform().Find("Icon")) {

@@ -36,6 +36,7 @@ CompositionRoot::CompositionRoot() {
     services.sound = &sound_;
     services.runGoals = &runGoals_;
     services.mainPage = &mainPage_;
+    services.itemButtons = &itemButtons_;
     Services() = services;
     LogAbsentServices(services);
 }

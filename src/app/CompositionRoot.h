@@ -3,6 +3,7 @@
 #include "core/GameServices.h"
 #include "core/HubSounds.h"
 #include "data/SavedProgressService.h"
+#include "frontend/pages/ItemButtonsService.h"
 #include "frontend/pages/PageMainGameService.h"
 #include "frontend/texts/TableTexts.h"
 #include "online/DailyTasks.h"
@@ -35,6 +36,7 @@ private:
     HubSounds sound_;
     DailyTasks runGoals_;
     PageMainGameService mainPage_;
+    ItemButtonsService itemButtons_;
 };
 
 }  // namespace qv

@@ -4,16 +4,23 @@
 
 #include "app/DemoOrbit.h"
 #include "content/ProceduralMeshes.h"
+#include "core/EffectUpScore.h"
+#include "core/ItemAddHero.h"
+#include "core/SceneMusic.h"
+#include "core/SoundPool.h"
+#include "core/TimedDestroy.h"
 #include "frontend/dialogs/DeactiveMessageBox.h"
 #include "frontend/dialogs/DialogsDump.h"
 #include "frontend/dialogs/MessageBonusFirst.h"
 #include "frontend/dialogs/MessageBuyKeys.h"
+#include "frontend/pages/ButtonItemBuy.h"
 #include "frontend/pages/CheckActiveMain.h"
-#include "frontend/pages/EffectUpScore.h"
+#include "frontend/pages/ItemBar.h"
 #include "frontend/pages/PageAchievement.h"
 #include "frontend/pages/PageHighScore.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/pages/PagePreview.h"
+#include "frontend/pages/PanelShowUseItem.h"
 #include "frontend/pages/TextLoading.h"
 #include "frontend/pages/UpdateCountTime.h"
 #include "frontend/startup/DebugController.h"
@@ -86,6 +93,13 @@ void RegisterComponents() {
     ComponentRegistry::Add<UpdateCountTime>(kOwner);
     ComponentRegistry::Add<PageMainGame>(kOwner);
     ComponentRegistry::Add<CheckActiveMain>(kOwner);
+    ComponentRegistry::Add<ItemBar>(kOwner);
+    ComponentRegistry::Add<PanelShowUseItem>(kOwner);
+    ComponentRegistry::Add<ButtonItemBuy>(kOwner);
+    ComponentRegistry::Add<SoundPool>(kOwner);
+    ComponentRegistry::Add<TimedDestroy>(kOwner);
+    ComponentRegistry::Add<SceneMusic>(kOwner);
+    ComponentRegistry::Add<ItemAddHero>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
 }
 

@@ -26,6 +26,7 @@ GameServices::GameServices()
       itemButtons(&Absent<NoItemButtons>()),
       followCamera(&Absent<NoFollowCamera>()),
       powerUps(&Absent<NoPowerUps>()),
+      heroItems(&Absent<NoHeroItems>()),
       bonusRoad(&Absent<NoBonusRoad>()),
       trapProbe(&Absent<NoTrapProbe>()),
       balloon(&Absent<NoBalloon>()),

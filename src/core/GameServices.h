@@ -22,6 +22,7 @@ struct GameServices {
     ItemButtons* itemButtons;
     FollowCamera* followCamera;
     PowerUps* powerUps;
+    HeroItems* heroItems;
     BonusRoad* bonusRoad;
     TrapProbe* trapProbe;
     Balloon* balloon;
@@ -36,7 +37,7 @@ struct GameServices {
     template <class Visitor>
     void VisitServices(Visitor&& visit) const {
         Visit(visit, savedValues, runGoals, hudBanner, revivalEffects, chaser, hero, areaClearing, texts, itemButtons,
-              followCamera, powerUps, bonusRoad, trapProbe, balloon, sound, room, mainPage);
+              followCamera, powerUps, heroItems, bonusRoad, trapProbe, balloon, sound, room, mainPage);
     }
 
     // Why the named service cannot be used: empty when it is real.

@@ -4,13 +4,10 @@
 
 namespace qv {
 
-// The hub's sound effects: a synthesised clip by its hub field name on a pooled voice of the engine's
-// sound, when sound effects are on (volumeAction).
+// The hub's sound effects for the subsystems that reach them as a service: the hub's sound player.
 class HubSounds final : public SoundService {
 public:
-    void PlaySound(std::string_view clipName) override { PlayOneShot(clipName); }
-
-    static void PlayOneShot(std::string_view clipName);
+    void PlaySound(std::string_view clipName) override;
 };
 
 }  // namespace qv

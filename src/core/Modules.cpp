@@ -8,6 +8,7 @@
 #include "core/GameServices.h"
 #include "core/SceneWidgets.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/object/Fields.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ListMissionsClass.h"
@@ -11,9 +12,11 @@
 
 namespace qv {
 
+class AudioSource;
 class FieldVisitor;
 class GameObject;
 class Label;
+class Transform;
 
 // The hub of game-wide state: every behaviour reads and writes these fields directly. It holds
 // references to scene objects but owns none of them. The lifecycle operations start, end, revive and
@@ -50,7 +53,28 @@ struct Modules {
     // Resets what lies within rangeReborn x speedGame of centre, as a revival and the board's crash do.
     static void ClearArea(Vector3 centre);
 
+    // The pop-up "+pointAdd" under parent at the local position location, gone after timeDestroy seconds.
+    static void ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent, float timeDestroy);
+
+    // Scene helpers: the first descendant of that name, depth first (obj itself is never returned).
+    static GameObject* GetChildObject(const GameObject& obj, std::string_view name);
+    // A copy of itemAdd hung on the bone its ItemAddHero record for codeBody names; none without record or bone.
+    static GameObject* SetModelUseItem(Transform& tran, std::string_view codeBody, const GameObject& itemAdd,
+                                       std::string_view nameItem, bool autoScale);
+    static void RemoveModelUseItem(Transform& tran, std::string_view nameItem);
+    static GameObject* HideModelUseItem(Transform& tran, std::string_view nameItem);
+    static void SetLayer(GameObject& parent, std::string_view layerName, bool includeChildren);
+    // Digits only, left to right, wrapping on overflow; empty text gives 0.
+    static int IntParseFast(std::string_view value);
+
+    // Sound: a one-shot clip on the pool audioSource (coins with the rising pitch streak) when sound
+    // effects are on, and looped music on tran's own source at the music volume.
+    static void PlayAudioClipFree(std::string_view audio, bool typeCoin);
+    static void PlayAudioClipLoop(std::string_view audio, Transform& tran);
+
 private:
+    static bool CoinSoundDue(float now);
+    static AudioSource* FreeAudioSource();
     static void ResetPanels();
     static void ResetGameGuide();
     static void ClearAroundHero();

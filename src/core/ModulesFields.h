@@ -122,8 +122,9 @@
     X(int, autoCheckLang, kKept, 1)                                  \
     X(int, versionCode, kKept, 2)
 
-// The coin-sound pitch streak and the banner memory.
+// The one-shot sound pool, the coin-sound pitch streak and the banner memory.
 #define QV_HUB_COIN_SOUND(X)                                         \
+    X(std::vector<AudioSource*>, audioSource, kKept)                 \
     X(float, maxPitchCoin, kKept, 0.95f)                             \
     X(float, minPitchCoin, kKept, 0.75f)                             \
     X(float, pitchCoin, kNewRun, 0.95f)                              \
@@ -232,10 +233,13 @@
     X(GameObject*, containOpenBox, kKept)                            \
     X(GameObject*, mainCharacter, kKept)
 
-// Start-up resources (the sprite shown while a rival's avatar is not there) and the objects of the
+// Start-up resources (the sprites shown while a rival's avatar is not there and on the item bar's
+// buttons) and the objects of the
 // loading scene that survive into the game.
 #define QV_HUB_START_UP(X)                                           \
     X(std::string, iconAvatarNull, kKept)                            \
+    X(std::string, iconHeadStart, kKept)                             \
+    X(std::string, iconScoreBooster, kKept)                          \
     X(GameObject*, listResources, kKept)                             \
     X(GameObject*, poolTerrains, kKept)                              \
     X(GameObject*, poolOthers, kKept)                                \

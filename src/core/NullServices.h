@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ItemPanels.h"
 #include "core/ServiceInterfaces.h"
 
 namespace qv {
@@ -119,14 +120,19 @@ public:
 
 class NoPowerUps : public AbsentService<PowerUps> {
 public:
-    NoPowerUps() : AbsentService("flying power-ups do not end at the fall and no item panel counts as shown") {}
+    NoPowerUps() : AbsentService("flying power-ups do not end at the fall") {}
     void RemoveJumperItem(HeroController&, bool) override { Tell(); }
     void RemoveRocketItem(HeroController&, bool) override { Tell(); }
     void RemoveCableItem(HeroController&, bool) override { Tell(); }
-    bool IsItemPanelShown(TypeItems) override {
-        Tell();
-        return false;
-    }
+    // The countdown panels answer for themselves.
+    bool IsItemPanelShown(TypeItems item) override { return ItemPanels::IsShown(item); }
+};
+
+class NoHeroItems : public AbsentService<HeroItems> {
+public:
+    NoHeroItems() : AbsentService("the item bar fires nothing and closing panels end no power-up") {}
+    void RunFunctionItem(TypeItems, float, bool) override { Tell(); }
+    void EndPanelItem(TypeItems) override { Tell(); }
 };
 
 class NoBonusRoad : public AbsentService<BonusRoad> {

@@ -134,6 +134,16 @@ public:
     virtual bool IsItemPanelShown(TypeItems item) = 0;
 };
 
+// The hero's item dispatcher as the item bar and the countdown panels use it: items fired by the player
+// and the end of a timed power-up whose panel closes.
+class HeroItems : public GameService {
+public:
+    static constexpr std::string_view kName = "heroItems";
+    virtual void RunFunctionItem(TypeItems item, float pointX, bool fired) = 0;
+    // sneaker, magnet, xpoint and hoverboard end with their panel; other items have no ender here.
+    virtual void EndPanelItem(TypeItems item) = 0;
+};
+
 // The bonus road: the steps at the top of its launch, its end when the hero drops too low.
 class BonusRoad : public GameService {
 public:

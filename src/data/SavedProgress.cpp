@@ -34,7 +34,7 @@ std::string Load(std::string_view key, std::string_view fallback) {
     return value.empty() ? std::string(fallback) : value;
 }
 
-int LoadInt(std::string_view key, std::string_view fallback) { return Forms::IntParseFast(Load(key, fallback)); }
+int LoadInt(std::string_view key, std::string_view fallback) { return Modules::IntParseFast(Load(key, fallback)); }
 
 std::string WithoutSpaces(std::string text) {
     std::erase(text, ' ');
@@ -155,7 +155,7 @@ void SavedProgress::LoadTrackPosition() {
 void SavedProgress::CheckDayChange() {
     const std::vector<std::string> parts = Forms::SplitList(Load(kOldDayKey, "1;1;2000"));
     const auto part = [&parts](std::size_t index) {
-        return index < parts.size() ? Forms::IntParseFast(parts[index]) : 0;
+        return index < parts.size() ? Modules::IntParseFast(parts[index]) : 0;
     };
     const DateTime today = Clock::Now();
     const bool sameDay = part(0) == today.day && part(1) == today.month && part(2) == today.year;
@@ -184,7 +184,7 @@ void SavedProgress::LoadNetworkNames() {
 void SavedProgress::LoadBonusWinFirst() {
     const std::vector<std::string> parts = Forms::SplitList(Load("SaveBonusWinFirst", "0;0;0"));
     const auto part = [&parts](std::size_t index) {
-        return index < parts.size() ? Forms::IntParseFast(parts[index]) : 0;
+        return index < parts.size() ? Modules::IntParseFast(parts[index]) : 0;
     };
     Modules::bonusFirst = part(0);
     Modules::bonusWin = part(1);

@@ -2,16 +2,10 @@
 
 #include <cmath>
 
+#include "core/Modules.h"
 #include "platform/math/Mathf.h"
 
 namespace qv {
-
-int SavedTextForms::IntParseFast(std::string_view text) {
-    // Wraps rather than overflowing on text no save ever writes (only checked values reach it).
-    unsigned value = 0;
-    for (const char character : text) value = value * 10u + static_cast<unsigned>(character - '0');
-    return static_cast<int>(value);
-}
 
 std::string SavedTextForms::IntegerText(int value) { return std::to_string(value); }
 
@@ -27,7 +21,7 @@ float SavedTextForms::ParseThousandths(std::string_view text) {
     for (const char character : text) {
         if (character != '-') digits += character;
     }
-    const float magnitude = static_cast<float>(IntParseFast(digits)) / 1000.0f;
+    const float magnitude = static_cast<float>(Modules::IntParseFast(digits)) / 1000.0f;
     return negative ? -magnitude : magnitude;
 }
 

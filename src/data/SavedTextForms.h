@@ -10,9 +10,6 @@ namespace qv {
 
 // The text forms of saved values.
 struct SavedTextForms {
-    // Digits only, left to right, no sign and no checks; empty text gives 0.
-    static int IntParseFast(std::string_view text);
-
     static std::string IntegerText(int value);
     // The value rounded to the nearest integer, halves to even.
     static std::string CountText(float value);

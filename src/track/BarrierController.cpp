@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "core/Modules.h"
-#include "platform/audio/AudioClips.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/loop/Random.h"
 #include "platform/object/GameObject.h"
 
@@ -23,11 +21,6 @@ void StartCollectible(GameObject& object) {
         item->CallOperation("CallStart");
 }
 
-void PlayHorn(const std::string& clip) {
-    if (clip.empty() || Modules::volumeAction < 1) return;
-    if (auto sound = AudioClips::Get(clip))
-        AudioSystem::Get().PlayOneShot(std::move(sound), AudioVoice::Clamped(1, 1, false));
-}
 }  // namespace
 
 void BarrierController::VisitFields(FieldVisitor& v) {
@@ -121,7 +114,7 @@ void BarrierController::DecideHorn() {
     const Vector3 offset = hero->transform().position() - transform().position();
     if (std::abs(offset.y) >= kHornReachUp || std::abs(offset.x) >= kHornReachSide) return;
     if (Random::Range(0, 100) >= percentPlay) return;
-    PlayHorn(audioHorn);
+    Modules::PlayAudioClipFree(audioHorn, false);
     SetActiveIfSet(listLights, true);
 }
 

@@ -26,7 +26,8 @@ TEST(CompositionRoot, FillsTheRealServicesWhileItLivesAndLeavesTheRestAbsent) {
     {
         const CompositionRoot root;
         EXPECT_EQ(RealServices(), (std::set<std::string>{"savedValues", "runGoals", "hero", "chaser", "followCamera",
-                                                         "areaClearing", "trapProbe", "texts", "sound", "mainPage"}));
+                                                         "areaClearing", "trapProbe", "texts", "itemButtons", "sound",
+                                                         "mainPage"}));
         EXPECT_EQ(Services().texts->Text("playSaveMe"), "Save me!");
     }
     EXPECT_TRUE(RealServices().empty());

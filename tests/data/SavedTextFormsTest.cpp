@@ -6,8 +6,6 @@ namespace qv {
 namespace {
 
 TEST(SavedTextFormsTest, TextForms) {
-    EXPECT_EQ(SavedTextForms::IntParseFast("0042"), 42);
-    EXPECT_EQ(SavedTextForms::IntParseFast(""), 0);
     EXPECT_EQ(SavedTextForms::CountText(2.5f), "2");
     EXPECT_EQ(SavedTextForms::CountText(3.5f), "4");
     EXPECT_EQ(SavedTextForms::ThousandthsText(-12.345f), "-12345");

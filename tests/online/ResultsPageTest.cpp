@@ -1,6 +1,6 @@
 #include "online/OnlineFixture.h"
 
-#include "frontend/pages/EffectUpScore.h"
+#include "core/EffectUpScore.h"
 #include "frontend/pages/PageAchievement.h"
 #include "online/BoardView.h"
 #include "platform/object/Assets.h"

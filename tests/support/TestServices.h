@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameServices.h"
+#include "frontend/pages/ItemButtonsService.h"
 #include "frontend/pages/PageMainGameService.h"
 #include "frontend/texts/AllLanguages.h"
 #include "frontend/texts/TableTexts.h"
@@ -15,8 +16,8 @@ namespace qv::testing {
 
 // Puts a fresh object of game services in place for a test. The services the scene's own objects answer
 // (the hero's ground and state, the chaser, the follow camera, the area clearing of obstacles, the trap
-// pieces) and the shipped text table are real, as in the game; every other one is absent, sound included,
-// until a test swaps in a fake.
+// pieces, the item bar's buttons) and the shipped text table are real, as in the game; every other one is
+// absent, sound included, until a test swaps in a fake.
 inline GameServices& InstallTestServices() {
     static HeroControllerService hero;
     static EnemyControllerService chaser;
@@ -25,6 +26,7 @@ inline GameServices& InstallTestServices() {
     static BonusRoadTrapProbe trapProbe;
     static TableTexts texts;
     static PageMainGameService mainPage;
+    static ItemButtonsService itemButtons;
     if (!AllLanguages::IsLoaded()) {
         const std::filesystem::path root = Assets::Root();
         Assets::SetRoot(QV_TEST_ASSETS);
@@ -39,6 +41,7 @@ inline GameServices& InstallTestServices() {
     services.trapProbe = &trapProbe;
     services.texts = &texts;
     services.mainPage = &mainPage;
+    services.itemButtons = &itemButtons;
     return Services() = services;
 }
 

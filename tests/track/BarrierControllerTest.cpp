@@ -12,6 +12,7 @@
 #include "platform/object/GameObject.h"
 #include "track/BarrierController.h"
 #include "track/TerrainInformation.h"
+#include "support/TestSoundPool.h"
 
 namespace qv::testing {
 namespace {
@@ -187,6 +188,7 @@ TEST_F(BarrierControllerTest, PassedObstacleHidesItselfBeyondItsAllowance) {
 TEST_F(BarrierControllerTest, HornIsDecidedOnceWhenTheTrainComesWithinRange) {
     AudioSystem::useDevice = false;
     AudioClips::Add({"horn", 8000, std::vector<std::int16_t>(8000, 1000)});
+    const SoundPool& pool = MakeSoundPool(2);
     struct Case {
         const char* what;
         Vector3 hero;
@@ -217,7 +219,7 @@ TEST_F(BarrierControllerTest, HornIsDecidedOnceWhenTheTrainComesWithinRange) {
         Step(1);
         EXPECT_TRUE(train.statusPlay);
         EXPECT_EQ(lights.activeSelf(), c.sounded);
-        EXPECT_EQ(AudioSystem::Get().oneShotsPlaying() > 0, c.sounded);
+        EXPECT_EQ(AnySourcePlaying(pool), c.sounded);
 
         // Coming into the lane later in the same showing changes nothing.
         hero.transform().SetLocalPosition({0, 0, 0});

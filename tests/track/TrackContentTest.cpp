@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "content/SoundSynth.h"
 #include "core/HubState.h"
 #include "core/Modules.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
@@ -28,6 +30,10 @@ constexpr float kLanes[] = {-5, 0, 5};
 // The shipped track: the demo scene with the real chunk prefabs, loaded and run until the track is laid.
 class TrackContentTest : public ::testing::Test {
 protected:
+    // The scene's music and sounds are the game's synthesised clips.
+    static void SetUpTestSuite() { SoundSynth::RegisterOnDemand(std::nullopt); }
+    static void TearDownTestSuite() { AudioClips::Clear(); }
+
     void SetUp() override {
         HubState::Restore();
         Assets::SetRoot(QV_TEST_ASSETS);

@@ -1,6 +1,5 @@
 #include "frontend/dialogs/DialogBox.h"
 
-#include "core/HubSounds.h"
 #include "core/Modules.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
@@ -29,7 +28,7 @@ void DialogBox::Close(GameObject* dialog) {
     }
 }
 
-void DialogBox::PlaySound(std::string_view clip) { HubSounds::PlayOneShot(clip); }
+void DialogBox::PlaySound(std::string_view clip) { Modules::PlayAudioClipFree(clip, false); }
 
 void DialogBox::EndRun() {
     if (Modules::bonusFirst >= 1)

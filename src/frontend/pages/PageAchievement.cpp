@@ -1,8 +1,7 @@
 #include "frontend/pages/PageAchievement.h"
 
-#include "core/HubSounds.h"
+#include "core/EffectUpScore.h"
 #include "core/Modules.h"
-#include "frontend/pages/EffectUpScore.h"
 #include "frontend/pages/PageHero.h"
 #include "frontend/pages/PageSwitch.h"
 #include "frontend/pages/TextLoading.h"
@@ -243,12 +242,12 @@ void PageAchievement::PostScoreFacebook() {
     Invoke("PostScoreFacebook", kRetrySeconds);
 }
 
-void PageAchievement::ButtonLoginFacebook() { HubSounds::PlayOneShot("audioButton"); }
+void PageAchievement::ButtonLoginFacebook() { Modules::PlayAudioClipFree("audioButton", false); }
 
 // ---- tabs: 1 shown, 0 hidden, -1 unchanged
 
 void PageAchievement::SetTabs(int friendTab, int countryTab, int worldTab, int multiplayerTab) {
-    HubSounds::PlayOneShot("audioButton");
+    Modules::PlayAudioClipFree("audioButton", false);
     const std::pair<GameObject*, int> tabs[] = {{parentListFriend, friendTab},
                                                  {parentListCountry, countryTab},
                                                  {parentListWorld, worldTab},
@@ -272,7 +271,7 @@ void PageAchievement::Update() {
 void PageAchievement::OnDisable() { CancelInvoke(); }
 
 void PageAchievement::ButtonPlayClick() {
-    HubSounds::PlayOneShot("audioTapPlay");
+    Modules::PlayAudioClipFree("audioTapPlay", false);
     Modules::autoTapPlay = true;
     PageSwitch::Switch(Modules::containMainGame, Modules::containAchievement);
     PageSwitch::Call(Modules::containMainGame, "CamContent",
@@ -280,13 +279,13 @@ void PageAchievement::ButtonPlayClick() {
 }
 
 void PageAchievement::ButtonGoHomeClick() {
-    HubSounds::PlayOneShot("audioButton");
+    Modules::PlayAudioClipFree("audioButton", false);
     PageSwitch::Switch(Modules::containMainGame, Modules::containAchievement);
     if (Modules::statusGame == StatusGame::over) PageSwitch::Call(Modules::containMainGame, "CamContent", "ResetGame");
 }
 
 void PageAchievement::ButtonShopClick() {
-    HubSounds::PlayOneShot("audioButton");
+    Modules::PlayAudioClipFree("audioButton", false);
     PageSwitch::Switch(Modules::containShopItem, Modules::containAchievement);
     PageSwitch::Call(Modules::containShopItem, "MainCamera", "CallStart");
 }

@@ -1,8 +1,7 @@
 #include "frontend/pages/PageHighScore.h"
 
-#include "core/HubSounds.h"
+#include "core/EffectUpScore.h"
 #include "core/Modules.h"
-#include "frontend/pages/EffectUpScore.h"
 #include "frontend/pages/PageHero.h"
 #include "frontend/pages/PageSwitch.h"
 #include "frontend/texts/AllLanguages.h"
@@ -64,7 +63,7 @@ void PageHighScore::Update() {
 }
 
 void PageHighScore::TapToContinue() {
-    HubSounds::PlayOneShot("audioButton");
+    Modules::PlayAudioClipFree("audioButton", false);
     MovePageOver();
 }
 

@@ -7,8 +7,8 @@ namespace qv {
 
 class Label;
 
-// The count-up of a number label: from 0 to the target over timeEffect physics steps, with a pulse of
-// colour and size that grows for half the time, turns for one step and shrinks back.
+// Counts its label up from 0 to a number over timeEffect physics steps, with a pulse of colour and size
+// that grows for half the steps, turns for one and shrinks back; the last step shows the exact number.
 class EffectUpScore final : public Behaviour {
     QV_COMPONENT(EffectUpScore)
 
@@ -36,7 +36,7 @@ public:
     void StartEffect(float score);
 
 private:
-    void Pulse(float direction);
+    void StepPulse();
     void Finish();
 };
 

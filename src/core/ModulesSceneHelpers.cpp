@@ -1,0 +1,84 @@
+#include <string>
+
+#include "core/ItemAddHero.h"
+#include "core/Modules.h"
+#include "core/SceneWidgets.h"
+#include "core/TimedDestroy.h"
+#include "platform/device/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Instantiate.h"
+#include "platform/object/Layers.h"
+#include "platform/ui/Label.h"
+
+namespace qv {
+
+GameObject* Modules::GetChildObject(const GameObject& obj, std::string_view name) {
+    for (const auto& child : obj.children()) {
+        if (child->name == name) return child.get();
+        if (GameObject* found = GetChildObject(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* Modules::SetModelUseItem(Transform& tran, std::string_view codeBody, const GameObject& itemAdd,
+                                     std::string_view nameItem, bool autoScale) {
+    const auto* setups = itemAdd.GetComponent<ItemAddHero>();
+    const SetupItemBody* record = setups != nullptr ? setups->RecordFor(codeBody) : nullptr;
+    if (record == nullptr) return nullptr;
+    GameObject* bone = GetChildObject(tran.gameObject(), record->nameBoneAdd);
+    if (bone == nullptr) return nullptr;
+    GameObject& copy = Instantiate(itemAdd, bone->transform().position(), Quaternion::identity());
+    copy.name = nameItem;
+    copy.transform().SetParent(&bone->transform(), true);
+    copy.transform().SetLocalPosition(record->localPoint);
+    copy.transform().SetLocalEulerAngles(record->localAngle);
+    if (autoScale) copy.transform().SetLocalScale(Vector3::Scale(copy.transform().localScale(), record->localScale));
+    return &copy;
+}
+
+void Modules::RemoveModelUseItem(Transform& tran, std::string_view nameItem) {
+    if (GameObject* found = GetChildObject(tran.gameObject(), nameItem)) GameObject::Destroy(found);
+}
+
+GameObject* Modules::HideModelUseItem(Transform& tran, std::string_view nameItem) {
+    GameObject* found = GetChildObject(tran.gameObject(), nameItem);
+    if (found != nullptr) found->SetActive(false);
+    return found;
+}
+
+void Modules::SetLayer(GameObject& parent, std::string_view layerName, bool includeChildren) {
+    const int layer = Layers::NameToLayer(layerName);
+    if (layer < 0) {
+        Log::Error("no render layer named '" + std::string(layerName) + "' for '" + parent.name + "'");
+        return;
+    }
+    parent.SetLayer(layer);
+    if (!includeChildren) return;
+    for (const auto& child : parent.children()) SetLayer(*child, layerName, true);
+}
+
+int Modules::IntParseFast(std::string_view value) {
+    // Unsigned arithmetic wraps where signed would overflow; only digit texts are ever given.
+    unsigned result = 0;
+    for (const char character : value) result = result * 10u + static_cast<unsigned>(character - '0');
+    return static_cast<int>(result);
+}
+
+void Modules::ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent, float timeDestroy) {
+    if (panelEffectAddPoint == nullptr) {
+        Log::Error("the hub has no panelEffectAddPoint for a \"+" + std::to_string(pointAdd) + "\" pop-up");
+        return;
+    }
+    GameObject& copy = Instantiate(*panelEffectAddPoint, location, Quaternion::identity());
+    if (parent != nullptr) copy.transform().SetParent(&parent->transform(), false);
+    copy.transform().SetLocalPosition(location);
+    copy.transform().SetLocalRotation(Quaternion::identity());
+    copy.transform().SetLocalScale(panelEffectAddPoint->transform().localScale());
+    // The template waits hidden in the scene; its copies are shown.
+    copy.SetActive(true);
+    if (GameObject* label = GetChildObject(copy, "TextXPoint"))
+        SceneWidgets::SetText(label->GetComponent<Label>(), "+" + std::to_string(pointAdd));
+    copy.AddComponent<TimedDestroy>().DestroyAfter(timeDestroy);
+}
+
+}  // namespace qv

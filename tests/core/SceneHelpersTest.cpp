@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "HubState.h"
+#include "core/ItemAddHero.h"
+#include "core/Modules.h"
+#include "platform/loop/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Layers.h"
+
+namespace qv::testing {
+namespace {
+
+class SceneHelpersTest : public ::testing::Test {
+protected:
+    void SetUp() override { HubState::Restore(); }
+    void TearDown() override { HubState::Restore(); }
+
+    // hero / Body / Spine / Skis (the grandchild), then hero / Skis (a later sibling of Body).
+    GameObject& Hero() {
+        GameObject& hero = GameObject::Create("Hero");
+        GameObject& body = GameObject::Create("Body", &hero.transform());
+        GameObject& spine = GameObject::Create("Spine", &body.transform());
+        spine.transform().SetLocalPosition({0, 2, 0});
+        GameObject::Create("Skis", &spine.transform());
+        GameObject::Create("Skis", &hero.transform());
+        return hero;
+    }
+
+    GameObject& Magnet() {
+        GameObject& magnet = GameObject::Create("Magnet");
+        magnet.transform().SetLocalScale({2, 2, 2});
+        magnet.AddComponent<ItemAddHero>().setupItem = {
+            {"girl", "Hand", {9, 9, 9}, {0, 0, 0}, {5, 5, 5}},
+            {"boy", "Spine", {0, 0.5f, 0}, {0, 90, 0}, {1, 2, 3}},
+        };
+        return magnet;
+    }
+
+    Engine engine;
+};
+
+TEST_F(SceneHelpersTest, ChildSearchIsDepthFirstAndSkipsTheObjectItself) {
+    GameObject& hero = Hero();
+    GameObject* skis = Modules::GetChildObject(hero, "Skis");
+    ASSERT_NE(skis, nullptr);
+    EXPECT_EQ(skis->parentObject()->name, "Spine");
+    EXPECT_EQ(Modules::GetChildObject(hero, "Hero"), nullptr);
+    EXPECT_EQ(Modules::GetChildObject(hero, "Nothing"), nullptr);
+}
+
+TEST_F(SceneHelpersTest, WornItemFollowsTheRecordOfItsBody) {
+    GameObject& hero = Hero();
+    const GameObject& magnet = Magnet();
+    struct Case {
+        const char* body;
+        bool autoScale;
+        bool attached;
+        Vector3 scale;
+    };
+    const Case cases[] = {{"boy", true, true, {2, 4, 6}}, {"boy", false, true, {2, 2, 2}}, {"girl", true, false, {}},
+                          {"robot", true, false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.body) + (c.autoScale ? " scaled" : ""));
+        GameObject* worn = Modules::SetModelUseItem(hero.transform(), c.body, magnet, "MagnetUse", c.autoScale);
+        ASSERT_EQ(worn != nullptr, c.attached);
+        if (worn == nullptr) {
+            EXPECT_EQ(Modules::GetChildObject(hero, "MagnetUse"), nullptr);
+            continue;
+        }
+        EXPECT_EQ(worn->parentObject()->name, "Spine");
+        EXPECT_EQ(worn->transform().localPosition(), (Vector3{0, 0.5f, 0}));
+        EXPECT_NEAR(worn->transform().localEulerAngles().y, 90, 1e-3);
+        EXPECT_EQ(worn->transform().localScale(), c.scale);
+        EXPECT_EQ(Modules::HideModelUseItem(hero.transform(), "MagnetUse"), worn);
+        EXPECT_FALSE(worn->activeSelf());
+        engine.DestroyImmediate(worn);
+    }
+}
+
+TEST_F(SceneHelpersTest, LayerGoesDownTheWholeHierarchy) {
+    GameObject& hero = Hero();
+    Modules::SetLayer(hero, "ZQD-Night", true);
+    EXPECT_EQ(Modules::GetChildObject(hero, "Skis")->layer(), Layers::kNight);
+    Modules::SetLayer(hero, "Default", false);
+    EXPECT_EQ(hero.layer(), Layers::kDefault);
+    EXPECT_EQ(Modules::GetChildObject(hero, "Body")->layer(), Layers::kNight);
+}
+
+TEST_F(SceneHelpersTest, IntParseFastReadsDigitsOnly) {
+    EXPECT_EQ(Modules::IntParseFast("0042"), 42);
+    EXPECT_EQ(Modules::IntParseFast(""), 0);
+    EXPECT_EQ(Modules::IntParseFast("2147483648"), -2147483647 - 1) << "wraps in 32 bits";
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -172,6 +172,10 @@ CountryBorders CountryBorders::Load(const std::filesystem::path& file) {
         countries.push_back(ReadOutline(netcdf, code, name == names.end() ? code : name->second));
     }
     if (countries.empty()) throw std::runtime_error(file.string() + ": holds no country borders");
+    // Some enclaves lie inside their neighbour's outline rather than in a hole of it: the smaller country wins.
+    std::ranges::sort(countries, {}, [](const Outline& outline) {
+        return (outline.box.east - outline.box.west) * (outline.box.north - outline.box.south);
+    });
     return CountryBorders(std::move(countries));
 }
 

@@ -15,7 +15,7 @@ struct Country {
 // The land borders of the world's countries, from the Digital Chart of the World as Debian's gmt-dcw package
 // ships it: one netCDF file of 16-bit quantised rings per country, and a text list of the countries' names.
 // A position is placed by its country's rings alone (even-odd, so lakes and enclaves fall outside), after a
-// bounding-box test per country and per ring.
+// bounding-box test per country and per ring. Where outlines overlap, the smaller country is the answer.
 class CountryBorders {
 public:
     // Reads every country of the file, and the names from "dcw-countries.txt" beside it (a code without a name

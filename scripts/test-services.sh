@@ -42,11 +42,13 @@ qv_start_postgres() {
   export QV_TEST_POSTGRES="host=127.0.0.1 port=$port user=postgres dbname=postgres"
 }
 
+# qv_start_web_service BINARY [DATABASE]: SQLite in the temporary folder unless a database is given.
 qv_start_web_service() {
-  local binary=$1 port_file="$QV_SERVICES_DIR/service.port"
+  local binary=$1 database=${2:-$QV_SERVICES_DIR/service.db} port_file="$QV_SERVICES_DIR/service.port"
+  rm -f "$port_file"
   # No rate limits here: the hostile-input suite sends thousands of forms from one address; the limits
   # have their own tests.
-  "$binary" --port 0 --port-file "$port_file" --database "$QV_SERVICES_DIR/service.db" \
+  "$binary" --port 0 --port-file "$port_file" --database "$database" \
     --rate-address 0 --rate-player 0 >"$QV_SERVICES_DIR/service.log" 2>&1 &
   QV_SERVICE_PID=$!
   for _ in $(seq 600); do

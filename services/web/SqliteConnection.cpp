@@ -65,6 +65,8 @@ SqliteConnection::SqliteConnection(const std::string& path) {
     // WAL lets readers run beside the writer; NORMAL syncs at checkpoints, which WAL keeps consistent.
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
+    // The store's own thread checkpoints; an upload never does.
+    Execute("PRAGMA wal_autocheckpoint = 0");
     for (const std::string_view statement : StoreSchema::kCreate) Execute(statement);
     post_ = std::make_unique<SqliteQuery>(connection_, StoreSchema::kPost);
     countryBoard_ = std::make_unique<SqliteQuery>(connection_, StoreSchema::kCountryBoard);

@@ -1,5 +1,9 @@
 #include "web/WebService.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <cctype>
 #include <cstdio>
 #include <stdexcept>
@@ -12,6 +16,7 @@ namespace {
 constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
 constexpr int kKeepAliveRequests = 100'000;
 constexpr int kTimeoutSeconds = 5;
+constexpr int kMaxDescriptorScanned = 4096;
 
 // The media type without its parameters (such as "; charset=UTF-8"), compared without case.
 bool IsForm(const std::string& contentType) {
@@ -106,12 +111,31 @@ void WebService::Health(httplib::Response& response) {
     ServiceReply::Text(response, "OK");
 }
 
+// The packaged server library listens with a backlog of 5, so a burst of new connections (many players at once)
+// would overflow it and stall for SYN retries. Linux lets a listening socket take a new backlog by listening
+// again; the socket is the one listening on our port.
+void WebService::WidenListenBacklog(int port) {
+    for (int fd = 0; fd < kMaxDescriptorScanned; ++fd) {
+        int listening = 0;
+        socklen_t length = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) != 0 || !listening) continue;
+        sockaddr_storage address{};
+        socklen_t addressLength = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &addressLength) != 0) continue;
+        const int boundPort = address.ss_family == AF_INET6
+                                  ? ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port)
+                                  : ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+        if (boundPort == port) ::listen(fd, SOMAXCONN);
+    }
+}
+
 int WebService::Bind() {
     const int port = settings_.port == 0 ? server_.bind_to_any_port(settings_.address)
                                          : (server_.bind_to_port(settings_.address, settings_.port) ? settings_.port : -1);
     if (port <= 0) {
         throw std::runtime_error("cannot listen on " + settings_.address + ":" + std::to_string(settings_.port));
     }
+    WidenListenBacklog(port);
     return port;
 }
 

@@ -39,6 +39,7 @@ private:
     void Serve(const httplib::Request& request, httplib::Response& response,
                const std::function<void(const httplib::Request&, httplib::Response&)>& handler);
     void Health(httplib::Response& response);
+    static void WidenListenBacklog(int port);
 
     const ServiceSettings& settings_;
     ScoreStore& store_;

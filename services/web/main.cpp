@@ -42,11 +42,12 @@ private:
 };
 
 int Serve(const ServiceSettings& settings) {
+    // Before any thread starts, so that every thread inherits the blocked signals.
+    ShutdownSignals signals;
     const qv::web::DailyTasks tasks = qv::web::DailyTasks::Load(settings.tasksFile);
     const qv::web::CountryBorders borders = qv::web::CountryBorders::Load(settings.bordersFile);
     const bool postgres = qv::web::IsPostgresConnectionString(settings.database);
     const std::unique_ptr<qv::web::ScoreStore> store = qv::web::OpenScoreStore(settings.database, settings.threads);
-    ShutdownSignals signals;
     qv::web::WebService service(settings, *store, tasks, borders, stderr);
     const int port = service.Bind();
     if (!settings.portFile.empty()) std::ofstream(settings.portFile) << port << '\n';

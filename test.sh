@@ -13,6 +13,10 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:abort_on_error=1:detect_leak
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 
+# Real services for the tests that talk to them: quorvex-service on SQLite and a throwaway PostgreSQL cluster.
+source scripts/test-services.sh
+qv_start_test_services "$BUILD_DIR"
+
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
 
 # Fuzz smoke test: each libFuzzer target a few seconds in its own clang build (scripts/fuzz.sh).

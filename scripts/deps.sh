@@ -8,6 +8,7 @@ PACKAGES=(
   libfreetype-dev fonts-noto-core fonts-noto-cjk
   libpng-dev libturbojpeg0-dev
   libcurl4-openssl-dev libcpp-httplib-dev libxml2-dev
+  libnetcdf-dev gmt-dcw
   libsqlite3-dev libpq-dev postgresql
   libenet-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <httplib.h>
+
+#include "web/ArrivalClock.h"
+#include "web/ScoreStore.h"
+#include "web/ServiceSettings.h"
+#include "web/TokenBucketLimiter.h"
+
+namespace qv::web {
+
+// The score upload and the two boards.
+class ScoreRequests {
+public:
+    static constexpr std::size_t kMaxTableBytes = 32;
+    static constexpr std::size_t kMaxIdUserBytes = 128;
+    static constexpr std::size_t kMaxNameBytes = 128;
+    static constexpr std::size_t kMaxAvatarBytes = 512;
+    // The game reads board scores with a 32-bit parser: a larger one would end its rival list early.
+    static constexpr std::int64_t kMaxScore = 2'147'483'647;
+    static constexpr std::int64_t kMaxRaceCount = 1000;
+    static constexpr std::int64_t kMaxLimit = 1'000'000;
+
+    ScoreRequests(const ServiceSettings& settings, ScoreStore& store);
+
+    void PostScore(const httplib::Request& request, httplib::Response& response);
+    void CountryBoard(const httplib::Request& request, httplib::Response& response);
+    void RaceBoard(const httplib::Request& request, httplib::Response& response);
+
+private:
+    bool KnownTable(const std::string& table) const;
+    int RowsFor(std::int64_t limit) const;
+
+    const ServiceSettings& settings_;
+    ScoreStore& store_;
+    TokenBucketLimiter playerLimiter_;
+    ArrivalClock clock_;
+};
+
+}  // namespace qv::web

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::web {
+
+// Everything the service is told at start: each setting has a command-line flag and, below it, an environment
+// variable, then a default. `QV_SERVICE_DATABASE` may hold a password, so settings are never logged whole.
+struct ServiceSettings {
+    std::string address = "127.0.0.1";
+    int port = 8080;
+    // Where the chosen port is written once listening; with port 0 this tells a caller which port it got.
+    std::string portFile;
+    // A SQLite file path, or a PostgreSQL connection string.
+    std::string database = "quorvex-service.db";
+    std::filesystem::path tasksFile = QV_SERVICE_DEFAULT_TASKS;
+    std::filesystem::path bordersFile = "/usr/share/gmt-dcw/dcw-gmt.nc";
+    std::vector<std::string> scoreTables = {"useQuorvex"};
+    std::string missionsTable = "MissionsTazlo";
+    std::string challengeTable = "ChallengeTazlo";
+    double addressRate = 50;
+    double addressBurst = 100;
+    double playerRate = 1;
+    double playerBurst = 10;
+    int maxRows = 100;
+    int threads = 64;
+
+    using Environment = std::function<std::optional<std::string>(const std::string&)>;
+    static Environment ProcessEnvironment();
+
+    // The settings from `arguments` (without the program name) over `environment`; nothing, with `error` set,
+    // when a value is not usable; `help` set when the usage was asked for.
+    static std::optional<ServiceSettings> Parse(const std::vector<std::string_view>& arguments,
+                                                const Environment& environment, std::string& error, bool& help);
+    static std::string Usage();
+};
+
+}  // namespace qv::web

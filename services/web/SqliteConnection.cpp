@@ -1,0 +1,93 @@
+#include "web/SqliteConnection.h"
+
+#include "web/ScoreStore.h"
+#include "web/StoreSchema.h"
+
+namespace qv::web {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+[[noreturn]] void Fail(sqlite3* connection, std::string_view what) {
+    throw StoreError("sqlite: " + std::string(what) + ": " + sqlite3_errmsg(connection));
+}
+
+}  // namespace
+
+SqliteQuery::SqliteQuery(sqlite3* connection, std::string_view sql) : connection_(connection) {
+    if (sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement_, nullptr) != SQLITE_OK) {
+        Fail(connection, "prepare");
+    }
+}
+
+SqliteQuery::~SqliteQuery() { sqlite3_finalize(statement_); }
+
+SqliteQuery& SqliteQuery::Bind(int index, std::string_view text) {
+    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) !=
+        SQLITE_OK) {
+        Fail(connection_, "bind");
+    }
+    return *this;
+}
+
+SqliteQuery& SqliteQuery::Bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) Fail(connection_, "bind");
+    return *this;
+}
+
+bool SqliteQuery::Step() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    Finish();
+    Fail(connection_, "step");
+}
+
+void SqliteQuery::Finish() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+std::string SqliteQuery::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : "";
+}
+
+SqliteConnection::SqliteConnection(const std::string& path) {
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &connection_, kFlags, nullptr) != SQLITE_OK) {
+        const std::string reason = connection_ ? sqlite3_errmsg(connection_) : "out of memory";
+        sqlite3_close(connection_);
+        throw StoreError("sqlite: cannot open " + path + ": " + reason);
+    }
+    sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
+    // WAL lets readers run beside the writer; NORMAL syncs at checkpoints, which WAL keeps consistent.
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
+    // The store's own thread checkpoints; an upload never does.
+    Execute("PRAGMA wal_autocheckpoint = 0");
+    for (const std::string_view statement : StoreSchema::kCreate) Execute(statement);
+    post_ = std::make_unique<SqliteQuery>(connection_, StoreSchema::kPost);
+    countryBoard_ = std::make_unique<SqliteQuery>(connection_, StoreSchema::kCountryBoard);
+    worldBoard_ = std::make_unique<SqliteQuery>(connection_, StoreSchema::kWorldBoard);
+    raceBoard_ = std::make_unique<SqliteQuery>(connection_, StoreSchema::kRaceBoard);
+    find_ = std::make_unique<SqliteQuery>(connection_, StoreSchema::kFind);
+}
+
+SqliteConnection::~SqliteConnection() {
+    post_.reset();
+    countryBoard_.reset();
+    worldBoard_.reset();
+    raceBoard_.reset();
+    find_.reset();
+    sqlite3_close(connection_);
+}
+
+void SqliteConnection::Execute(std::string_view sql) {
+    SqliteQuery query(connection_, sql);
+    while (query.Step()) {
+    }
+}
+
+}  // namespace qv::web

@@ -62,18 +62,20 @@ protected:
 };
 
 // Standing in the middle lane the hero runs into the first obstacle there (the run is seeded), and the
-// offer opens about five seconds after the tap; it stays for three.
-constexpr const char* kUntilTheOffer = "wait 1.5\ndump Modules\ntap\nwait 5.5\ndump Modules Dialogs\n";
+// offer opens about five seconds after the camera's swing into the run; it stays for three.
+constexpr const char* kUntilTheOffer = "wait 1.5\ndump Modules\ntap\nwait 7\ndump Modules Dialogs\n";
 
-TEST_F(GameLoop, ACrashOffersARevivalAndDecliningLeadsBackToTheMenuAndANewRun) {
+TEST_F(GameLoop, ACrashOffersARevivalAndDecliningLeadsThroughTheResultsToTheMenuAndANewRun) {
     SeedReturningPlayer();
-    const nlohmann::json report =
-        Play(std::string(kUntilTheOffer) + "click Backdrop\nwait 1\ndump Modules\ntap\nwait 3\ndump Modules\n");
-    ASSERT_EQ(report["dumps"].size(), 4u) << report.dump();
+    const nlohmann::json report = Play(std::string(kUntilTheOffer) +
+                                       "click Backdrop\nwait 1.5\ndump Modules\nclick Home\nwait 1\ndump Modules\n"
+                                       "tap\nwait 4.5\ndump Modules\n");
+    ASSERT_EQ(report["dumps"].size(), 5u) << report.dump();
     EXPECT_EQ(Item(report, 0, "Modules")["statusGame"], 0);
     EXPECT_EQ(Item(report, 1, "Dialogs")["saveMe"]["shown"], true);
-    EXPECT_EQ(Item(report, 2, "Modules")["statusGame"], 0);
-    EXPECT_EQ(Item(report, 3, "Modules")["statusGame"], 2);
+    EXPECT_EQ(Item(report, 2, "Modules")["statusGame"], 5) << "the results page is open";
+    EXPECT_EQ(Item(report, 3, "Modules")["statusGame"], 0);
+    EXPECT_EQ(Item(report, 4, "Modules")["statusGame"], 2);
 }
 
 TEST_F(GameLoop, PayingKeysRevivesTheRun) {
@@ -87,7 +89,7 @@ TEST_F(GameLoop, PayingKeysRevivesTheRun) {
 }
 
 TEST_F(GameLoop, AFreshInstallsFirstRunIsTheTutorial) {
-    const nlohmann::json report = Play("wait 1.5\ntap\nwait 3\ndump Modules\ndrag left\nwait 1\ndump Modules\n");
+    const nlohmann::json report = Play("wait 1.5\ntap\nwait 4.5\ndump Modules\ndrag left\nwait 1\ndump Modules\n");
     ASSERT_EQ(report["dumps"].size(), 2u) << report.dump();
     EXPECT_EQ(Item(report, 0, "Modules")["gameGuide"], "YES");
     EXPECT_EQ(Item(report, 0, "Modules")["stepGuide"], 0);

@@ -274,14 +274,13 @@ void PageAchievement::ButtonPlayClick() {
     Modules::PlayAudioClipFree("audioTapPlay", false);
     Modules::autoTapPlay = true;
     PageSwitch::Switch(Modules::containMainGame, Modules::containAchievement);
-    PageSwitch::Call(Modules::containMainGame, "CamContent",
-                     Modules::statusGame == StatusGame::over ? "ResetGame" : "CheckTapNow");
+    PageSwitch::CallMainPage(Modules::statusGame == StatusGame::over ? "ResetGame" : "CheckTapNow");
 }
 
 void PageAchievement::ButtonGoHomeClick() {
     Modules::PlayAudioClipFree("audioButton", false);
     PageSwitch::Switch(Modules::containMainGame, Modules::containAchievement);
-    if (Modules::statusGame == StatusGame::over) PageSwitch::Call(Modules::containMainGame, "CamContent", "ResetGame");
+    if (Modules::statusGame == StatusGame::over) PageSwitch::CallMainPage("ResetGame");
 }
 
 void PageAchievement::ButtonShopClick() {

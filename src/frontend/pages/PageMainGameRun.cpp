@@ -141,6 +141,8 @@ void PageMainGame::HideCarPolice() { SetActiveIfSet(carPolice, false); }
 
 void PageMainGame::CreateCharacters() {
     if (parentCam != nullptr) parentCam->transform().SetPosition({0, Modules::pointHeroTerrain, 0});
+    // The camera's target goes with the hero it follows; the camera takes the new one when the run starts.
+    Services().followCamera->SetObjectFollow(nullptr);
     DestroyIfSet(Modules::mainCharacter);
     Transform* parent = containMainGame != nullptr ? &containMainGame->transform() : nullptr;
     GameObject* hero = HeroTemplates::Create(Modules::codeHeroUse, parent);

@@ -25,4 +25,13 @@ bool PageSwitch::Call(GameObject* pageRoot, std::string_view child, std::string_
     return found->gameObject().SendMessage(operation);
 }
 
+bool PageSwitch::CallMainPage(std::string_view operation) {
+    GameObject* camera = GameObject::Find("MainCamera");
+    if (camera == nullptr) {
+        Log::Error("page switch: no MainCamera carries the main page for " + std::string(operation));
+        return false;
+    }
+    return camera->SendMessage(operation);
+}
+
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
 #include "platform/loop/Time.h"
+#include "platform/object/GameObject.h"
 
 namespace qv {
 
@@ -12,6 +13,8 @@ void LoadDataGame::Awake() {
     Time::timeScale = 1;
     SavedProgress::CountLaunch();
     SavedProgress::LoadDataSave();
+    // The hub keeps the resources for the rest of the program, so they outlive the loading scene.
+    if (listResources != nullptr) GameObject::DontDestroyOnLoad(listResources);
     Modules::listResources = listResources;
 }
 

@@ -44,8 +44,8 @@ const char* GameBinary() {
 }
 
 // Starts the game for one frame and times it from the spawn until it reports its first tick.
-StartupFigures RunOneFrame(bool headless, const std::filesystem::path& scratch) {
-    std::vector<std::string> arguments{GameBinary(), "--scene", "TrackDemo", "--seconds", "0.01", "--assets", QV_ASSETS,
+StartupFigures RunOneFrame(bool headless, const std::filesystem::path& scratch, const char* scene) {
+    std::vector<std::string> arguments{GameBinary(), "--scene", scene, "--seconds", "0.01", "--assets", QV_ASSETS,
                                        "--data-dir", (scratch / "data").string()};
     if (headless) arguments.insert(arguments.begin() + 1, "--headless");
     std::vector<std::string> environment{"XDG_CACHE_HOME=" + (scratch / "cache").string(), "SDL_VIDEODRIVER=offscreen",
@@ -89,9 +89,9 @@ StartupFigures RunOneFrame(bool headless, const std::filesystem::path& scratch) 
     return figures;
 }
 
-void TimeStartups(benchmark::State& state, bool headless, bool keepCache) {
+void TimeStartups(benchmark::State& state, bool headless, bool keepCache, const char* scene = "TrackDemo") {
     const Scratch scratch;
-    RunOneFrame(headless, scratch.path());
+    RunOneFrame(headless, scratch.path(), scene);
     double ownTotal = 0;
     for (auto _ : state) {
         if (!keepCache) {
@@ -100,7 +100,7 @@ void TimeStartups(benchmark::State& state, bool headless, bool keepCache) {
             std::filesystem::remove_all(scratch.path() / "cache" / "quorvex");
             state.ResumeTiming();
         }
-        const StartupFigures figures = RunOneFrame(headless, scratch.path());
+        const StartupFigures figures = RunOneFrame(headless, scratch.path(), scene);
         if (figures.toFirstTickMs < 0 || figures.exitStatus != 0) {
             state.SkipWithError("the game did not report its first tick");
             return;
@@ -115,6 +115,10 @@ void TimeStartups(benchmark::State& state, bool headless, bool keepCache) {
 void BM_HeadlessToFirstTick(benchmark::State& state) { TimeStartups(state, true, true); }
 void BM_WindowedToFirstTickWarmCache(benchmark::State& state) { TimeStartups(state, false, true); }
 void BM_WindowedToFirstTickColdCache(benchmark::State& state) { TimeStartups(state, false, false); }
+// To the first frame of the game scene with its menu, the saved progress loaded and the pool started: the
+// loading scene's own waits (a second before the pool, 1.2 s of closing effect) left out.
+void BM_HeadlessToGameMenu(benchmark::State& state) { TimeStartups(state, true, true, "MainGame"); }
+BENCHMARK(BM_HeadlessToGameMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_HeadlessToFirstTick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_WindowedToFirstTickWarmCache)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_WindowedToFirstTickColdCache)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

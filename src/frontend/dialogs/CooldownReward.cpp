@@ -81,6 +81,8 @@ void CooldownReward::ClearAfterClockSetBack() {
     SavedProgress::SaveNewDateTime(reward_.storedTime);
     Prefs::Flush();
     allowClick = false;
+    ShowStatus(false);
+    if (runProgress != nullptr) runProgress->fillAmount = 0;
     CancelInvoke("UpdateTime");
     DialogBox::Close(messageBox);
 }

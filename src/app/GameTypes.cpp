@@ -9,16 +9,26 @@
 #include "core/SceneMusic.h"
 #include "core/SoundPool.h"
 #include "core/TimedDestroy.h"
+#include "frontend/dialogs/ButtonStatus.h"
+#include "frontend/dialogs/CooldownKey.h"
+#include "frontend/dialogs/CooldownSkis.h"
 #include "frontend/dialogs/DeactiveMessageBox.h"
 #include "frontend/dialogs/DialogsDump.h"
 #include "frontend/dialogs/MessageBonusFirst.h"
 #include "frontend/dialogs/MessageBuyKeys.h"
+#include "frontend/dialogs/MessagePauseGame.h"
+#include "frontend/dialogs/MessageRate.h"
+#include "frontend/dialogs/MessageSetting.h"
+#include "frontend/dialogs/MessageTimeCount.h"
+#include "frontend/dialogs/RewardedVideoCall.h"
 #include "frontend/pages/ButtonItemBuy.h"
 #include "frontend/pages/CheckActiveMain.h"
 #include "frontend/pages/ItemBar.h"
+#include "frontend/pages/ItemBonusInformation.h"
 #include "frontend/pages/PageAchievement.h"
 #include "frontend/pages/PageHighScore.h"
 #include "frontend/pages/PageMainGame.h"
+#include "frontend/pages/PageOpenMysteryBox.h"
 #include "frontend/pages/PagePreview.h"
 #include "frontend/pages/PanelShowUseItem.h"
 #include "frontend/pages/TextLoading.h"
@@ -29,6 +39,8 @@
 #include "frontend/startup/LoadDataGame.h"
 #include "frontend/startup/LoadingStandIn.h"
 #include "frontend/startup/RunEffectPanel.h"
+#include "frontend/texts/ButtonLanguage.h"
+#include "frontend/texts/MessageListLanguage.h"
 #include "online/ChallengeController.h"
 #include "online/GetCountryPlayer.h"
 #include "online/LoadListEnemy.h"
@@ -72,6 +84,18 @@ void RegisterComponents() {
     ComponentRegistry::Add<DeactiveMessageBox>(kOwner);
     ComponentRegistry::Add<MessageBonusFirst>(kOwner);
     ComponentRegistry::Add<MessageBuyKeys>(kOwner);
+    ComponentRegistry::Add<MessageSetting>(kOwner);
+    ComponentRegistry::Add<MessagePauseGame>(kOwner);
+    ComponentRegistry::Add<MessageTimeCount>(kOwner);
+    ComponentRegistry::Add<MessageRate>(kOwner);
+    ComponentRegistry::Add<ButtonStatus>(kOwner);
+    ComponentRegistry::Add<CooldownKey>(kOwner);
+    ComponentRegistry::Add<CooldownSkis>(kOwner);
+    ComponentRegistry::Add<RewardedVideoCall>(kOwner);
+    ComponentRegistry::Add<ItemBonusInformation>(kOwner);
+    ComponentRegistry::Add<PageOpenMysteryBox>(kOwner);
+    ComponentRegistry::Add<MessageListLanguage>(kOwner);
+    ComponentRegistry::Add<ButtonLanguage>(kOwner);
     ComponentRegistry::Add<EnemyController>(kOwner);
     ComponentRegistry::Add<CameraController>(kOwner);
     ComponentRegistry::Add<PageAchievement>(kOwner);

@@ -8,6 +8,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/loop/ScriptCommands.h"
+#include "platform/loop/QuitRequest.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
@@ -34,7 +35,9 @@ HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors&
                {"errors", nlohmann::json::array()}};
 }
 
-bool HeadlessSession::timeUp() const { return options_.seconds > 0 && Time::unscaledTime + 1e-4f >= options_.seconds; }
+bool HeadlessSession::timeUp() const {
+    return QuitRequest::requested() || (options_.seconds > 0 && Time::unscaledTime + 1e-4f >= options_.seconds);
+}
 
 void HeadlessSession::Tick() {
     const auto started = std::chrono::steady_clock::now();

@@ -9,6 +9,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/input/GamepadInput.h"
+#include "platform/loop/QuitRequest.h"
 #include "platform/loop/Time.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/GlWindow.h"
@@ -67,7 +68,7 @@ void WindowedSession::PumpEvents() {
 int WindowedSession::Run() {
     if (backend_ == nullptr && !Open()) return 1;
     Clock::time_point previous = Clock::now();
-    while (!quit_) {
+    while (!quit_ && !QuitRequest::requested()) {
         const Clock::time_point started = Clock::now();
         PumpEvents();
         const float seconds = std::chrono::duration<float>(started - previous).count();

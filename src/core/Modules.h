@@ -46,6 +46,8 @@ struct Modules {
     static void SetAllowHoverbike(bool valueSet);
     static int SecondsToTimePerFrame(int seconds);
     static void UpdateIndexRunTerrain();
+    // Pays a watched rewarded video: the reward itemBonusViewAds names ("Skis" or "Key"; others pay here nothing).
+    static void RewardKeysSkis();
     // Applies valueSensitivity to the main page's swipe thresholds: 0 adds 10 reference pixels, 100 takes 10.
     static void UpdateValueSensitivity();
     // Keys the next revival costs: 2 to the power timeSaveMe, clamped so a runaway count cannot overflow.

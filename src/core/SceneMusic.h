@@ -15,6 +15,13 @@ public:
 
     void VisitFields(FieldVisitor& v) override { v("audio", audio); }
     void Start() override;
+    void OnDestroy() override;
+
+    // Plays the scene's music again, at the volume of the current setting.
+    static void RestartPlaying();
+
+private:
+    static inline SceneMusic* playing_ = nullptr;
 };
 
 }  // namespace qv

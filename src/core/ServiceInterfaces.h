@@ -24,7 +24,7 @@ public:
 
 // The hub's values kept across runs, saved when the hub has just changed one.
 enum class SavedValue {
-    key, coin, score, listSkisUnlock, bonusWinFirst,
+    key, skis, coin, score, listSkisUnlock, bonusWinFirst,
     indexTypeTerrain, indexRunTerrain, pointRunTerrain, pointHeroTerrain, codeRunTerrain,
 };
 

@@ -12,6 +12,7 @@
 #include "platform/device/DeviceIdentity.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/loop/Random.h"
+#include "platform/render/CurvedWorld.h"
 #include "platform/store/Prefs.h"
 
 namespace qv {
@@ -130,6 +131,7 @@ void SavedProgress::LoadSettings() {
     Modules::valueSensitivity = LoadInt("SaveSensitivity", "60");
     Modules::countryEnemy = LoadInt("SaveCountryEnemy", "1");
     Modules::curvedWorld = LoadInt("SaveCurvedWorld", "1");
+    CurvedWorld::SetEnabled(Modules::curvedWorld == 1);
     Modules::clickRate = LoadInt("SaveRateGame", "0");
     Modules::coinMaxInvite = LoadInt("SaveCheckInviteFB", "5000");
 }

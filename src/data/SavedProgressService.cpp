@@ -7,6 +7,7 @@ namespace qv {
 void SavedProgressService::Save(SavedValue value) {
     switch (value) {
         case SavedValue::key: return SavedProgress::SaveKey();
+        case SavedValue::skis: return SavedProgress::SaveSkis();
         case SavedValue::coin: return SavedProgress::SaveCoin();
         case SavedValue::score: return SavedProgress::SaveScore();
         case SavedValue::listSkisUnlock: return SavedProgress::SaveListSkisUnlock();

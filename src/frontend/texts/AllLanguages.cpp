@@ -167,6 +167,11 @@ const std::string& AllLanguages::FontA() { return FontOf(listFontLangA, FontRole
 
 const std::string& AllLanguages::FontB() { return FontOf(listFontLangB, FontRole::body); }
 
+std::string AllLanguages::FontAOf(std::size_t column) {
+    if (column < listFontLangA.size()) return listFontLangA[column];
+    return FontLibrary::ChainName(listLangShort[std::min(column, kColumns - 1)], FontRole::title);
+}
+
 // A font list shorter than the table (a scene's fault) falls back to the language's own chain.
 const std::string& AllLanguages::FontOf(const std::vector<std::string>& fonts, FontRole role) {
     if (Column() < fonts.size()) return fonts[Column()];

@@ -54,6 +54,8 @@ public:
     // Font A and B of the current column.
     static const std::string& FontA();
     static const std::string& FontB();
+    // Font A of any column: the language list draws each language's name in its own font.
+    static std::string FontAOf(std::size_t column);
 
 private:
     using Column11 = std::array<std::string, kColumns>;

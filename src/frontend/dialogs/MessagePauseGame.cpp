@@ -1,0 +1,91 @@
+#include "frontend/dialogs/MessagePauseGame.h"
+
+#include "core/GameServices.h"
+#include "core/Modules.h"
+#include "data/SavedProgress.h"
+#include "frontend/dialogs/DialogBox.h"
+#include "frontend/dialogs/MessageTimeCount.h"
+#include "frontend/texts/AllLanguages.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
+
+namespace qv {
+
+namespace {
+void ShowKey(Label* label, std::string_view key) {
+    if (label == nullptr) return;
+    label->text = AllLanguages::Text(key);
+    label->font = AllLanguages::FontA();
+}
+}  // namespace
+
+void MessagePauseGame::VisitFields(FieldVisitor& v) {
+    v("countTimeResume", countTimeResume);
+    v("effectCount", effectCount);
+    v("butShareVideo", butShareVideo);
+    v("textSetting", textSetting);
+    v("textGoHome", textGoHome);
+    v("textButUpVideo", textButUpVideo);
+}
+
+OperationTable MessagePauseGame::DeclareOperations() {
+    return OperationTable::Of<MessagePauseGame>({
+        {"ShowMessageBox", &MessagePauseGame::ShowMessageBox},
+        {"UpdateLanguages", &MessagePauseGame::UpdateLanguages},
+        {"ButtonCloseClick", &MessagePauseGame::ButtonCloseClick},
+        {"ButtonHomeClick", &MessagePauseGame::ButtonHomeClick},
+    });
+}
+
+void MessagePauseGame::Update() {
+    if (Input::GetBackKeyDown()) ButtonCloseClick();
+}
+
+void MessagePauseGame::ShowMessageBox() {
+    // This build records no video, so there is never one to share.
+    if (butShareVideo != nullptr) butShareVideo->SendMessage("Disable");
+    UpdateLanguages();
+    Time::timeScale = 0;
+}
+
+void MessagePauseGame::UpdateLanguages() {
+    ShowKey(textSetting, "playSetting");
+    ShowKey(textGoHome, "playGoHome");
+    ShowKey(textButUpVideo, "menuUpVideo");
+}
+
+void MessagePauseGame::ButtonCloseClick() {
+    if (!gameObject().activeSelf()) return;
+    DialogBox::Close(&gameObject());
+    if (countTimeResume != nullptr) {
+        countTimeResume->SetActive(true);
+        if (auto* count = countTimeResume->GetComponent<MessageTimeCount>()) {
+            count->effectTimeShow = effectCount;
+            count->StartCount();
+        }
+    }
+    DialogBox::PlayButtonSound();
+}
+
+void MessagePauseGame::ButtonHomeClick() {
+    // A second press in the same frame finds the dialog already hidden and banks nothing twice.
+    if (!gameObject().activeSelf()) return;
+    Modules::CheckShowAds();
+    Time::timeScale = 1;
+    Modules::UpdateIndexRunTerrain();
+    if (Modules::scorePlayer > Modules::totalScore) {
+        Modules::totalScore = Modules::scorePlayer;
+        SavedProgress::SaveScore();
+    }
+    Modules::totalCoin += Modules::coinPlayer;
+    SavedProgress::SaveCoin();
+    Prefs::Flush();
+    gameObject().SetActive(false);
+    Modules::autoTapPlay = false;
+    Services().mainPage->ShowMenu();
+}
+
+}  // namespace qv

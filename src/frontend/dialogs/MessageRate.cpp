@@ -1,0 +1,56 @@
+#include "frontend/dialogs/MessageRate.h"
+
+#include "core/Modules.h"
+#include "data/SavedProgress.h"
+#include "frontend/dialogs/DialogBox.h"
+#include "frontend/dialogs/LinkSettings.h"
+#include "frontend/texts/AllLanguages.h"
+#include "platform/device/SystemBrowser.h"
+#include "platform/object/GameObject.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
+
+namespace qv {
+
+namespace {
+void Show(Label* label, std::string_view key, const std::string& font) {
+    if (label == nullptr) return;
+    label->text = AllLanguages::Text(key);
+    label->font = font;
+}
+}  // namespace
+
+void MessageRate::VisitFields(FieldVisitor& v) {
+    v("textTitle", textTitle);
+    v("textNote", textNote);
+    v("textButton", textButton);
+}
+
+OperationTable MessageRate::DeclareOperations() {
+    return OperationTable::Of<MessageRate>({
+        {"StartShowMessage", &MessageRate::StartShowMessage},
+        {"ButtonCloseClick", &MessageRate::ButtonCloseClick},
+        {"ButtonRateClick", &MessageRate::ButtonRateClick},
+    });
+}
+
+void MessageRate::StartShowMessage() {
+    Show(textTitle, "menuRate", AllLanguages::FontA());
+    Show(textNote, "menuNoteRate", AllLanguages::FontB());
+    Show(textButton, "menuButtonRate", AllLanguages::FontA());
+}
+
+void MessageRate::ButtonCloseClick() {
+    DialogBox::Close(&gameObject());
+    DialogBox::PlayButtonSound();
+}
+
+void MessageRate::ButtonRateClick() {
+    if (Modules::clickRate != 1) SystemBrowser::Open(LinkSettings::Get().storeUrl);
+    Modules::clickRate = 1;
+    SavedProgress::SaveRateGame();
+    Prefs::Flush();
+    ButtonCloseClick();
+}
+
+}  // namespace qv

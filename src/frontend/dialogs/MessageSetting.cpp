@@ -1,0 +1,204 @@
+#include "frontend/dialogs/MessageSetting.h"
+
+#include <string>
+
+#include "core/Modules.h"
+#include "core/SceneMusic.h"
+#include "data/SavedProgress.h"
+#include "frontend/dialogs/DialogBox.h"
+#include "frontend/dialogs/LinkSettings.h"
+#include "frontend/texts/AllLanguages.h"
+#include "platform/device/SystemBrowser.h"
+#include "platform/input/Input.h"
+#include "platform/loop/QuitRequest.h"
+#include "platform/math/Mathf.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/CurvedWorld.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiImage.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kEffectsHigh = 0;
+constexpr int kEffectsMedium = 1;
+constexpr int kEffectsLow = 2;
+
+void ShowKey(Label* label, std::string_view key) {
+    if (label == nullptr) return;
+    label->text = AllLanguages::Text(key);
+    label->font = AllLanguages::FontA();
+}
+
+std::string_view OnOff(bool on) { return on ? "menuOn" : "menuOff"; }
+
+std::string_view EffectLevelKey(int level) {
+    if (level == kEffectsLow) return "menuLow";
+    if (level == kEffectsMedium) return "menuMedium";
+    return "menuHigh";
+}
+
+// High -> Low -> Medium -> High.
+int NextEffectLevel(int level) {
+    if (level == kEffectsHigh) return kEffectsLow;
+    if (level == kEffectsLow) return kEffectsMedium;
+    return kEffectsHigh;
+}
+
+}  // namespace
+
+void MessageSetting::VisitFields(FieldVisitor& v) {
+    v("valueLanguage", valueLanguage);
+    v("valueVolumeBG", valueVolumeBG);
+    v("valueVolumeAT", valueVolumeAT);
+    v("valueReducedEffect", valueReducedEffect);
+    v("valueSkyEffect", valueSkyEffect);
+    v("valueCountryEnemy", valueCountryEnemy);
+    v("valueCurvedWorld", valueCurvedWorld);
+    v("iconFlag", iconFlag);
+    v("sliderSensitivity", sliderSensitivity);
+    v("listLanguages", listLanguages);
+    v("curvedWorld", curvedWorld);
+    v("textTitle", textTitle);
+    v("textLanguage", textLanguage);
+    v("textBGMusic", textBGMusic);
+    v("textAGMusic", textAGMusic);
+    v("textLevelEffect", textLevelEffect);
+    v("textSkyEffect", textSkyEffect);
+    v("textSensitivity", textSensitivity);
+    v("textCompetitor", textCompetitor);
+    v("textCurvedWorld", textCurvedWorld);
+    v("textButtonPrivacyPolicy", textButtonPrivacyPolicy);
+    v("textButtonQuitGame", textButtonQuitGame);
+}
+
+OperationTable MessageSetting::DeclareOperations() {
+    return OperationTable::Of<MessageSetting>({
+        {"StartShowMessage", &MessageSetting::StartShowMessage},
+        {"ButtonLanguageClick", &MessageSetting::ButtonLanguageClick},
+        {"ButtonVolumeBGClick", &MessageSetting::ButtonVolumeBGClick},
+        {"ButtonVolumeATClick", &MessageSetting::ButtonVolumeATClick},
+        {"ButtonReducedEffects", &MessageSetting::ButtonReducedEffects},
+        {"SliderSensitivity", &MessageSetting::SliderSensitivity},
+        {"ButtonCountryEnemy", &MessageSetting::ButtonCountryEnemy},
+        {"ButtonCurvedWorld", &MessageSetting::ButtonCurvedWorld},
+        {"ButtonCloseMessage", &MessageSetting::ButtonCloseMessage},
+        {"ButtonPrivacyPolicy", &MessageSetting::ButtonPrivacyPolicy},
+        {"ButtonQuitGame", &MessageSetting::ButtonQuitGame},
+    });
+}
+
+void MessageSetting::Update() {
+    const bool listShown = listLanguages != nullptr && listLanguages->activeInHierarchy();
+    if (!listShown && Input::GetBackKeyDown()) ButtonCloseMessage();
+}
+
+void MessageSetting::StartShowMessage() {
+    const std::size_t column = AllLanguages::Column();
+    if (iconFlag != nullptr && column < AllLanguages::listIconLang.size()) iconFlag->sprite = AllLanguages::listIconLang[column];
+    ShowKey(textTitle, "menuSetting");
+    ShowKey(textLanguage, "menuLanguage");
+    ShowKey(textBGMusic, "menuBGMusic");
+    ShowKey(textAGMusic, "menuActionSound");
+    ShowKey(textLevelEffect, "menuLevelEffect");
+    ShowKey(textSkyEffect, "menuSkyEffect");
+    ShowKey(textSensitivity, "menuSensitivity");
+    ShowKey(textCompetitor, "menuCompititor");
+    ShowKey(textCurvedWorld, "menuCurvedWorld");
+    ShowKey(textButtonPrivacyPolicy, "menuPrivacyPolicy");
+    ShowKey(textButtonQuitGame, "menuQuitGame");
+    ShowValues();
+    if (sliderSensitivity != nullptr) sliderSensitivity->SetValue(static_cast<float>(Modules::valueSensitivity) / 100.0f);
+}
+
+void MessageSetting::ShowValues() {
+    if (valueLanguage != nullptr) {
+        valueLanguage->text = std::string(AllLanguages::listLangShort[AllLanguages::Column()]);
+        valueLanguage->font = AllLanguages::FontA();
+    }
+    ShowKey(valueVolumeBG, OnOff(Modules::volumeBackground == 1));
+    ShowKey(valueVolumeAT, OnOff(Modules::volumeAction == 1));
+    ShowKey(valueReducedEffect, EffectLevelKey(Modules::reducedEffect));
+    ShowKey(valueSkyEffect, OnOff(Modules::skyEffect == 1));
+    ShowKey(valueCountryEnemy, Modules::countryEnemy == 1 ? "menuCountry" : "menuFriend");
+    ShowKey(valueCurvedWorld, OnOff(Modules::curvedWorld == 1));
+}
+
+void MessageSetting::Changed() {
+    ShowValues();
+    SavedProgress::SaveSettingValue();
+    Prefs::Flush();
+}
+
+void MessageSetting::ButtonLanguageClick() {
+    DialogBox::PlayButtonSound();
+    if (listLanguages == nullptr) return;
+    DialogBox::Open(listLanguages);
+    listLanguages->SendMessage("StartShowMessage");
+}
+
+void MessageSetting::ButtonVolumeBGClick() {
+    DialogBox::PlayButtonSound();
+    Modules::volumeBackground = Modules::volumeBackground == 1 ? 0 : 1;
+    Changed();
+    SceneMusic::RestartPlaying();
+}
+
+void MessageSetting::ButtonVolumeATClick() {
+    DialogBox::PlayButtonSound();
+    Modules::volumeAction = Modules::volumeAction == 1 ? 0 : 1;
+    Changed();
+}
+
+void MessageSetting::ButtonReducedEffects() {
+    DialogBox::PlayButtonSound();
+    Modules::reducedEffect = NextEffectLevel(Modules::reducedEffect);
+    Changed();
+}
+
+void MessageSetting::SliderSensitivity() {
+    if (sliderSensitivity == nullptr) return;
+    const int value = Mathf::RoundToInt(sliderSensitivity->value * 100.0f);
+    if (value == Modules::valueSensitivity) return;
+    Modules::valueSensitivity = value;
+    Modules::UpdateValueSensitivity();
+    SavedProgress::SaveSettingValue();
+    Prefs::Flush();
+}
+
+void MessageSetting::ButtonCountryEnemy() {
+    DialogBox::PlayButtonSound();
+    Modules::countryEnemy = Modules::countryEnemy == 1 ? 0 : 1;
+    Changed();
+}
+
+void MessageSetting::ButtonCurvedWorld() {
+    DialogBox::PlayButtonSound();
+    Modules::curvedWorld = Modules::curvedWorld == 1 ? 0 : 1;
+    ApplyCurvedWorld(curvedWorld);
+    Changed();
+}
+
+void MessageSetting::ApplyCurvedWorld(GameObject* bendingObject) {
+    const bool on = Modules::curvedWorld == 1;
+    CurvedWorld::SetEnabled(on);
+    if (bendingObject != nullptr) bendingObject->SetActive(on);
+}
+
+void MessageSetting::ButtonCloseMessage() {
+    DialogBox::PlayButtonSound();
+    DialogBox::Close(&gameObject());
+}
+
+void MessageSetting::ButtonPrivacyPolicy() { SystemBrowser::Open(LinkSettings::Get().privacyPolicyUrl); }
+
+void MessageSetting::ButtonQuitGame() {
+    DialogBox::PlayButtonSound();
+    Prefs::Flush();
+    QuitRequest::Request();
+}
+
+}  // namespace qv

@@ -30,6 +30,10 @@ CompositionRoot::CompositionRoot() {
     services.trapProbe = &trapProbe_;
     services.texts = &texts_;
     services.sound = &sound_;
+    services.powerUps = &powerUps_;
+    services.bonusRoad = &powerUps_;
+    services.balloon = &powerUps_;
+    services.hudBanner = &hudBanner_;
     Services() = services;
     LogAbsentServices(services);
 }

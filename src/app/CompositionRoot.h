@@ -3,8 +3,10 @@
 #include "core/GameServices.h"
 #include "core/HubSounds.h"
 #include "data/SavedProgressService.h"
+#include "frontend/hud/BonusRoadBanner.h"
 #include "frontend/texts/TableTexts.h"
 #include "runner/HeroControllerService.h"
+#include "runner/HeroPowerUps.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
 
@@ -27,6 +29,8 @@ private:
     TableTexts texts_;
     SavedProgressService savedValues_;
     HubSounds sound_;
+    HeroPowerUps powerUps_;
+    BonusRoadBanner hudBanner_;
 };
 
 }  // namespace qv

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ModulesFields.h"
 #include "core/StatusGame.h"
+#include "core/TypeItems.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
@@ -13,6 +15,7 @@ namespace qv {
 class FieldVisitor;
 class GameObject;
 class Label;
+class Transform;
 
 // The hub of game-wide state: every behaviour reads and writes these fields directly. It holds
 // references to scene objects but owns none of them. The lifecycle operations start, end, revive and
@@ -46,6 +49,23 @@ struct Modules {
     static int RevivalCost();
     // Resets what lies within rangeReborn x speedGame of centre, as a revival and the board's crash do.
     static void ClearArea(Vector3 centre);
+
+    // Power-up countdowns: the duration range of an item grown by its upgrade level, and the panel that
+    // counts it down (created, or restarted when the item runs already).
+    static Vector2 GetTimeItemUse(TypeItems codeItem);
+    static void SetPanelShowItem(TypeItems codeItem, std::string_view icon);
+
+    // Pays a reward of the given kind (0 coins, 1 keys, 2 hoverboards, 3 head starts, 4 score boosters) and
+    // shows it on panelBonus.
+    static void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus);
+
+    // Worn models: the first descendant of that name (depth first, obj itself excluded); a copy of itemAdd
+    // attached to the bone its record for codeBody names; removing or hiding the one of that name.
+    static GameObject* GetChildObject(GameObject& obj, std::string_view name);
+    static GameObject* SetModelUseItem(Transform& tran, std::string_view codeBody, const GameObject& itemAdd,
+                                       std::string_view nameItem, bool autoScale);
+    static void RemoveModelUseItem(Transform& tran, std::string_view nameItem);
+    static GameObject* HideModelUseItem(Transform& tran, std::string_view nameItem);
 
 private:
     static void ResetPanels();

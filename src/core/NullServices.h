@@ -109,7 +109,7 @@ public:
 
 class NoPowerUps : public AbsentService<PowerUps> {
 public:
-    NoPowerUps() : AbsentService("flying power-ups do not end at the fall and no item panel counts as shown") {}
+    NoPowerUps() : AbsentService("flying power-ups do not end at the fall and no power-up counts down") {}
     void RemoveJumperItem(HeroController&, bool) override { Tell(); }
     void RemoveRocketItem(HeroController&, bool) override { Tell(); }
     void RemoveCableItem(HeroController&, bool) override { Tell(); }
@@ -117,6 +117,7 @@ public:
         Tell();
         return false;
     }
+    void SetPanelShowItem(TypeItems, std::string_view) override { Tell(); }
 };
 
 class NoBonusRoad : public AbsentService<BonusRoad> {

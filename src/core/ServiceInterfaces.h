@@ -24,7 +24,8 @@ public:
 // The hub's values kept across runs, saved when the hub has just changed one.
 enum class SavedValue {
     key, coin, score, listSkisUnlock, bonusWinFirst,
-    indexTypeTerrain, indexRunTerrain, pointRunTerrain, pointHeroTerrain, codeRunTerrain,
+    indexTypeTerrain, indexRunTerrain, pointRunTerrain, pointHeroTerrain, codeRunTerrain, skis, headStart,
+    scoreBooster, gameGuide,
 };
 
 class SavedValues : public GameService {
@@ -113,6 +114,8 @@ public:
     virtual void RemoveRocketItem(HeroController& hero, bool playEffects) = 0;
     virtual void RemoveCableItem(HeroController& hero, bool playEffects) = 0;
     virtual bool IsItemPanelShown(TypeItems item) = 0;
+    // Creates or restarts the countdown panel of a timed power-up, showing icon.
+    virtual void SetPanelShowItem(TypeItems item, std::string_view icon) = 0;
 };
 
 // The bonus road: the steps at the top of its launch, its end when the hero drops too low.

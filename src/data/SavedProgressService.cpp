@@ -16,6 +16,10 @@ void SavedProgressService::Save(SavedValue value) {
         case SavedValue::pointRunTerrain: return SavedProgress::SavePointRunTerrain();
         case SavedValue::pointHeroTerrain: return SavedProgress::SavePointHeroTerrain();
         case SavedValue::codeRunTerrain: return SavedProgress::SaveCodeRunTerrain();
+        case SavedValue::skis: return SavedProgress::SaveSkis();
+        case SavedValue::headStart: return SavedProgress::SaveHeadStart();
+        case SavedValue::scoreBooster: return SavedProgress::SaveScoreBooster();
+        case SavedValue::gameGuide: return SavedProgress::SaveGameGuide();
     }
 }
 

@@ -89,6 +89,20 @@ void HeroController::VisitFields(FieldVisitor& v) {
     v("mesAniRunNow", mesAniRunNow);
     v("typeAniRun", typeAniRun);
     v("skisHide", skisHide);
+    v("mySkis", mySkis);
+    v("skisNow", skisNow);
+    v("myHotAirBalloon", myHotAirBalloon);
+    v("balloonHeight", balloonHeight);
+    v("speedBalloonFly", speedBalloonFly);
+    v("speedFlying", speedFlying);
+    v("timeFlying", timeFlying);
+    v("runTimeFlying", runTimeFlying);
+    v("isFlying", isFlying);
+    v("mesFlyBalloon", mesFlyBalloon);
+    v("hideMeshBonus", hideMeshBonus);
+    v("itemCamera", itemCamera);
+    v("valueChallenge", valueChallenge);
+    v("indexChallenge", indexChallenge);
     for (auto [name, clip] : {std::pair{"aniRunNormal", &aniRunNormal},
                               {"aniRunMagnet", &aniRunMagnet},
                               {"aniRunSkis", &aniRunSkis},
@@ -178,6 +192,14 @@ const OperationTable& HeroController::Operations() const {
         {"SetAniRemoveJumperRocketCable", &HeroController::SetAniRemoveJumperRocketCable},
         {"SetAniAfterFall", &HeroController::SetAniAfterFall},
         {"SetAniFalling", &HeroController::SetAniFalling},
+        {"UseSkis", &HeroController::UseSkis},
+        {"ResetItemUse", &HeroController::ResetItemUse},
+        {"UpdateXPoint", &HeroController::UpdateXPoint},
+        {"RemovePowerItem", &HeroController::RemovePowerItem},
+        {"RemoveXPointItem", &HeroController::RemoveXPointItem},
+        {"CheckEffectBonusDone", &HeroController::CheckEffectBonusDone},
+        {"DestroyBalloon", &HeroController::DestroyBalloon},
+        {"SetBackObjectFollow", &HeroController::SetBackObjectFollow},
     });
     return table;
 }

@@ -25,7 +25,8 @@ TEST(CompositionRoot, FillsTheRealServicesWhileItLivesAndLeavesTheRestAbsent) {
     Services() = GameServices{};
     {
         const CompositionRoot root;
-        EXPECT_EQ(RealServices(), (std::set<std::string>{"savedValues", "hero", "areaClearing", "trapProbe", "texts", "sound"}));
+        EXPECT_EQ(RealServices(), (std::set<std::string>{"savedValues", "hero", "areaClearing", "trapProbe", "texts", "sound",
+                                                  "powerUps", "bonusRoad", "balloon", "hudBanner"}));
         EXPECT_EQ(Services().texts->Text("playSaveMe"), "Save me!");
     }
     EXPECT_TRUE(RealServices().empty());

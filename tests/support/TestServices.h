@@ -5,16 +5,18 @@
 #include "frontend/texts/TableTexts.h"
 #include "platform/object/Assets.h"
 #include "runner/HeroControllerService.h"
+#include "runner/HeroPowerUps.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
 
 namespace qv::testing {
 
 // Puts a fresh object of game services in place for a test. The services the scene's own objects answer
-// (the hero's ground and state, the area clearing of obstacles, the trap pieces) and the shipped text table
+// (the hero's ground, state and power-ups, the area clearing of obstacles, the trap pieces) and the shipped text table
 // are real, as in the game; every other one is absent, sound included, until a test swaps in a fake.
 inline GameServices& InstallTestServices() {
     static HeroControllerService hero;
+    static HeroPowerUps powerUps;
     static BarrierAreaClearing areaClearing;
     static BonusRoadTrapProbe trapProbe;
     static TableTexts texts;
@@ -26,6 +28,9 @@ inline GameServices& InstallTestServices() {
     }
     GameServices services;
     services.hero = &hero;
+    services.powerUps = &powerUps;
+    services.bonusRoad = &powerUps;
+    services.balloon = &powerUps;
     services.areaClearing = &areaClearing;
     services.trapProbe = &trapProbe;
     services.texts = &texts;

@@ -1,5 +1,7 @@
-import json, os, math
-ROOT='/work/wt/pickups-powerups/assets/prefabs'
+#!/usr/bin/env python3
+# Writes the pick-up, coin-pattern, airborne-pool, worn-model and hoverboard prefabs under assets/prefabs.
+import json, os
+ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..','assets','prefabs')
 def mesh(name, kind, pos, scale, color, rot=None, emission=None):
     o={"name":name,"position":pos,"scale":scale,"components":[{"type":"MeshRenderer","mesh":kind,"color":color}]}
     if rot: o["rotation"]=rot
@@ -16,11 +18,14 @@ def write(path, obj, comment):
 
 TYPES=dict(coin=0,key=1,sneaker=2,magnet=3,jetpack=4,trampoline=5,xpoint=6,hoverboard=7,scoreBooster=8,headStart=9,
            mysteryBox=10,hoverbike=11,balloon=12,nextGate=15,roadBonus=16,boxBonus=17,startTunner=18,endTunner=19)
-def item(name, typ, parts, y=1.2, radius=1.0, spin=90.0, extra=None, collider=None, comment=""):
-    info={"type":"ItemInformation","typeItem":TYPES[typ],"meshShow":name+"/Mesh","speedRotate":spin}
+def item(name, typ, parts, y=1.2, radius=1.0, spin=90.0, extra=None, collider=None, comment="", more=()):
+    # Pick-ups show at a third of the restarts; coins, markers and the reward box always.
+    always=typ in ("coin","nextGate","startTunner","endTunner","boxBonus")
+    info={"type":"ItemInformation","typeItem":TYPES[typ],"percentShow":100 if always else 35,
+          "meshShow":name+"/Mesh","speedRotate":spin}
     if extra: info.update(extra)
     col=collider or {"type":"SphereCollider","isTrigger":True,"radius":radius}
-    obj={"name":name,"position":[0,y,0],"components":[info,col],"children":[group("Mesh",parts)]}
+    obj={"name":name,"position":[0,y,0],"components":[info,col],"children":[group("Mesh",parts)]+list(more)}
     write("items/"+name,obj,comment)
     MADE[name]=(obj,comment)
 MADE={}
@@ -30,6 +35,7 @@ def high(name):
     obj["name"]="High"+name
     info=obj["components"][0]
     info["heightItem"]=True
+    info["percentShow"]=100
     info["meshShow"]="High"+name+"/Mesh"
     write("items/High"+name,obj,"Airborne: "+comment[0].lower()+comment[1:]+" Laid by the airborne pools during a flight.")
 
@@ -103,6 +109,7 @@ item("BonusBox","boxBonus",[mesh("Chest","box",[0,0,0],[1.6,1.0,1.0],"#b5732c"),
                             mesh("Lock","box",[0,0.3,-0.55],[0.3,0.35,0.1],"#f5c431",emission=0.6)],
      spin=40,comment="The bonus road's reward box at its end.")
 item("Gate","nextGate",[mesh("Arch","torus",[0,2,0],[4,4,1],"#48d0c0",emission=0.5)],y=0,spin=0,
+     extra={"pointFllow":"Gate/FollowPoint"},more=[{"name":"FollowPoint","position":[0,6,-8]}],
      collider={"type":"BoxCollider","isTrigger":True,"size":[4,4,1],"center":[0,2,0]},
      comment="A gate the camera looks through for a moment.")
 item("TunnelStart","startTunner",[mesh("Sign","box",[4.2,3,0],[0.2,1.2,1.2],"#f0a020",emission=0.4)],y=0,spin=0,

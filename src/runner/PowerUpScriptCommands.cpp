@@ -45,10 +45,14 @@ bool ParseNumber(const std::string& text, float& value) {
     }
 }
 
+// A laid item always shows: the script asked for it.
 void StartLaid(GameObject& laid) {
     std::vector<ItemInformation*> items;
     laid.GetComponentsInChildren(items, true);
-    for (ItemInformation* item : items) item->CallStart();
+    for (ItemInformation* item : items) {
+        item->percentShow = 100;
+        item->CallStart();
+    }
 }
 
 std::string SpawnCommand(ScriptSession&, const std::vector<std::string>& arguments) {

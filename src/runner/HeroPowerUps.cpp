@@ -95,7 +95,8 @@ void HeroPowerUps::SetPanelShowItem(TypeItems item, std::string_view icon) {
     auto& countdown = panel.AddComponent<PanelShowUseItem>();
     countdown.numberSlot = slot;
     countdown.codeItemNow = item;
-    countdown.timeUseItem = Modules::GetTimeItemUse(item);
+    // Timed at once, not at its first step: a panel closed in the same frame must not start counting anew.
+    countdown.ResetTime(Modules::GetTimeItemUse(item));
     FillPanel(panel, item, icon);
 }
 

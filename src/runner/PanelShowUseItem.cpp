@@ -58,7 +58,6 @@ void PanelShowUseItem::Start() {
     if (imgProgressBar == nullptr) {
         if (Transform* bar = transform().Find("RunTime")) imgProgressBar = bar->gameObject().GetComponent<UiImage>();
     }
-    if (totalTime == 0) ResetTime(timeUseItem);
 }
 
 void PanelShowUseItem::ResetTime(Vector2 newTime) {

@@ -91,13 +91,14 @@ item("Cable","hoverbike",[mesh("Wheel","torus",[0,0.3,0],[0.9,0.9,0.9],"#4a4f57"
                           mesh("Hanger","box",[0,-0.2,0],[0.12,0.8,0.12],"#c0c6cc"),
                           mesh("Grip","capsule",[0,-0.6,0],[1.0,0.15,0.15],"#e8413a",rot=[0,0,90])],
      comment="The cable ride: a flight along a line in the air.")
-item("Balloon","balloon",[mesh("Envelope","sphere",[0,2.6,0],[2.6,3.0,2.6],"#e84a3a",emission=0.1),
-                          mesh("Band","torus",[0,2.2,0],[2.5,2.5,2.5],"#f5c431"),
-                          mesh("Rope","box",[-0.5,0.8,0],[0.05,1.6,0.05],"#6b5a45"),
-                          mesh("Rope","box",[0.5,0.8,0],[0.05,1.6,0.05],"#6b5a45"),
-                          mesh("Basket","box",[0,0,0],[1.2,0.8,1.2],"#9a6b3a")],
-     y=0.5,spin=20,collider={"type":"BoxCollider","isTrigger":True,"size":[2,2,1.6]},
-     comment="The hot-air balloon: a ride above a new scene.")
+item("Balloon","balloon",[mesh("Envelope","sphere",[0,6.4,0],[2.8,3.2,2.8],"#e84a3a",emission=0.1),
+                          mesh("Band","torus",[0,5.6,0],[2.6,2.6,2.6],"#f5c431"),
+                          mesh("Rope","box",[-0.5,4.5,0],[0.05,1.6,0.05],"#6b5a45"),
+                          mesh("Rope","box",[0.5,4.5,0],[0.05,1.6,0.05],"#6b5a45"),
+                          mesh("Basket","box",[0,3.5,0],[1.0,0.5,1.0],"#9a6b3a"),
+                          mesh("Tether","box",[0,1.6,0],[0.05,3.2,0.05],"#6b5a45")],
+     y=0.5,spin=20,collider={"type":"BoxCollider","isTrigger":True,"size":[2,2.4,1.6],"center":[0,1,0]},
+     comment="The hot-air balloon, tethered above the road: its basket hangs where the hero's raised hands reach.")
 item("BonusRoadEntry","roadBonus",[mesh("PostL","box",[-2.0,1.6,0],[0.4,3.6,0.4],"#9b3be0",emission=0.5),
                                    mesh("PostR","box",[2.0,1.6,0],[0.4,3.6,0.4],"#9b3be0",emission=0.5),
                                    mesh("Top","box",[0,3.5,0],[4.4,0.5,0.5],"#f5c431",emission=0.6),

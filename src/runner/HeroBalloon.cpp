@@ -22,7 +22,7 @@ constexpr float kDestroyBalloonDelay = 3.0f;
 void HeroController::TakeBalloon(GameObject& object, ItemInformation& item) {
     PlaceAt(object.transform().position());
     DestroyBalloon();
-    GameObject& carried = Instantiate(object, nullptr);
+    GameObject& carried = Instantiate(object, object.transform().position(), object.transform().rotation(), nullptr);
     carried.name = "HotAirBalloon";
     carried.transform().SetParent(&transform(), true);
     if (auto* collider = carried.GetComponent<Collider>()) collider->SetEnabled(false);

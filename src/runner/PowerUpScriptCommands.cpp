@@ -1,8 +1,8 @@
 // Headless script commands of the power-ups:
 //   spawn ITEM [LANE] [Z]  lays a pick-up (coin, coinline, key, sneaker, magnet, jetpack, trampoline, xpoint,
 //                          hoverboard, scoreBooster, headStart, mysteryBox, hoverbike, balloon, roadBonus,
-//                          boxBonus) in lane -1, 0 or 1 (default 0), Z ahead of the hero (default 30), on the
-//                          chunk laid last so that the track brings it to the hero;
+//                          boxBonus) or an obstacle (block, to try the hoverboard on) in lane -1, 0 or 1 (default 0), Z ahead of the hero (default 30), on the
+//                          chunk laid last so that the track brings it to the hero once;
 //   dump PowerUps          the power-up flags, the multiplier, the coins and the running countdowns.
 #include <map>
 #include <string>
@@ -33,6 +33,7 @@ const std::map<std::string, std::string, std::less<>> kItemPrefabs{
     {"headStart", "items/HeadStart"}, {"mysteryBox", "items/MysteryBox"},
     {"hoverbike", "items/Cable"},     {"balloon", "items/Balloon"},
     {"roadBonus", "items/BonusRoadEntry"}, {"boxBonus", "items/BonusBox"},
+    {"block", "obstacles/BlockFull"},
 };
 
 bool ParseNumber(const std::string& text, float& value) {
@@ -47,6 +48,10 @@ bool ParseNumber(const std::string& text, float& value) {
 
 // A laid item always shows: the script asked for it.
 void StartLaid(GameObject& laid) {
+    if (auto* obstacle = dynamic_cast<Behaviour*>(laid.GetComponentByName("BarrierController"))) {
+        obstacle->CallOperation("CallStart");
+        return;
+    }
     std::vector<ItemInformation*> items;
     laid.GetComponentsInChildren(items, true);
     for (ItemInformation* item : items) {
@@ -69,9 +74,13 @@ std::string SpawnCommand(ScriptSession&, const std::vector<std::string>& argumen
     if (original == nullptr) return "spawn: no prefab " + prefab->second;
     TerrainController* track = TerrainController::OnMainCamera();
     if (track == nullptr || track->listShowTerrain.empty()) return "spawn: no track is laid";
+    TerrainInformation& chunk = *track->listShowTerrain.back();
     GameObject& laid = Instantiate(*original, nullptr);
     laid.transform().SetPosition({lane * kLaneWidth, original->transform().localPosition().y, ahead});
-    laid.transform().SetParent(&track->listShowTerrain.back()->transform(), true);
+    laid.transform().SetParent(&chunk.transform(), true);
+    // Kept among the chunk's insteads, which its next restart hides: a laid item is met once.
+    chunk.listInsteads.push_back(&laid);
+    chunk.listOriginPointInsteads.push_back(laid.transform().localPosition());
     StartLaid(laid);
     return {};
 }
@@ -94,6 +103,8 @@ nlohmann::json DumpPowerUps() {
             {"statusGame", static_cast<int>(Modules::statusGame)},
             {"xPointPlayer", Modules::xPointPlayer}, {"numberXpoint", Modules::numberXpoint},
             {"coinPlayer", Modules::coinPlayer},   {"totalSkis", Modules::totalSkis},
+            {"totalKey", Modules::totalKey},       {"totalHeadStart", Modules::totalHeadStart},
+            {"totalScoreBooster", Modules::totalScoreBooster},
             {"panels", panels}};
 }
 

@@ -1,4 +1,4 @@
-// The hub's helpers for the models a hero wears: found by name under the hero, attached to a bone of its
+// The hub's operations on the models a hero wears: found by name under the hero, attached to a bone of its
 // body by the model's own placement records.
 #include "core/ItemAddHero.h"
 #include "core/Modules.h"

@@ -37,6 +37,11 @@ CompositionRoot::CompositionRoot() {
     services.runGoals = &runGoals_;
     services.mainPage = &mainPage_;
     services.itemButtons = &itemButtons_;
+    services.powerUps = &powerUps_;
+    services.bonusRoad = &powerUps_;
+    services.balloon = &powerUps_;
+    services.hudBanner = &hudBanner_;
+    services.heroItems = &powerUps_;
     Services() = services;
     LogAbsentServices(services);
 }

@@ -5,11 +5,13 @@
 #include "data/SavedProgressService.h"
 #include "frontend/pages/ItemButtonsService.h"
 #include "frontend/pages/PageMainGameService.h"
+#include "frontend/hud/BonusRoadBanner.h"
 #include "frontend/texts/TableTexts.h"
 #include "online/DailyTasks.h"
 #include "runner/CameraControllerService.h"
 #include "runner/EnemyControllerService.h"
 #include "runner/HeroControllerService.h"
+#include "runner/HeroPowerUps.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
 
@@ -37,6 +39,8 @@ private:
     DailyTasks runGoals_;
     PageMainGameService mainPage_;
     ItemButtonsService itemButtons_;
+    HeroPowerUps powerUps_;
+    BonusRoadBanner hudBanner_;
 };
 
 }  // namespace qv

@@ -55,10 +55,17 @@
 #include "runner/HeroScriptCommands.h"
 #include "runner/HeroSpawner.h"
 #include "runner/MessageSaveMe.h"
+#include "runner/PowerUpScriptCommands.h"
+#include "runner/PowerUpReferences.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 #include "track/BonusRoadDown.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/HighItemsController.h"
+#include "track/ItemInformation.h"
+#include "track/MagnetController.h"
+#include "track/MoveToMagnet.h"
+#include "track/PlayParticle.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackAutoRun.h"
@@ -124,6 +131,12 @@ void RegisterComponents() {
     ComponentRegistry::Add<TimedDestroy>(kOwner);
     ComponentRegistry::Add<SceneMusic>(kOwner);
     ComponentRegistry::Add<ItemAddHero>(kOwner);
+    ComponentRegistry::Add<PowerUpReferences>(kOwner);
+    ComponentRegistry::Add<MoveToMagnet>(kOwner);
+    ComponentRegistry::Add<ItemInformation>(kOwner);
+    ComponentRegistry::Add<HighItemsController>(kOwner);
+    ComponentRegistry::Add<MagnetController>(kOwner);
+    ComponentRegistry::Add<PlayParticle>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
 }
 
@@ -133,6 +146,7 @@ void RegisterGameTypes() {
     RegisterComponents();
     HeroScriptCommands::Add(kOwner);
     ChaseScriptCommands::Add(kOwner);
+    PowerUpScriptCommands::Add(kOwner);
     HeroCollisionsDump::Add(kOwner);
     TrackCommands::Add(kOwner);
     TrackDump::Add(kOwner);

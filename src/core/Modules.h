@@ -7,6 +7,7 @@
 #include "core/ListMissionsClass.h"
 #include "core/ModulesFields.h"
 #include "core/StatusGame.h"
+#include "core/TypeItems.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
@@ -54,6 +55,15 @@ struct Modules {
     static int RevivalCost();
     // Resets what lies within rangeReborn x speedGame of centre, as a revival and the board's crash do.
     static void ClearArea(Vector3 centre);
+
+    // Power-up countdowns: the duration range of an item grown by its upgrade level, and the panel that
+    // counts it down (created, or restarted when the item runs already).
+    static Vector2 GetTimeItemUse(TypeItems codeItem);
+    static void SetPanelShowItem(TypeItems codeItem, std::string_view icon);
+
+    // Pays a reward of the given kind (0 coins, 1 keys, 2 hoverboards, 3 head starts, 4 score boosters) and
+    // shows it on panelBonus.
+    static void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus);
 
     // The pop-up "+pointAdd" under parent at the local position location, gone after timeDestroy seconds.
     static void ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent, float timeDestroy);

@@ -225,6 +225,9 @@
     X(GameObject*, parReborn, kKept)                                 \
     X(GameObject*, parSkisCollider, kKept)                           \
     X(GameObject*, parSpeedFly, kKept)                               \
+    X(GameObject*, panelShowEatItemsLeft, kKept)                     \
+    X(GameObject*, panelShowEatItemsRight, kKept)                    \
+    X(std::vector<std::string>, listIconItem, kKept)                 \
     X(GameObject*, containMainGame, kKept)                           \
     X(GameObject*, containHeroConstruct, kKept)                      \
     X(GameObject*, containAchievement, kKept)                        \

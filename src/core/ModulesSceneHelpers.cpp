@@ -29,6 +29,8 @@ GameObject* Modules::SetModelUseItem(Transform& tran, std::string_view codeBody,
     if (bone == nullptr) return nullptr;
     GameObject& copy = Instantiate(itemAdd, bone->transform().position(), Quaternion::identity());
     copy.name = nameItem;
+    // Templates wait inactive; the worn copy is shown.
+    copy.SetActive(true);
     copy.transform().SetParent(&bone->transform(), true);
     copy.transform().SetLocalPosition(record->localPoint);
     copy.transform().SetLocalEulerAngles(record->localAngle);
@@ -37,7 +39,12 @@ GameObject* Modules::SetModelUseItem(Transform& tran, std::string_view codeBody,
 }
 
 void Modules::RemoveModelUseItem(Transform& tran, std::string_view nameItem) {
-    if (GameObject* found = GetChildObject(tran.gameObject(), nameItem)) GameObject::Destroy(found);
+    GameObject* found = GetChildObject(tran.gameObject(), nameItem);
+    if (found == nullptr) return;
+    // Renamed and hidden so that a search before the end of the frame no longer finds it.
+    found->name += "(Removed)";
+    found->SetActive(false);
+    GameObject::Destroy(found);
 }
 
 GameObject* Modules::HideModelUseItem(Transform& tran, std::string_view nameItem) {

@@ -48,6 +48,10 @@ public:
     void ResetChallenge() override { Tell(); }
     void CountMissionItem() override { Tell(); }
     void CountChallengeLetter(const std::string&, int) override { Tell(); }
+    int PayBonus(int, std::string_view, int) override {
+        Tell();
+        return 0;
+    }
 };
 
 class NoHudBanner : public AbsentService<HudBanner> {
@@ -120,12 +124,13 @@ public:
 
 class NoPowerUps : public AbsentService<PowerUps> {
 public:
-    NoPowerUps() : AbsentService("flying power-ups do not end at the fall") {}
+    NoPowerUps() : AbsentService("flying power-ups do not end at the fall and no power-up counts down") {}
     void RemoveJumperItem(HeroController&, bool) override { Tell(); }
     void RemoveRocketItem(HeroController&, bool) override { Tell(); }
     void RemoveCableItem(HeroController&, bool) override { Tell(); }
     // The countdown panels answer for themselves.
     bool IsItemPanelShown(TypeItems item) override { return ItemPanels::IsShown(item); }
+    void SetPanelShowItem(TypeItems, std::string_view) override { Tell(); }
 };
 
 class NoHeroItems : public AbsentService<HeroItems> {

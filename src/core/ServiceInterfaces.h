@@ -25,7 +25,8 @@ public:
 // The hub's values kept across runs, saved when the hub has just changed one.
 enum class SavedValue {
     key, skis, coin, score, listSkisUnlock, bonusWinFirst,
-    indexTypeTerrain, indexRunTerrain, pointRunTerrain, pointHeroTerrain, codeRunTerrain,
+    indexTypeTerrain, indexRunTerrain, pointRunTerrain, pointHeroTerrain, codeRunTerrain, headStart,
+    scoreBooster, gameGuide,
 };
 
 class SavedValues : public GameService {
@@ -44,6 +45,8 @@ public:
     virtual void CountMissionItem() = 0;
     // A letter was picked up: the hero's valueChallenge and indexChallenge, copied from the item.
     virtual void CountChallengeLetter(const std::string& valueChallenge, int indexChallenge) = 0;
+    // Pays a reward of a kind of the task rewards and shows it on the bonus panel; the amount paid.
+    virtual int PayBonus(int indexBonus, std::string_view title, int valueBonus) = 0;
 };
 
 // The bonus-road banner of the heads-up display.
@@ -132,6 +135,8 @@ public:
     virtual void RemoveRocketItem(HeroController& hero, bool playEffects) = 0;
     virtual void RemoveCableItem(HeroController& hero, bool playEffects) = 0;
     virtual bool IsItemPanelShown(TypeItems item) = 0;
+    // Creates or restarts the countdown panel of a timed power-up, showing icon.
+    virtual void SetPanelShowItem(TypeItems item, std::string_view icon) = 0;
 };
 
 // The hero's item dispatcher as the item bar and the countdown panels use it: items fired by the player

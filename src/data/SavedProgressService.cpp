@@ -17,6 +17,9 @@ void SavedProgressService::Save(SavedValue value) {
         case SavedValue::pointRunTerrain: return SavedProgress::SavePointRunTerrain();
         case SavedValue::pointHeroTerrain: return SavedProgress::SavePointHeroTerrain();
         case SavedValue::codeRunTerrain: return SavedProgress::SaveCodeRunTerrain();
+        case SavedValue::headStart: return SavedProgress::SaveHeadStart();
+        case SavedValue::scoreBooster: return SavedProgress::SaveScoreBooster();
+        case SavedValue::gameGuide: return SavedProgress::SaveGameGuide();
     }
 }
 

@@ -20,6 +20,9 @@ public:
     void ResetChallenge() override;
     void CountMissionItem() override;
     void CountChallengeLetter(const std::string& valueChallenge, int indexChallenge) override;
+    int PayBonus(int indexBonus, std::string_view title, int valueBonus) override {
+        return BonusMissionsChallenge(indexBonus, title, valueBonus);
+    }
 
     static void UpdateValueMissions();
     static void UpdateValueChallenge();

@@ -107,7 +107,7 @@ void EnemyController::ReStart(bool firstStart) {
     stepHero.clear();
     aniHero.clear();
     SetNearFarPoint(true);
-    myHero = Modules::mainCharacter != nullptr ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
+    myHero = HeroController::Main();
     detalPoint = HeroPosition() - transform().position();
     if (!firstStart) CallAniNew(aniRun, StatusHero::run, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
 }

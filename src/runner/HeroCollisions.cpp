@@ -187,8 +187,8 @@ void HeroController::RemoveSpeedSlow() {
 }
 
 void HeroController::EndHoverboard() {
-    Modules::useSkis = false;
-    SetAniRemoveSkis();
+    RemoveProgress(TypeItems::hoverboard);
+    RemoveSkisItem(true);
 }
 
 void HeroController::RebornSkis() {

@@ -24,8 +24,7 @@ std::string_view NameOf(const std::array<std::string_view, N>& names, Enum value
 }
 
 nlohmann::json DumpCrash() {
-    const HeroController* hero =
-        Modules::mainCharacter != nullptr ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
+    const HeroController* hero = HeroController::Main();
     if (hero == nullptr) return {{"missing", true}};
     return {
         {"typeCollider", NameOf(kColliderNames, hero->typeCollider)},

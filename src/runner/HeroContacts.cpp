@@ -33,7 +33,10 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
     if (FlyingItemActive()) return;
     switch (typeCollider) {
         case TypeCollider::bottom:
-            if (checkFalling && !flyScene) HandleContactBottom();
+            if (checkFalling && !flyScene)
+                HandleContactBottom();
+            else if (flyScene && mesAniRunNow == TypeAniRun::balloonDriver)
+                LandBalloon(*collision.gameObject);
             break;
         case TypeCollider::left:
         case TypeCollider::right:

@@ -86,6 +86,20 @@ void HeroController::VisitFields(FieldVisitor& v) {
     v("mesAniRunNow", mesAniRunNow);
     v("typeAniRun", typeAniRun);
     v("skisHide", skisHide);
+    v("mySkis", mySkis);
+    v("skisNow", skisNow);
+    v("myHotAirBalloon", myHotAirBalloon);
+    v("balloonHeight", balloonHeight);
+    v("speedBalloonFly", speedBalloonFly);
+    v("speedFlying", speedFlying);
+    v("timeFlying", timeFlying);
+    v("runTimeFlying", runTimeFlying);
+    v("isFlying", isFlying);
+    v("mesFlyBalloon", mesFlyBalloon);
+    v("hideMeshBonus", hideMeshBonus);
+    v("itemCamera", itemCamera);
+    v("valueChallenge", valueChallenge);
+    v("indexChallenge", indexChallenge);
     for (auto [name, clip] : {std::pair{"aniRunNormal", &aniRunNormal},
                               {"aniRunMagnet", &aniRunMagnet},
                               {"aniRunSkis", &aniRunSkis},
@@ -154,6 +168,10 @@ void HeroController::VisitFields(FieldVisitor& v) {
     }
 }
 
+HeroController* HeroController::Main() {
+    return Modules::mainCharacter != nullptr ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
+}
+
 OperationTable HeroController::DeclareOperations() {
     return OperationTable::Of<HeroController>({
         {"ReStart", &HeroController::ReStart},
@@ -175,6 +193,14 @@ OperationTable HeroController::DeclareOperations() {
         {"SetAniRemoveJumperRocketCable", &HeroController::SetAniRemoveJumperRocketCable},
         {"SetAniAfterFall", &HeroController::SetAniAfterFall},
         {"SetAniFalling", &HeroController::SetAniFalling},
+        {"UseSkis", &HeroController::UseSkis},
+        {"ResetItemUse", &HeroController::ResetItemUse},
+        {"UpdateXPoint", &HeroController::UpdateXPoint},
+        {"RemovePowerItem", &HeroController::RemovePowerItem},
+        {"RemoveXPointItem", &HeroController::RemoveXPointItem},
+        {"CheckEffectBonusDone", &HeroController::CheckEffectBonusDone},
+        {"DestroyBalloon", &HeroController::DestroyBalloon},
+        {"SetBackObjectFollow", &HeroController::SetBackObjectFollow},
     });
 }
 

@@ -10,12 +10,14 @@
 #include "core/TypeAniRun.h"
 #include "core/TypeCollider.h"
 #include "core/TypeFalling.h"
+#include "core/TypeItems.h"
 #include "platform/loop/Behaviour.h"
 #include "platform/math/Vector3.h"
 
 namespace qv {
 
 class BarrierInformation;
+class ItemInformation;
 class ClipPlayer;
 class Collider;
 class Rigidbody;
@@ -97,6 +99,22 @@ public:
     TypeAniRun typeAniRun = TypeAniRun::runNormal;
     GameObject* skisHide = nullptr;
 
+    // Power-ups: the hero's own board, the balloon ride, the bonus road and the challenge letter last touched.
+    GameObject* mySkis = nullptr;
+    GameObject* skisNow = nullptr;
+    GameObject* myHotAirBalloon = nullptr;
+    float balloonHeight = 14.0f;
+    float speedBalloonFly = 3.0f;
+    float speedFlying = 1.0f;
+    float timeFlying = 6.0f;
+    float runTimeFlying = 0;
+    bool isFlying = false;
+    bool mesFlyBalloon = false;
+    bool hideMeshBonus = false;
+    GameObject* itemCamera = nullptr;
+    std::string valueChallenge;
+    int indexChallenge = -1;
+
     // Clips by name: a single clip ("" when missing) or a list drawn from at random.
     std::string aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
         aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
@@ -117,12 +135,15 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
     static OperationTable DeclareOperations();
+    // The hero of the run (the hub's mainCharacter), or nullptr.
+    static HeroController* Main();
 
     void Awake() override;
     void FixedUpdate() override;
     void Update() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
+    void OnTriggerEnter(Collider& other) override;
 
     // Run lifecycle hooks.
     void ReStart();
@@ -173,6 +194,36 @@ public:
     void RebornSkis();
     void ShowBoxSaveMe();
     void SetBackObjectFollow();
+
+    // Items and power-ups (HeroItems.cpp): the dispatcher of every pick-up and fired item, the hoverboard
+    // fired from the inventory, and the enders of each power-up.
+    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+    void UseSkis();
+    void SetLaneFollowItem(float pointItems);
+    void CreateEffectItemFly(float speedMore);
+    void RemoveEffectItemFly();
+    void RemoveSkisItem(bool setAni);
+    void RemovePowerItem();
+    void RemoveMagnetItem(bool setAni);
+    void RemoveRocketItem(bool setAni);
+    void RemoveJumperItem(bool setAni);
+    void RemoveCableItem(bool setAni);
+    void RemoveXPointItem();
+    void RemoveProgress(TypeItems codeItem);
+    void ResetItemUse();
+    void UpdateXPoint();
+
+    // The bonus road (HeroBonusRoad.cpp).
+    void RunBonusRoadTop();
+    void SetDownBonusRoad(int typeAni);
+    void CheckEffectBonusDone();
+
+    // The balloon ride (HeroBalloon.cpp).
+    void FlyBalloon();
+    void RunFlyBalloon();
+    void SetFallBalloon();
+    void DestroyBalloon();
+    void LandBalloon(GameObject& ground);
 
     // Animation selection.
     void CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
@@ -247,6 +298,25 @@ private:
     void EndHoverboard();
     const std::string& RunClipOf(TypeAniRun kind) const;
     const std::string& Pick(const std::vector<std::string>& clips) const;
+
+    // Pick-ups (HeroItems.cpp).
+    void PickUp(GameObject& object, ItemInformation& item);
+    void TakeBalloon(GameObject& object, ItemInformation& item);
+    void FollowGate(GameObject& gate, const ItemInformation& item);
+    void StartSneakers();
+    void StartMagnet();
+    void StartRocket(float pointXItems);
+    void StartJumper(float pointXItems);
+    void StartCable(float pointXItems);
+    void StartXPoint();
+    void StartBalloon(float pointXItems);
+    void StartBonusRoad(float pointXItems);
+    void TakeBoxBonus();
+    void StartFlight(float pointXItems, float speedMore);
+    void ClosePanels(std::initializer_list<TypeItems> items);
+    void AttachModel(GameObject* itemAdd, std::string_view nameItem);
+    void RemoveModel(std::string_view nameItem);
+    void ShowHeroParts(bool shown);
 
     Rigidbody* body_ = nullptr;
     std::string currentClip_;

@@ -12,13 +12,9 @@
 namespace qv {
 namespace {
 
-HeroController* MainHero() {
-    return Modules::mainCharacter != nullptr ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
-}
-
 std::string SwipeCommand(ScriptSession&, const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) return "swipe needs one of left, right, up, down";
-    HeroController* hero = MainHero();
+    HeroController* hero = HeroController::Main();
     if (hero == nullptr) return "swipe: there is no main character";
     const std::string& direction = arguments[0];
     if (direction == "left")
@@ -36,14 +32,14 @@ std::string SwipeCommand(ScriptSession&, const std::vector<std::string>& argumen
 
 std::string DoubleTapCommand(ScriptSession&, const std::vector<std::string>& arguments) {
     if (!arguments.empty()) return "doubletap takes no arguments";
-    HeroController* hero = MainHero();
+    HeroController* hero = HeroController::Main();
     if (hero == nullptr) return "doubletap: there is no main character";
     hero->gameObject().SendMessage("UseSkis");
     return {};
 }
 
 nlohmann::json DumpHero() {
-    HeroController* hero = MainHero();
+    HeroController* hero = HeroController::Main();
     if (hero == nullptr) return {{"missing", true}};
     nlohmann::json dump = StateDump::Fields(*hero);
     const Vector3 position = hero->transform().position();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/characters/CharacterClips.h"
+#include "core/Modules.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
@@ -108,6 +109,7 @@ GameObject* HeroTemplates::Create(std::string_view codeHero, Transform* parent) 
     controller.pointCheckRay = &probe;
     controller.myCollider = &shape;
     controller.aniHero = &player;
+    controller.mySkis = SceneData::Prefab("boards/" + Modules::codeSkisUse);
     ClipFieldWriter writer(clips);
     controller.VisitFields(writer);
     hero.SetActive(true);

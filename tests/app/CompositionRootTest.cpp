@@ -27,7 +27,8 @@ TEST(CompositionRoot, FillsTheRealServicesWhileItLivesAndLeavesTheRestAbsent) {
         const CompositionRoot root;
         EXPECT_EQ(RealServices(), (std::set<std::string>{"savedValues", "runGoals", "hero", "chaser", "followCamera",
                                                          "areaClearing", "trapProbe", "texts", "itemButtons", "sound",
-                                                         "mainPage"}));
+                                                         "mainPage", "powerUps", "heroItems", "bonusRoad", "balloon",
+                                                         "hudBanner"}));
         EXPECT_EQ(Services().texts->Text("playSaveMe"), "Save me!");
     }
     EXPECT_TRUE(RealServices().empty());

@@ -90,6 +90,52 @@ TEST_F(HeadlessProgram, TheDemoSceneIsSeenThroughACamera) {
     EXPECT_LT(black * 100, image.pixels.size() / channels) << "more than 1% of the frame is black";
 }
 
+TEST_F(HeadlessProgram, EveryPowerUpRunsFromItsPickUpToItsEnd) {
+    ASSERT_EQ(RunGame("--scene PowerUpRun --seed 5 --seconds 90 --script powerups.txt" + Report()), 0);
+    const nlohmann::json dumps = ReadReport()["dumps"];
+    ASSERT_EQ(dumps.size(), 15u);
+    const auto powerUps = [&](std::size_t i) { return dumps[i]["items"]["PowerUps"]; };
+    const auto height = [&](std::size_t i) { return dumps[i]["items"]["Hero"]["position"][1].get<float>(); };
+    constexpr int kPlay = 2;
+    constexpr int kFlyScene = 4;
+    // Jetpack: high up during its countdown, back on the ground after it with the airborne coins.
+    EXPECT_TRUE(powerUps(0)["useRocket"]);
+    EXPECT_GT(height(0), 15.0f);
+    EXPECT_FALSE(powerUps(1)["useRocket"]);
+    EXPECT_GT(powerUps(1)["coinPlayer"].get<int>(), 10);
+    EXPECT_NEAR(height(1), 0.0f, 0.1f);
+    // Trampoline, then the cable ride: each flies and ends on the ground.
+    EXPECT_TRUE(powerUps(2)["useJumper"]);
+    EXPECT_FALSE(powerUps(3)["useJumper"]);
+    EXPECT_TRUE(powerUps(4)["useCable"]);
+    EXPECT_FALSE(powerUps(5)["useCable"]);
+    EXPECT_NEAR(height(5), 0.0f, 0.1f);
+    // The hoverboard takes the crash: the run goes on without it.
+    EXPECT_TRUE(powerUps(6)["useSkis"]);
+    EXPECT_FALSE(powerUps(7)["useSkis"]);
+    EXPECT_EQ(powerUps(7)["statusGame"], kPlay);
+    // The magnet pulls two lines of eleven from the other lanes.
+    EXPECT_TRUE(powerUps(8)["useMagnet"]);
+    EXPECT_GE(powerUps(8)["coinPlayer"].get<int>() - powerUps(7)["coinPlayer"].get<int>(), 20);
+    // The multiplier doubles and its end halves again.
+    EXPECT_EQ(powerUps(9)["xPointPlayer"], 2);
+    EXPECT_EQ(powerUps(10)["xPointPlayer"], 1);
+    // The balloon flies above the track and lands.
+    EXPECT_EQ(powerUps(11)["statusGame"], kFlyScene);
+    EXPECT_GT(height(11), 10.0f);
+    EXPECT_EQ(powerUps(12)["statusGame"], kPlay);
+    // The bonus road is run, its reward box pays, and the normal track comes back.
+    EXPECT_TRUE(powerUps(13)["useBonus"]);
+    EXPECT_FALSE(powerUps(14)["useBonus"]);
+    EXPECT_EQ(powerUps(14)["statusGame"], kPlay);
+    const auto rewards = [&](std::size_t i) {
+        const nlohmann::json p = powerUps(i);
+        return p["totalKey"].get<int>() + p["totalSkis"].get<int>() + p["totalHeadStart"].get<int>() +
+               p["totalScoreBooster"].get<int>();
+    };
+    EXPECT_GT(rewards(14), rewards(13));
+}
+
 TEST_F(HeadlessProgram, AScriptErrorNamesTheLineAndFailsTheRun) {
     const std::string script = Write("bad.txt", "wait 1\nfly away\n");
     EXPECT_EQ(RunGame("--scene Demo --script " + script + Report()), 2);

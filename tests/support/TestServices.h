@@ -9,17 +9,19 @@
 #include "runner/CameraControllerService.h"
 #include "runner/EnemyControllerService.h"
 #include "runner/HeroControllerService.h"
+#include "runner/HeroPowerUps.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
 
 namespace qv::testing {
 
 // Puts a fresh object of game services in place for a test. The services the scene's own objects answer
-// (the hero's ground and state, the chaser, the follow camera, the area clearing of obstacles, the trap
-// pieces, the item bar's buttons) and the shipped text table are real, as in the game; every other one is
-// absent, sound included, until a test swaps in a fake.
+// (the hero's ground, state and power-ups, the chaser, the follow camera, the area clearing of obstacles,
+// the trap pieces, the item bar's buttons) and the shipped text table are real, as in the game; every other
+// one is absent, sound included, until a test swaps in a fake.
 inline GameServices& InstallTestServices() {
     static HeroControllerService hero;
+    static HeroPowerUps powerUps;
     static EnemyControllerService chaser;
     static CameraControllerService followCamera;
     static BarrierAreaClearing areaClearing;
@@ -37,6 +39,10 @@ inline GameServices& InstallTestServices() {
     services.hero = &hero;
     services.chaser = &chaser;
     services.followCamera = &followCamera;
+    services.powerUps = &powerUps;
+    services.bonusRoad = &powerUps;
+    services.balloon = &powerUps;
+    services.heroItems = &powerUps;
     services.areaClearing = &areaClearing;
     services.trapProbe = &trapProbe;
     services.texts = &texts;

@@ -46,9 +46,7 @@ bool StartsRunWithTransition(GameObject& page) {
 
 }  // namespace
 
-HeroController* PageMainGame::Hero() const {
-    return Modules::mainCharacter != nullptr ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
-}
+HeroController* PageMainGame::Hero() const { return HeroController::Main(); }
 
 void PageMainGame::ClickPlayGame(bool playAudio) {
     if (Modules::statusGame != StatusGame::menu || mesAniStart) return;

@@ -52,7 +52,8 @@ void PanelShowUseItem::Start() {
     // The item is set after the copy is made, so the entry is renewed with it here.
     ItemPanels::Add(this, codeItemNow);
     Push(gameObject());
-    ResetTime(timeUseItem);
+    // A panel its maker has timed already may have been closed in the same frame; it must not count anew.
+    if (totalTime == 0) ResetTime(timeUseItem);
     if (Transform* bar = transform().Find("RunTime")) imgProgressBar = bar->gameObject().GetComponent<UiImage>();
 }
 

@@ -1,0 +1,127 @@
+#include "runner/HeroPowerUps.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Modules.h"
+#include "core/SceneWidgets.h"
+#include "platform/device/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Instantiate.h"
+#include "platform/ui/UiImage.h"
+#include "runner/HeroController.h"
+#include "frontend/pages/PanelShowUseItem.h"
+
+namespace qv {
+
+namespace {
+std::vector<int> UsedSlots() {
+    std::vector<int> used;
+    if (Modules::containMesItems == nullptr) return used;
+    for (const auto& child : Modules::containMesItems->children()) {
+        if (auto* panel = child->GetComponent<PanelShowUseItem>(); panel != nullptr && !child->destroyPending())
+            used.push_back(panel->numberSlot);
+    }
+    std::sort(used.begin(), used.end());
+    return used;
+}
+}  // namespace
+
+void HeroPowerUps::RemoveJumperItem(HeroController& hero, bool playEffects) { hero.RemoveJumperItem(playEffects); }
+
+void HeroPowerUps::RemoveRocketItem(HeroController& hero, bool playEffects) { hero.RemoveRocketItem(playEffects); }
+
+void HeroPowerUps::RemoveCableItem(HeroController& hero, bool playEffects) { hero.RemoveCableItem(playEffects); }
+
+PanelShowUseItem* HeroPowerUps::FindPanel(TypeItems item) {
+    if (Modules::containMesItems == nullptr) return nullptr;
+    for (const auto& child : Modules::containMesItems->children()) {
+        if (child->destroyPending()) continue;
+        auto* panel = child->GetComponent<PanelShowUseItem>();
+        if (panel != nullptr && panel->codeItemNow == item) return panel;
+    }
+    return nullptr;
+}
+
+bool HeroPowerUps::IsItemPanelShown(TypeItems item) { return FindPanel(item) != nullptr; }
+
+int HeroPowerUps::ChooseSlot() {
+    // The item bar takes slot 0 while the player owns a consumable to fire.
+    const bool itemBar = Modules::totalHeadStart >= 1 || Modules::totalScoreBooster >= 1;
+    const int first = itemBar ? 1 : 0;
+    const std::vector<int> used = UsedSlots();
+    if (used.empty()) return first;
+    for (int k = 0; k <= used.back() + 2; ++k) {
+        if (itemBar && k % 2 == 0) continue;
+        if (!std::binary_search(used.begin(), used.end(), k)) return k;
+    }
+    return first;
+}
+
+GameObject& HeroPowerUps::CreatePanel(int slot) {
+    GameObject* templatePanel = slot % 2 == 0 ? Modules::panelShowEatItemsLeft : Modules::panelShowEatItemsRight;
+    Transform* parent = &Modules::containMesItems->transform();
+    if (templatePanel == nullptr) return GameObject::Create("PanelShowUseItem", parent);
+    GameObject& panel = Instantiate(*templatePanel, parent);
+    panel.SetActive(true);
+    return panel;
+}
+
+void HeroPowerUps::FillPanel(GameObject& panel, TypeItems item, std::string_view icon) {
+    if (Transform* iconChild = panel.transform().Find("Icon")) {
+        if (auto* image = iconChild->gameObject().GetComponent<UiImage>()) image->sprite = std::string(icon);
+    }
+    if (Transform* bar = panel.transform().Find("RunTime")) {
+        if (auto* image = bar->gameObject().GetComponent<UiImage>()) image->fillAmount = 1;
+    }
+    const std::string number = item == TypeItems::hoverboard ? std::to_string(Modules::totalSkis - 1) : "";
+    SceneWidgets::SetChildText(panel, "Number", number);
+    panel.SendMessage("TriOpen");
+}
+
+void HeroPowerUps::SetPanelShowItem(TypeItems item, std::string_view icon) {
+    if (Modules::containMesItems == nullptr) {
+        static const bool told = (Log::Warning("power-ups: containMesItems is not set, so no power-up counts down"), true);
+        (void)told;
+        return;
+    }
+    if (PanelShowUseItem* running = FindPanel(item)) {
+        running->gameObject().SendMessage("TriOpen");
+        running->ResetTime(Modules::GetTimeItemUse(item));
+        return;
+    }
+    const int slot = ChooseSlot();
+    GameObject& panel = CreatePanel(slot);
+    auto& countdown = panel.AddComponent<PanelShowUseItem>();
+    countdown.numberSlot = slot;
+    countdown.codeItemNow = item;
+    // Timed at once, not at its first step: a panel closed in the same frame must not start counting anew.
+    countdown.ResetTime(Modules::GetTimeItemUse(item));
+    FillPanel(panel, item, icon);
+}
+
+void HeroPowerUps::RunBonusRoadTop(HeroController& hero) { hero.RunBonusRoadTop(); }
+
+void HeroPowerUps::SetDownBonusRoad(HeroController& hero, int typeAni) { hero.SetDownBonusRoad(typeAni); }
+
+void HeroPowerUps::RunFlyBalloon(HeroController& hero) { hero.RunFlyBalloon(); }
+
+void HeroPowerUps::FlyBalloon(HeroController& hero) { hero.FlyBalloon(); }
+
+void HeroPowerUps::RunFunctionItem(TypeItems item, float pointX, bool fired) {
+    if (HeroController* hero = HeroController::Main()) hero->RunFunctionItem(item, pointX, fired);
+}
+
+void HeroPowerUps::EndPanelItem(TypeItems item) {
+    HeroController* hero = HeroController::Main();
+    if (hero == nullptr) return;
+    switch (item) {
+        case TypeItems::sneaker: return hero->RemovePowerItem();
+        case TypeItems::magnet: return hero->RemoveMagnetItem(true);
+        case TypeItems::xpoint: return hero->RemoveXPointItem();
+        case TypeItems::hoverboard: return hero->RemoveSkisItem(true);
+        default: return;
+    }
+}
+
+}  // namespace qv

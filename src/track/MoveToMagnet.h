@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/loop/Behaviour.h"
+
+namespace qv {
+
+// Added to a coin while a magnet pulls it: the coin leaves the track, flies to its target and is counted
+// there, or is given back hidden when the target goes or the run ends.
+class MoveToMagnet final : public Behaviour {
+    QV_COMPONENT(MoveToMagnet)
+
+public:
+    GameObject* myMagnet = nullptr;
+    float speedMove = 0.1f;
+    float radiusEnd = 0.1f;
+    GameObject* oldParent = nullptr;
+
+    ~MoveToMagnet() override;
+    void VisitFields(FieldVisitor& v) override;
+    void Start() override;
+    void FixedUpdate() override;
+    void DestroyMe();
+
+    // Coins flying to target lose it (the target is about to be destroyed) and are given back next step.
+    static void LoseTarget(const GameObject& target);
+
+private:
+    void SetColliderEnabled(bool enabled);
+    void CountCoin();
+
+    bool givenBack_ = false;
+    static inline std::vector<MoveToMagnet*> live_;
+};
+
+}  // namespace qv

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/GameServices.h"
+#include "core/Modules.h"
+#include "frontend/pages/PanelShowUseItem.h"
+#include "online/DailyTasks.h"
+#include "runner/HeroFixture.h"
+#include "runner/HeroPowerUps.h"
+
+namespace qv::testing {
+namespace {
+
+// The hero on flat ground in play, with a countdown container for the power-ups' panels.
+class HeroItemsTest : public HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        AddGround();
+        Modules::containMesItems = &GameObject::Create("ContainMesItems");
+        StartRun();
+    }
+    PanelShowUseItem* Panel(TypeItems item) const { return HeroPowerUps::FindPanel(item); }
+    int PanelCount() const {
+        int count = 0;
+        for (const auto& child : Modules::containMesItems->children()) {
+            if (!child->destroyPending() && child->GetComponent<PanelShowUseItem>() != nullptr) ++count;
+        }
+        return count;
+    }
+    void Steps(int steps) {
+        for (int i = 0; i < steps; ++i) engine.Tick(Time::fixedDeltaTime);
+    }
+};
+
+struct DurationCase {
+    TypeItems item;
+    Vector2 base;
+    int& level;
+};
+
+TEST_F(HeroItemsTest, DurationsGrowThreeSecondsAnUpgradeLevel) {
+    const std::vector<DurationCase> cases{
+        {TypeItems::sneaker, {5, 10}, Modules::levelUpgradePower},  {TypeItems::magnet, {5, 10}, Modules::levelUpgradeMagnet},
+        {TypeItems::jetpack, {5, 10}, Modules::levelUpgradeRocket}, {TypeItems::xpoint, {5, 10}, Modules::levelUpgradeXPoint},
+        {TypeItems::hoverbike, {5, 10}, Modules::levelUpgradeCable}, {TypeItems::hoverboard, {10, 12}, Modules::levelUpgradeSkis},
+        {TypeItems::trampoline, {10, 12}, Modules::levelUpgradeSkis},
+    };
+    for (const DurationCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.item));
+        for (int level : {0, 10}) {
+            c.level = level;
+            const Vector2 range = Modules::GetTimeItemUse(c.item);
+            EXPECT_FLOAT_EQ(range.x, c.base.x + 3.0f * static_cast<float>(level));
+            EXPECT_FLOAT_EQ(range.y, c.base.y + 3.0f * static_cast<float>(level));
+        }
+        c.level = 0;
+    }
+    // A countdown draws whole seconds from its range, counted in physics steps.
+    PanelShowUseItem& panel = GameObject::Create("Panel").AddComponent<PanelShowUseItem>();
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        Random::InitState(seed);
+        panel.ResetTime({35, 40});
+        const int seconds = panel.totalTime / 50;
+        EXPECT_EQ(panel.totalTime, seconds * 50);
+        EXPECT_GE(seconds, 35);
+        EXPECT_LE(seconds, 40);
+    }
+}
+
+TEST_F(HeroItemsTest, TheMultiplierPickedUpAgainOnlyRestartsItsCountdown) {
+    hero->RunFunctionItem(TypeItems::xpoint, 0, false);
+    EXPECT_EQ(Modules::xPointPlayer, 2);
+    Steps(40);
+    ASSERT_NE(Panel(TypeItems::xpoint), nullptr);
+    EXPECT_GT(Panel(TypeItems::xpoint)->runTimeCool, 30);
+    hero->RunFunctionItem(TypeItems::xpoint, 0, false);
+    EXPECT_EQ(Modules::xPointPlayer, 2) << "not doubled again";
+    EXPECT_EQ(PanelCount(), 1);
+    EXPECT_EQ(Panel(TypeItems::xpoint)->runTimeCool, 0);
+}
+
+TEST_F(HeroItemsTest, BoostersThenTheMultiplierAndARevivalKeepsOnlyTheBoosters) {
+    hero->RunFunctionItem(TypeItems::scoreBooster, 0, true);
+    hero->RunFunctionItem(TypeItems::scoreBooster, 0, true);
+    EXPECT_EQ(Modules::xPointPlayer, 3);
+    hero->RunFunctionItem(TypeItems::xpoint, 0, false);
+    EXPECT_EQ(Modules::xPointPlayer, 6);
+    EXPECT_EQ(Modules::numberXpoint, 3);
+    hero->ResetItemUse();
+    Modules::RebornGame();
+    EXPECT_EQ(Modules::xPointPlayer, 3);
+    EXPECT_FALSE(Modules::useXPoint);
+    // Its end, had it run out, brings it back to the boosters' value as well.
+    hero->RunFunctionItem(TypeItems::xpoint, 0, false);
+    hero->RemoveXPointItem();
+    EXPECT_EQ(Modules::xPointPlayer, 3);
+}
+
+TEST_F(HeroItemsTest, AMagnetsCountdownStandsStillDuringAFlightWhileTheJetpacksRuns) {
+    hero->RunFunctionItem(TypeItems::magnet, 0, false);
+    Steps(10);
+    const int magnetBefore = Panel(TypeItems::magnet)->runTimeCool;
+    hero->RunFunctionItem(TypeItems::jetpack, 0, false);
+    Steps(25);
+    ASSERT_TRUE(Modules::useRocket);
+    EXPECT_EQ(Panel(TypeItems::magnet)->runTimeCool, magnetBefore);
+    EXPECT_GE(Panel(TypeItems::jetpack)->runTimeCool, 24);
+    EXPECT_EQ(Panel(TypeItems::magnet)->numberSlot, 0);
+    EXPECT_EQ(Panel(TypeItems::jetpack)->numberSlot, 1);
+}
+
+TEST_F(HeroItemsTest, TheJetpackEndsAtTheFallAfterItsCountdownAndTheHeroLands) {
+    Modules::timeUseRocket = {1, 1};
+    hero->RunFunctionItem(TypeItems::jetpack, 4.6f, false);
+    EXPECT_EQ(hero->numberLaneOld, 1) << "the hero takes the jetpack's lane";
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 2.0f);
+    Run(0.5f);
+    EXPECT_GT(Position().y, 5.0f);
+    const float ended = RunUntil([] { return !Modules::useRocket; }, 4.0f);
+    ASSERT_GE(ended, 0) << "the jetpack never ended";
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1.0f);
+    EXPECT_GE(RunUntil([&] { return Grounded(); }, 5.0f), 0);
+    EXPECT_EQ(Modules::GetChildObject(*heroObject, "Rocket"), nullptr);
+}
+
+TEST_F(HeroItemsTest, ATrampolineDuringTheJetpackEndsTheJetpackAndLaunches) {
+    hero->RunFunctionItem(TypeItems::jetpack, 0, false);
+    Run(0.3f);
+    hero->RunFunctionItem(TypeItems::trampoline, 0, false);
+    EXPECT_FALSE(Modules::useRocket);
+    EXPECT_TRUE(Modules::useJumper);
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1.5f);
+    Run(0.4f);
+    EXPECT_EQ(Panel(TypeItems::jetpack), nullptr);
+    EXPECT_GE(RunUntil([] { return !Modules::useJumper; }, 8.0f), 0);
+}
+
+TEST_F(HeroItemsTest, EnteringTheBonusRoadEndsEveryPowerUpWithoutACrash) {
+    Modules::useSkis = true;
+    hero->RunFunctionItem(TypeItems::magnet, 0, false);
+    hero->RunFunctionItem(TypeItems::sneaker, 0, false);
+    hero->RunFunctionItem(TypeItems::xpoint, 0, false);
+    hero->RunFunctionItem(TypeItems::roadBonus, 0, false);
+    EXPECT_FALSE(Modules::useSkis || Modules::useMagnet || Modules::usePower || Modules::useXPoint);
+    EXPECT_EQ(Modules::xPointPlayer, 1);
+    EXPECT_TRUE(Modules::useBonus);
+    EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect);
+    Run(0.4f);
+    EXPECT_EQ(PanelCount(), 0);
+}
+
+TEST_F(HeroItemsTest, TheRewardBoxPaysOnlyOnTheBonusRoad) {
+    DailyTasks rewards;
+    Services().runGoals = &rewards;
+    const int before = Modules::totalKey + Modules::totalSkis + Modules::totalHeadStart + Modules::totalScoreBooster;
+    hero->RunFunctionItem(TypeItems::boxBonus, 0, false);
+    EXPECT_EQ(Modules::totalKey + Modules::totalSkis + Modules::totalHeadStart + Modules::totalScoreBooster, before);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    Modules::useBonus = true;
+    hero->RunFunctionItem(TypeItems::boxBonus, 0, false);
+    EXPECT_GT(Modules::totalKey + Modules::totalSkis + Modules::totalHeadStart + Modules::totalScoreBooster, before);
+    EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect) << "the road ends";
+}
+
+TEST_F(HeroItemsTest, WithAConsumableOwnedTheFirstPanelTakesTheRightColumn) {
+    Modules::totalHeadStart = 1;
+    hero->RunFunctionItem(TypeItems::magnet, 0, false);
+    hero->RunFunctionItem(TypeItems::sneaker, 0, false);
+    EXPECT_EQ(Panel(TypeItems::magnet)->numberSlot, 1);
+    EXPECT_EQ(Panel(TypeItems::sneaker)->numberSlot, 3);
+}
+
+TEST_F(HeroItemsTest, TheHoverboardIsWornAndItsCountdownRemovesIt) {
+    Modules::timeUseSkis = {1, 1};
+    Modules::totalSkis = 2;
+    hero->UseSkis();
+    EXPECT_TRUE(Modules::useSkis);
+    EXPECT_EQ(Modules::totalSkis, 1);
+    EXPECT_NE(Modules::GetChildObject(*heroObject, "Skis"), nullptr);
+    EXPECT_GE(RunUntil([] { return !Modules::useSkis; }, 2.0f), 0);
+    Steps(1);
+    EXPECT_EQ(Modules::GetChildObject(*heroObject, "Skis"), nullptr);
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -4,6 +4,7 @@
 
 #include "core/Modules.h"
 #include "frontend/texts/AllLanguages.h"
+#include "online/TimedPanel.h"
 #include "platform/anim/Animator.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
@@ -12,6 +13,9 @@
 namespace qv {
 
 namespace {
+// How long a banner without its own animation stays.
+constexpr float kShownSeconds = 2.0f;
+
 struct BannerLines {
     Color color;
     std::string_view top;
@@ -53,6 +57,7 @@ void BonusRoadBanner::ShowMessageBonusRoad(int typeMessage) {
         SetLine(*labels[1], lines, lines.bottom);
     }
     if (auto* animator = banner->GetComponent<Animator>()) animator->Play("TextEffectBonusRoadRun");
+    else if (auto* timed = banner->GetComponent<TimedPanel>()) timed->ShowForSeconds(kShownSeconds);
     Modules::oldTypeMessage = typeMessage;
 }
 

@@ -13,16 +13,22 @@
 #include "frontend/dialogs/DialogsDump.h"
 #include "frontend/dialogs/MessageBonusFirst.h"
 #include "frontend/dialogs/MessageBuyKeys.h"
+#include "frontend/pages/BuyItemController.h"
+#include "frontend/pages/ButtonBuyItem.h"
 #include "frontend/pages/ButtonItemBuy.h"
+#include "frontend/pages/ButtonUpgradesItem.h"
 #include "frontend/pages/CheckActiveMain.h"
 #include "frontend/pages/ItemBar.h"
 #include "frontend/pages/PageAchievement.h"
 #include "frontend/pages/PageHighScore.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/pages/PagePreview.h"
+#include "frontend/pages/PageShopItems.h"
 #include "frontend/pages/PanelShowUseItem.h"
+#include "frontend/pages/ShopPreview.h"
 #include "frontend/pages/TextLoading.h"
 #include "frontend/pages/UpdateCountTime.h"
+#include "frontend/pages/UpgradesController.h"
 #include "frontend/startup/DebugController.h"
 #include "frontend/startup/ListResourcesGame.h"
 #include "frontend/startup/LoadController.h"
@@ -79,6 +85,12 @@ void RegisterComponents() {
     ComponentRegistry::Add<TextLoading>(kOwner);
     ComponentRegistry::Add<EffectUpScore>(kOwner);
     ComponentRegistry::Add<PagePreview>(kOwner);
+    ComponentRegistry::Add<PageShopItems>(kOwner);
+    ComponentRegistry::Add<BuyItemController>(kOwner);
+    ComponentRegistry::Add<ButtonBuyItem>(kOwner);
+    ComponentRegistry::Add<UpgradesController>(kOwner);
+    ComponentRegistry::Add<ButtonUpgradesItem>(kOwner);
+    ComponentRegistry::Add<ShopPreview>(kOwner);
     ComponentRegistry::Add<LoadListEnemy>(kOwner);
     ComponentRegistry::Add<TimedPanel>(kOwner);
     ComponentRegistry::Add<MissionsController>(kOwner);

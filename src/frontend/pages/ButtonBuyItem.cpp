@@ -31,7 +31,8 @@ OperationTable ButtonBuyItem::DeclareOperations() {
     });
 }
 
-void ButtonBuyItem::Start() {
+// On waking rather than at the first update: a press in the frame the page opens reads the price label.
+void ButtonBuyItem::Awake() {
     if (textNote != nullptr) originColorNote = textNote->color;
     const ShopCatalog* catalog = ShopCatalog::Shared();
     if (catalog == nullptr || textCost == nullptr) return;

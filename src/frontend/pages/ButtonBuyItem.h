@@ -27,7 +27,7 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
     static OperationTable DeclareOperations();
-    void Start() override;
+    void Awake() override;
 
     void ButtonClick();
     void ReturnValueTotal();

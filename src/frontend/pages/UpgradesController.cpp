@@ -26,11 +26,9 @@ OperationTable UpgradesController::DeclareOperations() {
     return OperationTable::Of<UpgradesController>({{"LoadDataNow", &UpgradesController::LoadDataNow}});
 }
 
+// On waking rather than at the first update: a press in the frame the tab opens reads the price label.
 void UpgradesController::Awake() {
     if (const ShopCatalog* catalog = ShopCatalog::Shared()) maxCost = catalog->maxCost;
-}
-
-void UpgradesController::Start() {
     LoadDataNow();
     if (textNote != nullptr) textNote->gameObject().SetActive(false);
 }

@@ -23,7 +23,6 @@ public:
     void VisitFields(FieldVisitor& v) override;
     static OperationTable DeclareOperations();
     void Awake() override;
-    void Start() override;
 
     void LoadDataNow();
 

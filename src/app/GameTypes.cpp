@@ -21,7 +21,10 @@
 #include "frontend/dialogs/MessageSetting.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/dialogs/RewardedVideoCall.h"
+#include "frontend/pages/ButtonBuyItem.h"
 #include "frontend/pages/ButtonItemBuy.h"
+#include "frontend/pages/ButtonUpgradesItem.h"
+#include "frontend/pages/BuyItemController.h"
 #include "frontend/pages/CheckActiveMain.h"
 #include "frontend/pages/ItemBar.h"
 #include "frontend/pages/ItemBonusInformation.h"
@@ -30,9 +33,12 @@
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/pages/PageOpenMysteryBox.h"
 #include "frontend/pages/PagePreview.h"
+#include "frontend/pages/PageShopItems.h"
 #include "frontend/pages/PanelShowUseItem.h"
+#include "frontend/pages/ShopPreview.h"
 #include "frontend/pages/TextLoading.h"
 #include "frontend/pages/UpdateCountTime.h"
+#include "frontend/pages/UpgradesController.h"
 #include "frontend/startup/DebugController.h"
 #include "frontend/startup/ListResourcesGame.h"
 #include "frontend/startup/LoadController.h"
@@ -55,8 +61,8 @@
 #include "runner/HeroScriptCommands.h"
 #include "runner/HeroSpawner.h"
 #include "runner/MessageSaveMe.h"
-#include "runner/PowerUpScriptCommands.h"
 #include "runner/PowerUpReferences.h"
+#include "runner/PowerUpScriptCommands.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 #include "track/BonusRoadDown.h"
@@ -110,6 +116,12 @@ void RegisterComponents() {
     ComponentRegistry::Add<TextLoading>(kOwner);
     ComponentRegistry::Add<EffectUpScore>(kOwner);
     ComponentRegistry::Add<PagePreview>(kOwner);
+    ComponentRegistry::Add<PageShopItems>(kOwner);
+    ComponentRegistry::Add<BuyItemController>(kOwner);
+    ComponentRegistry::Add<ButtonBuyItem>(kOwner);
+    ComponentRegistry::Add<UpgradesController>(kOwner);
+    ComponentRegistry::Add<ButtonUpgradesItem>(kOwner);
+    ComponentRegistry::Add<ShopPreview>(kOwner);
     ComponentRegistry::Add<LoadListEnemy>(kOwner);
     ComponentRegistry::Add<TimedPanel>(kOwner);
     ComponentRegistry::Add<MissionsController>(kOwner);

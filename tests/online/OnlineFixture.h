@@ -46,11 +46,13 @@ protected:
     }
     // Ticks until the condition holds or the seconds of game time run out; each frame also takes a little real
     // time, so the loopback replies arrive within a few frames as they would in play.
+    // Game time follows the wall clock, so the service's replies meet the game's timeouts as they would in
+    // play, however busy the machine.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 5) {
         for (float t = 0; t < seconds; t += 0.02f) {
             if (condition()) return true;
             engine.Tick(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return condition();
     }

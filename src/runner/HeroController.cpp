@@ -86,6 +86,13 @@ void HeroController::VisitFields(FieldVisitor& v) {
     v("mesAniRunNow", mesAniRunNow);
     v("typeAniRun", typeAniRun);
     v("skisHide", skisHide);
+    v("idHero", idHero);
+    v("codeBody", codeBody);
+    v("costHero", costHero);
+    v("noteHero", noteHero);
+    v("iconSale", iconSale);
+    v("mySkis", mySkis);
+    v("listObjectHide", listObjectHide);
     for (auto [name, clip] : {std::pair{"aniRunNormal", &aniRunNormal},
                               {"aniRunMagnet", &aniRunMagnet},
                               {"aniRunSkis", &aniRunSkis},

@@ -52,6 +52,16 @@ public:
     GameObject* pointCheckRay = nullptr;
     GameObject* myCollider = nullptr;
 
+    // Catalog entry (the hero page): code, body type for worn-item records, price, profile, badge sprite.
+    std::string idHero = "001";
+    std::string codeBody = "N01";
+    float costHero = 10000;
+    int noteHero = 0;
+    std::string iconSale;
+    // The board template this hero rides, and the parts hidden while it is shown riding on a page.
+    GameObject* mySkis = nullptr;
+    std::vector<GameObject*> listObjectHide;
+
     // Captured from myCollider when the hero is created.
     float originScaleY = 1.0f;
     float originScaleX = 1.0f;

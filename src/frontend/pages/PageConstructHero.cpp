@@ -73,6 +73,7 @@ void PageConstructHero::VisitFields(FieldVisitor& v) {
     v("scaleShowHero", scaleShowHero);
     v("pointShowSkis", pointShowSkis);
     v("scaleShowSkis", scaleShowSkis);
+    v("angleShowSkis", angleShowSkis);
     v("pointShowThumHero", pointShowThumHero);
     v("scaleShowThumHero", scaleShowThumHero);
     v("pointShowThumSkis", pointShowThumSkis);
@@ -200,7 +201,7 @@ void PageConstructHero::LoadSkisChoose() {
     if (Modules::containHeroConstruct != nullptr) shown.SetParent(&Modules::containHeroConstruct->transform(), false);
     shown.SetLocalPosition(pointShowSkis);
     shown.SetLocalScale(scaleShowSkis);
-    shown.SetLocalEulerAngles(kFacingViewer);
+    shown.SetLocalEulerAngles(angleShowSkis);
     auto& hero = *heroChooseShow->GetComponent<HeroController>();
     hero.mySkis = &board;
     hero.SetupShowMenu(2);

@@ -44,6 +44,7 @@ public:
     Vector3 scaleShowHero{1, 1, 1};
     Vector3 pointShowSkis;
     Vector3 scaleShowSkis{1, 1, 1};
+    Vector3 angleShowSkis{0, 180, 0};  // a three-quarter view shows the board's length
     Vector3 pointShowThumHero;
     Vector3 scaleShowThumHero{1, 1, 1};
     Vector3 pointShowThumSkis;

@@ -29,7 +29,12 @@
 #include "frontend/pages/ItemBar.h"
 #include "frontend/pages/ItemBonusInformation.h"
 #include "frontend/pages/PageAchievement.h"
+#include "frontend/pages/ChangeImageClick.h"
+#include "frontend/pages/ListCharacterUse.h"
+#include "frontend/pages/PageConstructHero.h"
+#include "frontend/pages/PageHeroPreview.h"
 #include "frontend/pages/PageHighScore.h"
+#include "frontend/pages/SkisController.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/pages/PageOpenMysteryBox.h"
 #include "frontend/pages/PagePreview.h"
@@ -113,6 +118,11 @@ void RegisterComponents() {
     ComponentRegistry::Add<CameraController>(kOwner);
     ComponentRegistry::Add<PageAchievement>(kOwner);
     ComponentRegistry::Add<PageHighScore>(kOwner);
+    ComponentRegistry::Add<PageConstructHero>(kOwner);
+    ComponentRegistry::Add<PageHeroPreview>(kOwner);
+    ComponentRegistry::Add<ChangeImageClick>(kOwner);
+    ComponentRegistry::Add<ListCharacterUse>(kOwner);
+    ComponentRegistry::Add<SkisController>(kOwner);
     ComponentRegistry::Add<TextLoading>(kOwner);
     ComponentRegistry::Add<EffectUpScore>(kOwner);
     ComponentRegistry::Add<PagePreview>(kOwner);

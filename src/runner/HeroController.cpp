@@ -86,7 +86,13 @@ void HeroController::VisitFields(FieldVisitor& v) {
     v("mesAniRunNow", mesAniRunNow);
     v("typeAniRun", typeAniRun);
     v("skisHide", skisHide);
+    v("idHero", idHero);
+    v("codeBody", codeBody);
+    v("costHero", costHero);
+    v("noteHero", noteHero);
+    v("iconSale", iconSale);
     v("mySkis", mySkis);
+    v("listObjectHide", listObjectHide);
     v("skisNow", skisNow);
     v("myHotAirBalloon", myHotAirBalloon);
     v("balloonHeight", balloonHeight);

@@ -54,6 +54,16 @@ public:
     GameObject* pointCheckRay = nullptr;
     GameObject* myCollider = nullptr;
 
+    // Catalog entry (the hero page): code, body type for worn-item records, price, profile, badge sprite.
+    std::string idHero = "001";
+    std::string codeBody = "N01";
+    float costHero = 10000;
+    int noteHero = 0;
+    std::string iconSale;
+    // The board template this hero rides, and the parts hidden while it is shown riding on a page.
+    GameObject* mySkis = nullptr;
+    std::vector<GameObject*> listObjectHide;
+
     // Captured from myCollider when the hero is created.
     float originScaleY = 1.0f;
     float originScaleX = 1.0f;
@@ -99,8 +109,7 @@ public:
     TypeAniRun typeAniRun = TypeAniRun::runNormal;
     GameObject* skisHide = nullptr;
 
-    // Power-ups: the hero's own board, the balloon ride, the bonus road and the challenge letter last touched.
-    GameObject* mySkis = nullptr;
+    // Power-ups: the board ridden now, the balloon ride, the bonus road and the challenge letter last touched.
     GameObject* skisNow = nullptr;
     GameObject* myHotAirBalloon = nullptr;
     float balloonHeight = 14.0f;

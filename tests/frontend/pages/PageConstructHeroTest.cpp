@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/characters/CharacterRig.h"
+#include "core/HubState.h"
+#include "core/Modules.h"
+#include "data/SavedProgress.h"
+#include "frontend/pages/PageConstructHero.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/device/DeviceIdentity.h"
+#include "platform/loop/Engine.h"
+#include "platform/object/Assets.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneData.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
+#include "runner/HeroController.h"
+#include "runner/HeroTemplates.h"
+#include "support/TestServices.h"
+
+namespace qv::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 50.0f;
+
+// The hero page of the preview scene, opened with the catalogs of assets/.
+class PageConstructHeroTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HubState::Restore();
+        InstallTestServices();
+        Prefs::Use(KeyValueStore::OpenInMemory());
+        DeviceIdentity::SetMachineIdOverride("hero-page-test-machine");
+        SavedProgress::LoadDataSave();  // as the loading scene does: a new player
+        Assets::SetRoot(QV_TEST_ASSETS);
+        engine.SetSceneBuilder(SceneData::LoadScene);
+        ASSERT_TRUE(engine.LoadSceneNow("HeroPreview"));
+        Run(0.5f);
+        GameObject* camera = engine.activeScene().FindByPath("containHeroConstruct/MainCamera");
+        ASSERT_NE(camera, nullptr);
+        page = camera->GetComponent<PageConstructHero>();
+        ASSERT_NE(page, nullptr);
+    }
+    void TearDown() override {
+        Prefs::Close();
+        DeviceIdentity::SetMachineIdOverride(std::nullopt);
+        HubState::Restore();
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) engine.Tick(kFrame);
+    }
+    static bool Has(const std::vector<std::string>& codes, const std::string& code) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    }
+
+    Engine engine;
+    PageConstructHero* page = nullptr;
+};
+
+TEST_F(PageConstructHeroTest, OpensOnTheChosenCharacterWithEveryRow) {
+    EXPECT_EQ(page->textValueHero->text, "SELECTED");
+    EXPECT_EQ(page->contentHero->gameObject().children().size(), 7u);
+    EXPECT_EQ(page->indexChooseHero, 0);
+    EXPECT_NE(page->textNoteHero->text.find("Max"), std::string::npos);
+}
+
+struct Purchase {
+    const char* name;
+    bool board;
+    const char* code;
+    int price;
+    int coins;
+    bool bought;
+};
+
+class PageConstructHeroBuyTest : public PageConstructHeroTest, public ::testing::WithParamInterface<Purchase> {};
+
+TEST_P(PageConstructHeroBuyTest, BuysWithExactlyThePriceAndRefusesOneShort) {
+    const Purchase& c = GetParam();
+    Modules::totalCoin = c.coins;
+    if (c.board) {
+        page->ButtonBuySkisClick(false);
+        page->ButtonSkisClick(c.code);
+    } else {
+        page->ButtonHeroClick(c.code);
+    }
+    Label& label = c.board ? *page->textValueSkis : *page->textValueHero;
+    ASSERT_EQ(label.text, std::to_string(c.price));
+    c.board ? page->ButtonCoinSkisClick() : page->ButtonCoinHeroClick();
+    c.board ? page->ButtonCoinSkisClick() : page->ButtonCoinHeroClick();  // a second press must not pay twice
+
+    const std::string& use = c.board ? Modules::codeSkisUse : Modules::codeHeroUse;
+    const auto& unlocked = c.board ? Modules::listSkisUnlock : Modules::listHeroUnlock;
+    if (c.bought) {
+        EXPECT_EQ(Modules::totalCoin, c.coins - c.price);
+        EXPECT_EQ(label.text, "SELECTED");
+        EXPECT_EQ(use, c.code);
+        EXPECT_TRUE(Has(unlocked, c.code));
+        HubState::Restore();
+        SavedProgress::LoadDataSave();
+        EXPECT_EQ(Modules::totalCoin, c.coins - c.price);
+        EXPECT_EQ(c.board ? Modules::codeSkisUse : Modules::codeHeroUse, c.code);
+        EXPECT_TRUE(Has(c.board ? Modules::listSkisUnlock : Modules::listHeroUnlock, c.code));
+    } else {
+        EXPECT_EQ(label.text, "NOT ENOUGH");
+        EXPECT_EQ(Modules::totalCoin, c.coins);
+        EXPECT_EQ(use, "001");
+        EXPECT_FALSE(Has(unlocked, c.code));
+        Run(1.1f);
+        EXPECT_EQ(label.text, std::to_string(c.price));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogs, PageConstructHeroBuyTest,
+                         ::testing::Values(Purchase{"CharacterExact", false, "004", 12000, 12000, true},
+                                           Purchase{"CharacterOneShort", false, "004", 12000, 11999, false},
+                                           Purchase{"LockedCharacterNoCoins", false, "007", 15000, 0, false},
+                                           Purchase{"BoardExact", true, "003", 2500, 2500, true},
+                                           Purchase{"BoardOneShort", true, "003", 2500, 2499, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageConstructHeroTest, ChoosingAnUnlockedCharacterTakesNoCoinsAndTheRunCreatesIt) {
+    Modules::listHeroUnlock.push_back("005");
+    Modules::totalCoin = 100;
+    page->ButtonHeroClick("005");
+    EXPECT_EQ(page->textValueHero->text, "UNLOCKED");
+    page->ButtonCoinHeroClick();
+    EXPECT_EQ(Modules::totalCoin, 100);
+    EXPECT_EQ(Modules::codeHeroUse, "005");
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+    GameObject* run = HeroTemplates::Create(Modules::codeHeroUse);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->GetComponent<HeroController>()->idHero, "005");
+    GameObject::Destroy(run);
+}
+
+TEST_F(PageConstructHeroTest, TheBoardTabShowsTheHeroRidingTheBoardOnView) {
+    page->ButtonBuySkisClick(false);
+    page->ButtonSkisClick("008");
+    Run(0.3f);
+    EXPECT_EQ(page->contentSkis->gameObject().children().size(), 10u);
+    GameObject* worn = Modules::GetChildObject(*page->heroChooseShow, "Skis");
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(page->heroChooseShow->GetComponent<HeroController>()->mySkis, Modules::listSkisUse[7]);
+    EXPECT_EQ(page->textValueSkis->text, "15000");
+}
+
+class CharacterCatalogTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        HubState::Restore();
+        InstallTestServices();
+        Assets::SetRoot(QV_TEST_ASSETS);
+    }
+
+    Engine engine;
+};
+
+TEST_P(CharacterCatalogTest, BuildsAHeroOnTheSharedRigWithEveryClip) {
+    const std::string code = GetParam();
+    GameObject* hero = HeroTemplates::Create(code);
+    ASSERT_NE(hero, nullptr);
+    const auto& controller = *hero->GetComponent<HeroController>();
+    EXPECT_EQ(controller.idHero, code);
+    const Transform* model = hero->transform().Find("Model");
+    ASSERT_NE(model, nullptr);
+    for (const std::string& bone : CharacterRig::AnimatedBones()) EXPECT_NE(model->Find(bone), nullptr) << bone;
+    const ClipPlayer& player = *controller.aniHero;
+    for (const std::string* clip : {&controller.aniRunNormal, &controller.aniRunSkis, &controller.aniIdleMenu,
+                                    &controller.aniDieFront, &controller.aniDieCatch, &controller.aniLeftNormal}) {
+        ASSERT_FALSE(clip->empty());
+        EXPECT_NE(std::find(player.clips.begin(), player.clips.end(), *clip), player.clips.end()) << *clip;
+    }
+    for (const auto* clips : {&controller.aniJumpNormal, &controller.aniDownNormal}) EXPECT_FALSE(clips->empty());
+    GameObject::Destroy(hero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CharacterCatalogTest,
+                         ::testing::Values("001", "002", "003", "004", "005", "006", "007"));
+
+}  // namespace
+}  // namespace qv::testing

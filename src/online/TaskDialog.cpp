@@ -11,12 +11,6 @@
 namespace qv {
 
 namespace {
-void ShowText(Label* label, std::string_view key, const std::string& font) {
-    if (label == nullptr) return;
-    label->text = AllLanguages::Text(key);
-    label->font = font;
-}
-
 void SetShown(Label* label, bool shown) {
     if (label != nullptr) label->gameObject().SetActive(shown);
 }
@@ -69,11 +63,11 @@ void TaskDialog::UpdateLanguage() {
     const TaskKind kind = Kind();
     const std::string& fontA = AllLanguages::FontA();
     const std::string& fontB = AllLanguages::FontB();
-    ShowText(textTitle, kind.titleKey, fontA);
-    ShowText(textInfo, kind.infoKey, fontB);
-    ShowText(textNote, kind.noteKey, fontB);
-    ShowText(textNoContent, kind.noContentKey, fontA);
-    ShowText(textApplyCancel, kind.dataUse.empty() ? "menuApply" : "menuCancel", fontA);
+    AllLanguages::Show(textTitle, kind.titleKey, fontA);
+    AllLanguages::Show(textInfo, kind.infoKey, fontB);
+    AllLanguages::Show(textNote, kind.noteKey, fontB);
+    AllLanguages::Show(textNoContent, kind.noContentKey, fontA);
+    AllLanguages::Show(textApplyCancel, kind.dataUse.empty() ? "menuApply" : "menuCancel", fontA);
 }
 
 void TaskDialog::ButtonApplyCancelClick() {

@@ -19,11 +19,6 @@ namespace qv {
 namespace {
 constexpr float kUpdateSeconds = 1.0f;
 
-void Show(Label* label, std::string_view key, const std::string& font) {
-    if (label == nullptr) return;
-    label->text = AllLanguages::Text(key);
-    label->font = font;
-}
 }  // namespace
 
 void CooldownReward::VisitFields(FieldVisitor& v) {
@@ -49,8 +44,8 @@ OperationTable CooldownReward::DeclareOperations() {
 void CooldownReward::Awake() { secondsCooldown = RewardSettings::Get().CooldownOf(reward_.storedTime); }
 
 void CooldownReward::ShowMessageBox() {
-    Show(textTitle, reward_.titleKey, AllLanguages::FontA());
-    Show(textInfo, reward_.infoKey, AllLanguages::FontB());
+    AllLanguages::Show(textTitle, reward_.titleKey, AllLanguages::FontA());
+    AllLanguages::Show(textInfo, reward_.infoKey, AllLanguages::FontB());
     ShowStatus(runProgress != nullptr && runProgress->fillAmount >= 1);
     UpdateTime();
     CancelInvoke("UpdateTime");
@@ -58,7 +53,7 @@ void CooldownReward::ShowMessageBox() {
 }
 
 void CooldownReward::ShowStatus(bool ready) {
-    Show(textStatus, ready ? "menuClickView" : "menuPleaseWait", AllLanguages::FontA());
+    AllLanguages::Show(textStatus, ready ? "menuClickView" : "menuPleaseWait", AllLanguages::FontA());
 }
 
 void CooldownReward::UpdateTime() {

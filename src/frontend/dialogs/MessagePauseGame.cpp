@@ -14,14 +14,6 @@
 
 namespace qv {
 
-namespace {
-void ShowKey(Label* label, std::string_view key) {
-    if (label == nullptr) return;
-    label->text = AllLanguages::Text(key);
-    label->font = AllLanguages::FontA();
-}
-}  // namespace
-
 void MessagePauseGame::VisitFields(FieldVisitor& v) {
     v("countTimeResume", countTimeResume);
     v("effectCount", effectCount);
@@ -52,9 +44,9 @@ void MessagePauseGame::ShowMessageBox() {
 }
 
 void MessagePauseGame::UpdateLanguages() {
-    ShowKey(textSetting, "playSetting");
-    ShowKey(textGoHome, "playGoHome");
-    ShowKey(textButUpVideo, "menuUpVideo");
+    AllLanguages::Show(textSetting, "playSetting");
+    AllLanguages::Show(textGoHome, "playGoHome");
+    AllLanguages::Show(textButUpVideo, "menuUpVideo");
 }
 
 void MessagePauseGame::ButtonCloseClick() {

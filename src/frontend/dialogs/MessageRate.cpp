@@ -12,14 +12,6 @@
 
 namespace qv {
 
-namespace {
-void Show(Label* label, std::string_view key, const std::string& font) {
-    if (label == nullptr) return;
-    label->text = AllLanguages::Text(key);
-    label->font = font;
-}
-}  // namespace
-
 void MessageRate::VisitFields(FieldVisitor& v) {
     v("textTitle", textTitle);
     v("textNote", textNote);
@@ -35,9 +27,9 @@ OperationTable MessageRate::DeclareOperations() {
 }
 
 void MessageRate::StartShowMessage() {
-    Show(textTitle, "menuRate", AllLanguages::FontA());
-    Show(textNote, "menuNoteRate", AllLanguages::FontB());
-    Show(textButton, "menuButtonRate", AllLanguages::FontA());
+    AllLanguages::Show(textTitle, "menuRate", AllLanguages::FontA());
+    AllLanguages::Show(textNote, "menuNoteRate", AllLanguages::FontB());
+    AllLanguages::Show(textButton, "menuButtonRate", AllLanguages::FontA());
 }
 
 void MessageRate::ButtonCloseClick() {

@@ -27,12 +27,6 @@ constexpr int kEffectsHigh = 0;
 constexpr int kEffectsMedium = 1;
 constexpr int kEffectsLow = 2;
 
-void ShowKey(Label* label, std::string_view key) {
-    if (label == nullptr) return;
-    label->text = AllLanguages::Text(key);
-    label->font = AllLanguages::FontA();
-}
-
 std::string_view OnOff(bool on) { return on ? "menuOn" : "menuOff"; }
 
 std::string_view EffectLevelKey(int level) {
@@ -99,17 +93,17 @@ void MessageSetting::Update() {
 void MessageSetting::StartShowMessage() {
     const std::size_t column = AllLanguages::Column();
     if (iconFlag != nullptr && column < AllLanguages::listIconLang.size()) iconFlag->sprite = AllLanguages::listIconLang[column];
-    ShowKey(textTitle, "menuSetting");
-    ShowKey(textLanguage, "menuLanguage");
-    ShowKey(textBGMusic, "menuBGMusic");
-    ShowKey(textAGMusic, "menuActionSound");
-    ShowKey(textLevelEffect, "menuLevelEffect");
-    ShowKey(textSkyEffect, "menuSkyEffect");
-    ShowKey(textSensitivity, "menuSensitivity");
-    ShowKey(textCompetitor, "menuCompititor");
-    ShowKey(textCurvedWorld, "menuCurvedWorld");
-    ShowKey(textButtonPrivacyPolicy, "menuPrivacyPolicy");
-    ShowKey(textButtonQuitGame, "menuQuitGame");
+    AllLanguages::Show(textTitle, "menuSetting");
+    AllLanguages::Show(textLanguage, "menuLanguage");
+    AllLanguages::Show(textBGMusic, "menuBGMusic");
+    AllLanguages::Show(textAGMusic, "menuActionSound");
+    AllLanguages::Show(textLevelEffect, "menuLevelEffect");
+    AllLanguages::Show(textSkyEffect, "menuSkyEffect");
+    AllLanguages::Show(textSensitivity, "menuSensitivity");
+    AllLanguages::Show(textCompetitor, "menuCompititor");
+    AllLanguages::Show(textCurvedWorld, "menuCurvedWorld");
+    AllLanguages::Show(textButtonPrivacyPolicy, "menuPrivacyPolicy");
+    AllLanguages::Show(textButtonQuitGame, "menuQuitGame");
     ShowValues();
     if (sliderSensitivity != nullptr) sliderSensitivity->SetValue(static_cast<float>(Modules::valueSensitivity) / 100.0f);
 }
@@ -119,12 +113,12 @@ void MessageSetting::ShowValues() {
         valueLanguage->text = std::string(AllLanguages::listLangShort[AllLanguages::Column()]);
         valueLanguage->font = AllLanguages::FontA();
     }
-    ShowKey(valueVolumeBG, OnOff(Modules::volumeBackground == 1));
-    ShowKey(valueVolumeAT, OnOff(Modules::volumeAction == 1));
-    ShowKey(valueReducedEffect, EffectLevelKey(Modules::reducedEffect));
-    ShowKey(valueSkyEffect, OnOff(Modules::skyEffect == 1));
-    ShowKey(valueCountryEnemy, Modules::countryEnemy == 1 ? "menuCountry" : "menuFriend");
-    ShowKey(valueCurvedWorld, OnOff(Modules::curvedWorld == 1));
+    AllLanguages::Show(valueVolumeBG, OnOff(Modules::volumeBackground == 1));
+    AllLanguages::Show(valueVolumeAT, OnOff(Modules::volumeAction == 1));
+    AllLanguages::Show(valueReducedEffect, EffectLevelKey(Modules::reducedEffect));
+    AllLanguages::Show(valueSkyEffect, OnOff(Modules::skyEffect == 1));
+    AllLanguages::Show(valueCountryEnemy, Modules::countryEnemy == 1 ? "menuCountry" : "menuFriend");
+    AllLanguages::Show(valueCurvedWorld, OnOff(Modules::curvedWorld == 1));
 }
 
 void MessageSetting::Changed() {

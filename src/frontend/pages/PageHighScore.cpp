@@ -81,9 +81,7 @@ void PageHighScore::MovePageOver() {
 void PageHighScore::ChangeAllLanguage() {
     const std::string& font = AllLanguages::FontA();
     for (auto [label, key] : {std::pair{textTitleHighScore, "otherNewHighScore"}, {textTapToContinue, "otherTapContinue"}}) {
-        if (label == nullptr) continue;
-        label->text = AllLanguages::Text(key);
-        label->font = font;
+        AllLanguages::Show(label, key, font);
     }
 }
 

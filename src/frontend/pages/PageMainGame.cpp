@@ -15,16 +15,6 @@
 
 namespace qv {
 
-namespace {
-
-void ShowText(Label* label, std::string_view key, const std::string& font) {
-    if (label == nullptr) return;
-    label->text = AllLanguages::Text(key);
-    label->font = font;
-}
-
-}  // namespace
-
 void PageMainGame::VisitFields(FieldVisitor& v) {
     v("containMainGame", containMainGame);
     v("containHeroConstruct", containHeroConstruct);
@@ -249,9 +239,9 @@ void PageMainGame::ChangeAllLanguage() {
         {textFindOpponents, "menuFindOpponents"}, {textTitleBonusFirst, "playBonusTitle"},
         {textButtonBonusFirst, "playBonusButton"},
     };
-    for (const auto& [label, key] : labelsA) ShowText(label, key, fontA);
-    ShowText(textContentBonusFirst, "playBonusContent", fontB);
-    ShowText(textNoteGetFree, "menuGetFree", fontB);
+    for (const auto& [label, key] : labelsA) AllLanguages::Show(label, key, fontA);
+    AllLanguages::Show(textContentBonusFirst, "playBonusContent", fontB);
+    AllLanguages::Show(textNoteGetFree, "menuGetFree", fontB);
     if (textNeedKeys != nullptr) textNeedKeys->font = fontA;
     if (panelGameGuide != nullptr) {
         if (Transform* guide = panelGameGuide->transform().Find("TextGuide")) {

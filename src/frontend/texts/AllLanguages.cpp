@@ -9,6 +9,7 @@
 #include "platform/device/Log.h"
 #include "platform/object/Assets.h"
 #include "platform/ui/FontLibrary.h"
+#include "platform/ui/Label.h"
 
 namespace qv {
 
@@ -170,6 +171,12 @@ const std::string& AllLanguages::FontB() { return FontOf(listFontLangB, FontRole
 std::string AllLanguages::FontAOf(std::size_t column) {
     if (column < listFontLangA.size()) return listFontLangA[column];
     return FontLibrary::ChainName(listLangShort[std::min(column, kColumns - 1)], FontRole::title);
+}
+
+void AllLanguages::Show(Label* label, std::string_view key, const std::string& font) {
+    if (label == nullptr) return;
+    label->text = Text(key);
+    label->font = font;
 }
 
 // A font list shorter than the table (a scene's fault) falls back to the language's own chain.

@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class Label;
 enum class FontRole;
 
 // The interface texts: every key holds one text per language column, in the fixed column order of
@@ -54,6 +55,9 @@ public:
     // Font A and B of the current column.
     static const std::string& FontA();
     static const std::string& FontB();
+    // Writes the key's text in the given font (font A when none is given); skipped when the label is absent.
+    static void Show(Label* label, std::string_view key, const std::string& font);
+    static void Show(Label* label, std::string_view key) { Show(label, key, FontA()); }
     // Font A of any column: the language list draws each language's name in its own font.
     static std::string FontAOf(std::size_t column);
 

@@ -31,6 +31,7 @@
 #include "frontend/pages/PageOpenMysteryBox.h"
 #include "frontend/pages/PagePreview.h"
 #include "frontend/pages/PanelShowUseItem.h"
+#include "frontend/pages/ResultsDump.h"
 #include "frontend/pages/TextLoading.h"
 #include "frontend/pages/UpdateCountTime.h"
 #include "frontend/startup/DebugController.h"
@@ -137,6 +138,7 @@ void RegisterGameTypes() {
     TrackCommands::Add(kOwner);
     TrackDump::Add(kOwner);
     DialogsDump::Add(kOwner);
+    ResultsDump::Add(kOwner);
     ProceduralMeshes::AddToLibrary(kOwner);
 }
 

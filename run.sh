@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Builds Quorvex and plays it: a window when there is a display, a headless demo otherwise.
+# Builds Quorvex and plays it: a window when there is a display, a headless demo otherwise. A local
+# quorvex-service on a free loopback port serves the game's boards, missions and challenges while it runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 
 BUILD_DIR=${QV_RUN_BUILD_DIR:-build/release}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target quorvex
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target quorvex quorvex-service
 
 GAME="$BUILD_DIR/bin/quorvex"
+OUT=${QV_DEMO_DIR:-demo}
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$GAME" "$@"
+  DATA_DIR=${XDG_DATA_HOME:-$HOME/.local/share}/quorvex
+else
+  DATA_DIR=$OUT
 fi
 
-OUT=${QV_DEMO_DIR:-demo}
+# A service named by QV_SERVICE_URL is used as it is; otherwise one of our own, on SQLite beside the player's store.
+source scripts/local-service.sh
+if [ -z "${QV_SERVICE_URL:-}" ]; then
+  trap qv_service_stop EXIT
+  qv_service_start "$BUILD_DIR/bin/quorvex-service" "$DATA_DIR/service.db" "$DATA_DIR" \
+    --tasks assets/service/missions.json
+  echo "run: quorvex-service at $QV_SERVICE_URL (log: $DATA_DIR/service.log)"
+fi
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  "$GAME" "$@"
+  exit
+fi
+
 mkdir -p "$OUT"
 echo "run: no display; playing the headless demo into $OUT/"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null

@@ -2,6 +2,8 @@
 #   QV_TEST_SERVICE_URL  quorvex-service on SQLite, on a free loopback port (base address ending in "/")
 #   QV_TEST_POSTGRES     a throwaway PostgreSQL cluster in a temporary folder, on a free loopback port
 
+source "$(dirname "${BASH_SOURCE[0]}")/local-service.sh"
+
 qv_free_port() {
   local port
   for _ in $(seq 200); do
@@ -13,10 +15,7 @@ qv_free_port() {
 }
 
 qv_stop_test_services() {
-  if [ -n "${QV_SERVICE_PID:-}" ]; then
-    kill -TERM "$QV_SERVICE_PID" 2>/dev/null || true
-    wait "$QV_SERVICE_PID" 2>/dev/null || true
-  fi
+  qv_service_stop
   if [ -n "${QV_PG_CTL:-}" ]; then "${QV_PG_AS[@]}" "$QV_PG_CTL" -D "$QV_SERVICES_DIR/pg/data" -m immediate stop >/dev/null 2>&1 || true; fi
   if [ -n "${QV_SERVICES_DIR:-}" ]; then rm -rf "$QV_SERVICES_DIR"; fi
 }
@@ -43,25 +42,12 @@ qv_start_postgres() {
 }
 
 # qv_start_web_service BINARY [DATABASE]: SQLite in the temporary folder unless a database is given.
+# No rate limits here: the hostile-input suite sends thousands of forms from one address; the limits have
+# their own tests.
 qv_start_web_service() {
-  local binary=$1 database=${2:-$QV_SERVICES_DIR/service.db} port_file="$QV_SERVICES_DIR/service.port"
-  rm -f "$port_file"
-  # No rate limits here: the hostile-input suite sends thousands of forms from one address; the limits
-  # have their own tests.
-  "$binary" --port 0 --port-file "$port_file" --database "$database" \
-    --rate-address 0 --rate-player 0 >"$QV_SERVICES_DIR/service.log" 2>&1 &
-  QV_SERVICE_PID=$!
-  for _ in $(seq 600); do
-    if [ -s "$port_file" ]; then
-      export QV_TEST_SERVICE_URL="http://127.0.0.1:$(cat "$port_file")/"
-      return 0
-    fi
-    kill -0 "$QV_SERVICE_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "test services: quorvex-service did not start" >&2
-  cat "$QV_SERVICES_DIR/service.log" >&2
-  return 1
+  qv_service_start "$1" "${2:-$QV_SERVICES_DIR/service.db}" "$QV_SERVICES_DIR" --rate-address 0 --rate-player 0
+  export QV_TEST_SERVICE_URL=$QV_SERVICE_URL
+  unset QV_SERVICE_URL
 }
 
 qv_start_test_services() {

@@ -25,22 +25,23 @@
 #include "frontend/pages/ButtonItemBuy.h"
 #include "frontend/pages/ButtonUpgradesItem.h"
 #include "frontend/pages/BuyItemController.h"
+#include "frontend/pages/ChangeImageClick.h"
 #include "frontend/pages/CheckActiveMain.h"
 #include "frontend/pages/ItemBar.h"
 #include "frontend/pages/ItemBonusInformation.h"
-#include "frontend/pages/PageAchievement.h"
-#include "frontend/pages/ChangeImageClick.h"
 #include "frontend/pages/ListCharacterUse.h"
+#include "frontend/pages/PageAchievement.h"
 #include "frontend/pages/PageConstructHero.h"
 #include "frontend/pages/PageHeroPreview.h"
 #include "frontend/pages/PageHighScore.h"
-#include "frontend/pages/SkisController.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/pages/PageOpenMysteryBox.h"
 #include "frontend/pages/PagePreview.h"
 #include "frontend/pages/PageShopItems.h"
 #include "frontend/pages/PanelShowUseItem.h"
+#include "frontend/pages/ResultsDump.h"
 #include "frontend/pages/ShopPreview.h"
+#include "frontend/pages/SkisController.h"
 #include "frontend/pages/TextLoading.h"
 #include "frontend/pages/UpdateCountTime.h"
 #include "frontend/pages/UpgradesController.h"
@@ -173,6 +174,7 @@ void RegisterGameTypes() {
     TrackCommands::Add(kOwner);
     TrackDump::Add(kOwner);
     DialogsDump::Add(kOwner);
+    ResultsDump::Add(kOwner);
     ProceduralMeshes::AddToLibrary(kOwner);
 }
 

@@ -68,8 +68,12 @@ TEST_F(CountryTest, APositionFromTheSettingsReplacesTheGuessWithTheGeocodersCoun
     DeviceLanguage::SetOverride("en");
     LocationService::SetFixedPosition(GeoPosition{10.5f, 106.25f});
     Reply("geocode", kVietnamReply);
-    Launch();
-    EXPECT_EQ(Stored(), "US");
+    {
+        // The fake geocoder answers under this lock, so the guess is seen before the reply can replace it.
+        const std::lock_guard holdTheReply(mutex_);
+        Launch();
+        EXPECT_EQ(Stored(), "US");
+    }
     ASSERT_TRUE(RunUntil([] { return Stored() == "VN"; }));
     EXPECT_EQ(Received("geocode").find("latlng")->second, "10.5,106.25");
 }

@@ -428,6 +428,8 @@ void TerrainController::CreateEffectAvatar(const AvatarPicture& newSprite, const
 }
 
 Routine TerrainController::LoadImage(std::string url) {
+    // "Null" is the service's word for a player without a picture: the placeholder stays and nothing is fetched.
+    if (url == "Null") co_return;
     if (Time::time - oldTimeLoad < kThrottleSeconds && oldTimeLoad > 0) co_return;
     oldTimeLoad = Time::time;
     if (downloads_ == nullptr) downloads_ = std::make_unique<WebRequests>();
@@ -437,7 +439,7 @@ Routine TerrainController::LoadImage(std::string url) {
         co_await WaitForSeconds(kDownloadPollSeconds);
         downloads_->Poll();
     }
-    if (url == "Null" || !download->Error().empty()) co_return;
+    if (!download->Error().empty()) co_return;
     DecodedImage decoded = download->DecodeImage();
     if (decoded.Ok() && decoded.image.width > 0) ShowAvatarOnPanel(std::make_shared<const Image>(std::move(decoded.image)));
 }

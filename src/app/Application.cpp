@@ -12,6 +12,7 @@
 #include "app/GameTypes.h"
 #include "app/HeadlessSession.h"
 #include "app/LoggedErrors.h"
+#include "app/ReturningPlayer.h"
 #include "app/SceneList.h"
 #include "app/TemporaryDirectory.h"
 #include "app/WindowedSession.h"
@@ -100,6 +101,7 @@ int RunHeadless(const CommandLine& options) {
     }
     PrepareDevice(options, dataDir);
     const CompositionRoot services;
+    if (options.returningPlayer) ReturningPlayer::Seed();
     const int exitCode = RunHeadlessSession(options, errors);
     if (temporaryStore) Prefs::Close();
     return exitCode;

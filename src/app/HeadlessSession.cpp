@@ -32,11 +32,13 @@ HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors&
     : options_(options), errors_(errors) {
     report_ = {{"seed", options.seed}, {"scene", options.scene}, {"dumps", nlohmann::json::array()},
                {"errors", nlohmann::json::array()}};
+    if (options.autoplay) autoPlayer_.emplace();
 }
 
 bool HeadlessSession::timeUp() const { return options_.seconds > 0 && Time::unscaledTime + 1e-4f >= options_.seconds; }
 
 void HeadlessSession::Tick() {
+    if (autoPlayer_) autoPlayer_->Act();
     const auto started = std::chrono::steady_clock::now();
     engine_.Tick(kFrameSeconds);
     const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -114,6 +116,7 @@ int HeadlessSession::Finish(int exitCode) {
     report_["seconds"] = Time::unscaledTime;
     report_["tick"] = {{"meanMs", Time::frameCount > 0 ? tickMillisecondsTotal_ / static_cast<double>(Time::frameCount) : 0.0},
                        {"maxMs", tickMillisecondsMax_}};
+    if (autoPlayer_) report_["autoplay"] = autoPlayer_->Summary();
     report_["errors"] = errors_.kept();
     if (errors_.count() > errors_.kept().size()) report_["errorsNotListed"] = errors_.count() - errors_.kept().size();
     if (exitCode == 0 && errors_.count() > 0) exitCode = kRunFailed;

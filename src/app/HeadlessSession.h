@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/AutoPlayer.h"
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
 #include "app/LoggedErrors.h"
@@ -53,6 +55,7 @@ private:
     double scriptedSeconds_ = 0;
     double tickMillisecondsTotal_ = 0;
     double tickMillisecondsMax_ = 0;
+    std::optional<AutoPlayer> autoPlayer_;
 };
 
 }  // namespace qv

@@ -45,7 +45,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         else if (option == "--autoplay") options.autoplay = true;
         else if (option == "--returning-player") options.returningPlayer = true;
         else if (option == "--record") text(options.recordFile);
-        else if (option == "--replay") text(options.replayFile);
+        else if (option == "--replay") {
+            text(options.replayFile);
+            options.headless = true;
+        }
         else if (option == "--seconds") {
             if (auto given = value()) {
                 const std::optional<double> seconds = SimulatedSeconds::Parse(*given);
@@ -67,7 +70,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
     if (error.empty() && !options.recordFile.empty() && !options.replayFile.empty()) {
         error = "--record and --replay exclude each other: a replay plays a recording, it does not make one";
     }
-    if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0) {
+    if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0 &&
+        options.replayFile.empty()) {
         error = "--headless needs --script FILE or --seconds N: with neither there is nothing to run";
     }
     return options;

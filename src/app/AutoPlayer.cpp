@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/Modules.h"
 #include "frontend/pages/ButtonItemBuy.h"
@@ -47,7 +45,6 @@ Vector2 OnScreen(const UiRect& rect) {
 }  // namespace
 
 void AutoPlayer::Press(int key) {
-    if (std::getenv("QV_BOT_DEBUG")) history_.push_back("press " + std::to_string(key));
     Input::InjectKey(key);
     framesSinceAction_ = 0;
 }
@@ -75,12 +72,12 @@ void AutoPlayer::Act() {
     HeroController* hero = heroObject != nullptr ? heroObject->GetComponent<HeroController>() : nullptr;
     const TerrainController* track = TerrainController::OnMainCamera();
     if (hero != nullptr && track != nullptr) {
-        if (status == StatusGame::play && runStarted_ < 0 && Modules::gameGuide != "YES") runStarted_ = Time::timeExact;
+        if (status == StatusGame::play && runStarted_ == kNotRunning && Modules::gameGuide != "YES") runStarted_ = Time::timeExact;
         if (lastStatus_ == StatusGame::play && status == StatusGame::over) NoteCrash(*hero, *track);
         if (status == StatusGame::play && Modules::gameGuide == "YES") FollowGuide();
         else if (status == StatusGame::play) ActInRun(*hero, *track);
     }
-    if (status == StatusGame::menu) runStarted_ = -1;
+    if (status == StatusGame::menu) runStarted_ = kNotRunning;
     lastStatus_ = status;
     if (framesSinceTap_ < kTapFrames) return;
     if (status == StatusGame::menu) ActInMenu();
@@ -106,23 +103,19 @@ void AutoPlayer::ActAtOffer() {
 }
 
 void AutoPlayer::NoteCrash(const HeroController& hero, const TerrainController& track) {
-    if (runStarted_ < 0) return;
+    if (runStarted_ < 0) return;  // a run revived after its first crash counts once
     runs_.push_back({{"seconds", Time::timeExact - runStarted_},
                      {"diedOn", ahead_.NearestObstacle(track, hero.transform().position())},
                      {"score", Modules::scorePlayer},
                      {"coins", Modules::coinPlayer}});
-    if (std::getenv("QV_BOT_DEBUG")) {
-        std::fprintf(stderr, "crash lane=%d y=%.2f runH=%.2f done=%d down=%d %s\n", hero.numberLaneNew, hero.transform().position().y, runHeight_, hero.doneJumpHero, hero.isDown, ahead_.NearestObstacle(track, hero.transform().position()).c_str());
-        for (const std::string& line : history_) std::fprintf(stderr, "%s\n", line.c_str());
-    }
-    runStarted_ = -2;  // the rest of this run (after a revival) is not counted again
+    runStarted_ = kCrashed;
 }
 
 // The lane to head for: the one whose way through the next stretch needs the fewest lane changes, the
 // current one when it is as good as any.
-int AutoPlayer::ChooseLane(int lane, int changeCells) const {
+int AutoPlayer::ChooseLane(int lane, int changeCells) {
     constexpr int kCells = TrackAhead::kCells;
-    static std::array<std::array<int, TrackAhead::kLanes>, kCells + 1> cost;
+    auto& cost = cost_;
     cost[kCells].fill(0);
     auto clearWhileChanging = [&](int from, int a, int b) {
         const int until = std::min(from + changeCells, kCells);
@@ -164,11 +157,6 @@ void AutoPlayer::ActInRun(HeroController& hero, const TerrainController& track) 
     if (hero.doneJumpHero) runHeight_ = std::max(0.0f, position.y);
     const float speed = RunSpeed(track);
     ahead_.Read(track, position, runHeight_, speed);
-    if (std::getenv("QV_BOT_DEBUG")) {
-        std::string line = std::to_string(Time::frameCount) + " L" + std::to_string(hero.numberLaneNew) + " y" + std::to_string(position.y).substr(0,4) + " ";
-        for (int l = 0; l < 3; ++l) { for (int i = 0; i < 80; i += 2) line += ".cjrB"[static_cast<int>(ahead_.At(i, l))]; line += ' '; }
-        history_.push_back(line); if (history_.size() > 400) history_.erase(history_.begin());
-    }
     if (framesSinceAction_ < kActionFrames) return;
     const int lane = hero.numberLaneNew + 1;
     if (hero.doneMoveLeftRight) {
@@ -209,6 +197,11 @@ std::optional<Vector2> AutoPlayer::HeadStartButton() {
     return std::nullopt;
 }
 
-nlohmann::json AutoPlayer::Summary() const { return {{"runs", runs_}}; }
+nlohmann::json AutoPlayer::Summary() const {
+    nlohmann::json summary = {{"runs", runs_}};
+    // A run still going when the session ends lasted at least this long.
+    if (runStarted_ >= 0) summary["runningSeconds"] = Time::timeExact - runStarted_;
+    return summary;
+}
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ private:
     std::optional<Vector2> HeadStartButton();
     void ActInRun(HeroController& hero, const TerrainController& track);
     void NoteCrash(const HeroController& hero, const TerrainController& track);
-    int ChooseLane(int lane, int changeCells) const;
+    int ChooseLane(int lane, int changeCells);
     // The first cell from the hero where the lane asks for more than running; -1 for a lane off the road.
     int OpenRun(int lane) const;
     void Press(int key);
@@ -47,9 +48,11 @@ private:
     bool pointerDown_ = false;
     float tapX_ = 0, tapY_ = 0;
     float runHeight_ = 0;
-    double runStarted_ = -1;
+    static constexpr double kNotRunning = -1;
+    static constexpr double kCrashed = -2;
+    double runStarted_ = kNotRunning;  // when the counted run began, or one of the two above
+    std::array<std::array<int, TrackAhead::kLanes>, TrackAhead::kCells + 1> cost_{};  // lane changes still needed
     std::vector<ButtonItemBuy*> buttons_;
-    std::vector<std::string> history_;
     nlohmann::json runs_ = nlohmann::json::array();
 };
 

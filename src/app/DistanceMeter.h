@@ -12,7 +12,7 @@ public:
     double distance() const { return distance_; }
 
 private:
-    const TerrainInformation* chunk_ = nullptr;  // the chunk followed; the farthest shown when it goes
+    const TerrainInformation* chunk_ = nullptr;  // the farthest chunk shown at the last frame
     float lastZ_ = 0;
     double distance_ = 0;
 };

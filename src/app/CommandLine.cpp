@@ -70,6 +70,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
     if (error.empty() && !options.recordFile.empty() && !options.replayFile.empty()) {
         error = "--record and --replay exclude each other: a replay plays a recording, it does not make one";
     }
+    if (error.empty() && !options.headless && (options.autoplay || options.returningPlayer || !options.recordFile.empty())) {
+        error = "--autoplay, --returning-player and --record are for headless runs: add --headless";
+    }
     if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0 &&
         options.replayFile.empty()) {
         error = "--headless needs --script FILE or --seconds N: with neither there is nothing to run";

@@ -61,6 +61,8 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
         {{"--headless", "--seconds", "0"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--replay", ""}, "--replay needs a value, not an empty one"},
+        {{"--autoplay"}, "--autoplay, --returning-player and --record are for headless runs: add --headless"},
+        {{"--record", "run.rec"}, "--autoplay, --returning-player and --record are for headless runs: add --headless"},
         {{"--headless", "--seconds", "5", "--record", "a", "--replay", "b"},
          "--record and --replay exclude each other: a replay plays a recording, it does not make one"},
     };

@@ -60,6 +60,14 @@ public:
         for (int i = 0; i < count; ++i) session_->Advance(HeadlessSession::kFrameSeconds);
     }
     bool playing() const { return Modules::statusGame == StatusGame::play; }
+    // Runs until the game scene's menu shows (the bot taps it at once); false when it never does.
+    bool UntilTheMenu() {
+        for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+            if (Modules::mainCharacter != nullptr && Modules::statusGame == StatusGame::menu) return true;
+            Frames(1);
+        }
+        return false;
+    }
 
 private:
     std::string storeError_;
@@ -98,7 +106,7 @@ void BM_AutoplayMemory(benchmark::State& state) {
     for (auto _ : state) {
         AutoplayedGame game;
         if (!game.loaded()) return state.SkipWithError("the game's first scene did not load");
-        game.Frames(4 * kFramesPerSecond);
+        if (!game.UntilTheMenu()) return state.SkipWithError("the menu did not show");
         const double menu = ResidentMegabytes();
         game.Frames(60 * kFramesPerSecond);
         const double minute = ResidentMegabytes();

@@ -13,6 +13,7 @@ PACKAGES=(
   libenet-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0
+  xvfb xauth xdotool
 )
 
 missing=()

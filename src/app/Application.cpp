@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,9 +10,11 @@
 #include "app/CommandLine.h"
 #include "app/CompositionRoot.h"
 #include "app/FirstTickTimer.h"
+#include "app/GameVersion.h"
 #include "app/GameTypes.h"
 #include "app/HeadlessSession.h"
 #include "app/LoggedErrors.h"
+#include "app/ReturningPlayer.h"
 #include "app/SceneList.h"
 #include "app/TemporaryDirectory.h"
 #include "app/WindowedSession.h"
@@ -23,6 +26,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecording.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
 #include "platform/object/NamedRegistry.h"
@@ -31,6 +35,12 @@
 
 namespace qv {
 namespace {
+
+bool ParseSeed(const std::string& text, unsigned& seed) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, seed);
+    return result.ec == std::errc() && result.ptr == end;
+}
 
 std::string FirstScene(const CommandLine& options) { return options.scene.empty() ? SceneList::First() : options.scene; }
 
@@ -74,8 +84,8 @@ int RunWindowed(const CommandLine& options) {
     return exitCode;
 }
 
-int RunHeadlessSession(const CommandLine& options, const LoggedErrors& errors) {
-    HeadlessSession session(options, errors);
+int RunHeadlessSession(const CommandLine& options, const LoggedErrors& errors, InputRecording* replay) {
+    HeadlessSession session(options, errors, replay);
     session.engine().SetSceneBuilder(GameSceneLoader::Load);
     session.engine().GetOrCreateSystem<FirstTickTimer>();
     return session.Run(FirstScene(options));
@@ -83,7 +93,7 @@ int RunHeadlessSession(const CommandLine& options, const LoggedErrors& errors) {
 
 // A headless run never touches the player's store: without --data-dir it gets a fresh one that goes
 // when the run ends.
-int RunHeadless(const CommandLine& options) {
+int RunHeadless(const CommandLine& options, InputRecording* replay) {
     // Nothing is heard: a clip is made only when something plays it, for its length.
     SoundSynth::RegisterOnDemand(SoundClipCache::InUserCacheFolder());
     const LoggedErrors errors;
@@ -100,9 +110,32 @@ int RunHeadless(const CommandLine& options) {
     }
     PrepareDevice(options, dataDir);
     const CompositionRoot services;
-    const int exitCode = RunHeadlessSession(options, errors);
+    if (options.returningPlayer) ReturningPlayer::Seed();
+    const int exitCode = RunHeadlessSession(options, errors, replay);
     if (temporaryStore) Prefs::Close();
     return exitCode;
+}
+
+// A replay starts as its recording did: the same seed, scene and store.
+std::optional<InputRecording> LoadReplay(CommandLine& options) {
+    std::string error;
+    std::optional<InputRecording> replay = InputRecording::Load(options.replayFile, kGameVersion, error);
+    if (!replay) {
+        std::fprintf(stderr, "quorvex: --replay refused: %s\n", error.c_str());
+        return std::nullopt;
+    }
+    const std::string* seed = replay->Fact("seed");
+    if (seed == nullptr || !ParseSeed(*seed, options.seed)) {
+        std::fprintf(stderr, "quorvex: --replay refused: the recording '%s' has no seed\n", options.replayFile.c_str());
+        return std::nullopt;
+    }
+    const std::string* scene = replay->Fact("scene");
+    options.scene = scene != nullptr ? *scene : "";
+    const std::string* returning = replay->Fact("returningPlayer");
+    options.returningPlayer = returning != nullptr && *returning == "yes";
+    options.autoplay = false;
+    options.scriptFile.clear();
+    return replay;
 }
 
 }  // namespace
@@ -127,8 +160,10 @@ int Application::Main(int argc, char** argv) {
         return 2;
     }
     Assets::SetRoot(*assets);
+    std::optional<InputRecording> replay;
+    if (!options.replayFile.empty() && !(replay = LoadReplay(options))) return 2;
     Random::InitState(options.seed);
-    return options.headless ? RunHeadless(options) : RunWindowed(options);
+    return options.headless ? RunHeadless(options, replay ? &*replay : nullptr) : RunWindowed(options);
 }
 
 }  // namespace qv

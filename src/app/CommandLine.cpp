@@ -17,7 +17,8 @@ bool ParseUnsigned(const std::string& text, unsigned& out) {
 
 const char* CommandLine::Usage() {
     return "usage: quorvex [--headless] [--seconds N] [--seed S] [--script FILE] [--report FILE]\n"
-           "               [--output DIR] [--scene NAME] [--assets DIR] [--data-dir DIR]\n";
+           "               [--output DIR] [--scene NAME] [--assets DIR] [--data-dir DIR]\n"
+           "               [--autoplay] [--returning-player] [--record FILE | --replay FILE]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -41,6 +42,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         };
         if (option == "--headless") options.headless = true;
         else if (option == "--help" || option == "-h") options.help = true;
+        else if (option == "--autoplay") options.autoplay = true;
+        else if (option == "--returning-player") options.returningPlayer = true;
+        else if (option == "--record") text(options.recordFile);
+        else if (option == "--replay") {
+            text(options.replayFile);
+            options.headless = true;
+        }
         else if (option == "--seconds") {
             if (auto given = value()) {
                 const std::optional<double> seconds = SimulatedSeconds::Parse(*given);
@@ -59,7 +67,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         else if (option == "--service-url") text(options.serviceUrl);
         else error = "unknown option '" + option + "'";
     }
-    if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0) {
+    if (error.empty() && !options.recordFile.empty() && !options.replayFile.empty()) {
+        error = "--record and --replay exclude each other: a replay plays a recording, it does not make one";
+    }
+    if (error.empty() && !options.headless && (options.autoplay || options.returningPlayer || !options.recordFile.empty())) {
+        error = "--autoplay, --returning-player and --record are for headless runs: add --headless";
+    }
+    if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0 &&
+        options.replayFile.empty()) {
         error = "--headless needs --script FILE or --seconds N: with neither there is nothing to run";
     }
     return options;

@@ -10,6 +10,8 @@ namespace qv {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool autoplay = false;  // a bot plays through the player's input
+    bool returningPlayer = false;  // the headless store starts with the tutorial done
     double seconds = 0;  // 0: until the script ends (headless) or the window closes
     unsigned seed = 0;
     bool seedGiven = false;
@@ -19,6 +21,8 @@ struct CommandLine {
     std::string assetsDir;
     std::string dataDir;
     std::string scene;
+    std::string recordFile;  // where the run's seed and input go
+    std::string replayFile;  // a recorded run to play back instead of live input
     std::string serviceUrl;  // the web service's base address; empty: the environment, else the settings
 
     // Empty error when the arguments parse.

@@ -1,12 +1,19 @@
 #include "app/HeadlessSession.h"
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "app/GameVersion.h"
+#include "core/Modules.h"
 #include "platform/device/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/math/Mathf.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/loop/QuitRequest.h"
 #include "platform/loop/Time.h"
@@ -27,21 +34,44 @@ std::string ScriptPath(const std::string& given) {
     return std::filesystem::exists(shipped, error) ? shipped.string() : given;
 }
 
+bool ParseWhole(const std::string& text, long& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && value >= 0;
+}
+
 }  // namespace
 
-HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors& errors)
-    : options_(options), errors_(errors) {
+HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors& errors, InputRecording* replay)
+    : options_(options), errors_(errors), replay_(replay) {
     report_ = {{"seed", options.seed}, {"scene", options.scene}, {"dumps", nlohmann::json::array()},
                {"errors", nlohmann::json::array()}};
+    if (options.autoplay && replay == nullptr) autoPlayer_.emplace();
+    if (!options.recordFile.empty()) {
+        recording_.emplace(InputRecording::Mode::record);
+        recording_->SetFact("game", kGameVersion);
+        recording_->SetFact("seed", std::to_string(options.seed));
+        if (!options.scene.empty()) recording_->SetFact("scene", options.scene);
+        recording_->SetFact("returningPlayer", options.returningPlayer ? "yes" : "no");
+    }
+    // The input system exists from the first frame on, so a recorded and a replayed run tick the same systems.
+    InputJournal* journal = replay_ != nullptr ? static_cast<InputJournal*>(replay_) : recording_ ? &*recording_ : nullptr;
+    if (journal == nullptr) return;
+    engine_.GetOrCreateSystem<InputSystem>();
+    Input::SetJournal(journal);
 }
+
+HeadlessSession::~HeadlessSession() { Input::SetJournal(nullptr); }
 
 bool HeadlessSession::timeUp() const {
     return QuitRequest::requested() || (options_.seconds > 0 && Time::unscaledTime + 1e-4f >= options_.seconds);
 }
 
 void HeadlessSession::Tick() {
+    if (autoPlayer_) autoPlayer_->Act();
     const auto started = std::chrono::steady_clock::now();
     engine_.Tick(kFrameSeconds);
+    distance_.Measure();
     const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     tickMillisecondsTotal_ += milliseconds;
     tickMillisecondsMax_ = std::max(tickMillisecondsMax_, milliseconds);
@@ -107,16 +137,63 @@ int HeadlessSession::Run(const std::string& scene) {
     if (!MakeOutputFolder()) return Finish(kRunFailed);
     if (!LoadScript(script)) return Finish(kScriptFailed);
     if (scene.empty() || !engine_.LoadSceneNow(scene)) return Finish(kRunFailed);
+    if (replay_ != nullptr) {
+        RunReplay();
+        return Finish(ReplayMatches() ? 0 : kRunFailed);
+    }
     if (!RunScript(script)) return Finish(kScriptFailed);
     if (options_.seconds > 0) RunUntil(options_.seconds);
     return Finish(0);
 }
 
+nlohmann::json HeadlessSession::Outcome() const {
+    return {{"frames", std::to_string(Time::frameCount)},
+            {"status", std::to_string(static_cast<int>(Modules::statusGame))},
+            {"score", std::to_string(Mathf::RoundToInt(Modules::scorePlayer))},
+            {"coins", std::to_string(Modules::coinPlayer)},
+            {"distance", std::to_string(std::llround(distance_.distance() * 1000))}};
+}
+
+void HeadlessSession::RecordOutcome() {
+    if (!recording_) return;
+    const nlohmann::json outcome = Outcome();
+    for (const auto& [name, value] : outcome.items()) recording_->SetFact(name, value.get<std::string>());
+    std::string error;
+    if (!recording_->Save(options_.recordFile, error)) Log::Error(error);
+}
+
+void HeadlessSession::RunReplay() {
+    const std::string* frames = replay_->Fact("frames");
+    long last = 0;
+    if (frames == nullptr || !ParseWhole(*frames, last)) {
+        Log::Error("replay: the recording does not say how many frames it lasted");
+        return;
+    }
+    while (Time::frameCount < last) Tick();
+}
+
+// Every fact of the recorded end must be met again; the report lists any that is not.
+bool HeadlessSession::ReplayMatches() {
+    nlohmann::json differences = nlohmann::json::object();
+    const nlohmann::json outcome = Outcome();
+    for (const auto& [name, value] : outcome.items()) {
+        const std::string* recorded = replay_->Fact(name);
+        if (recorded == nullptr || *recorded != value.get<std::string>())
+            differences[name] = {{"recorded", recorded != nullptr ? *recorded : "(missing)"}, {"replayed", value}};
+    }
+    report_["replay"] = {{"matches", differences.empty()}, {"differences", differences}, {"events", replay_->eventCount()}};
+    if (!differences.empty()) Log::Error("replay: the run did not end as recorded: " + differences.dump());
+    return differences.empty();
+}
+
 int HeadlessSession::Finish(int exitCode) {
+    RecordOutcome();
+    report_["outcome"] = Outcome();
     report_["frames"] = Time::frameCount;
     report_["seconds"] = Time::unscaledTime;
     report_["tick"] = {{"meanMs", Time::frameCount > 0 ? tickMillisecondsTotal_ / static_cast<double>(Time::frameCount) : 0.0},
                        {"maxMs", tickMillisecondsMax_}};
+    if (autoPlayer_) report_["autoplay"] = autoPlayer_->Summary();
     report_["errors"] = errors_.kept();
     if (errors_.count() > errors_.kept().size()) report_["errorsNotListed"] = errors_.count() - errors_.kept().size();
     if (exitCode == 0 && errors_.count() > 0) exitCode = kRunFailed;

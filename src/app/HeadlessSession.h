@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/AutoPlayer.h"
 #include "app/AutomationScript.h"
+#include "app/DistanceMeter.h"
 #include "app/CommandLine.h"
 #include "app/LoggedErrors.h"
+#include "platform/input/InputRecording.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/ScriptCommands.h"
 
@@ -21,7 +25,10 @@ public:
     static constexpr int kScriptFailed = 2;
     static constexpr int kRunFailed = 1;
 
-    HeadlessSession(const CommandLine& options, const LoggedErrors& errors);
+    // With a replay, the run plays that recording's input for as many frames as it lasted and checks that it
+    // ends where the recording did.
+    HeadlessSession(const CommandLine& options, const LoggedErrors& errors, InputRecording* replay = nullptr);
+    ~HeadlessSession() override;
 
     // Loads scene, runs the script (if any) and then up to the --seconds limit and writes the report;
     // the process exit code. An empty scene name (one that could not be chosen) fails the run.
@@ -45,6 +52,10 @@ private:
     void Tick();
     int Finish(int exitCode);
     bool WriteReport() const;
+    nlohmann::json Outcome() const;
+    void RecordOutcome();
+    bool ReplayMatches();
+    void RunReplay();
 
     const CommandLine& options_;
     const LoggedErrors& errors_;
@@ -53,6 +64,10 @@ private:
     double scriptedSeconds_ = 0;
     double tickMillisecondsTotal_ = 0;
     double tickMillisecondsMax_ = 0;
+    std::optional<AutoPlayer> autoPlayer_;
+    std::optional<InputRecording> recording_;
+    InputRecording* replay_ = nullptr;
+    DistanceMeter distance_;
 };
 
 }  // namespace qv

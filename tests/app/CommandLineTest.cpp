@@ -27,6 +27,21 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
     EXPECT_EQ(options.scene, "Main");
 }
 
+TEST(CommandLine, ReadsThePlayAndReplayOptions) {
+    std::string error;
+    const CommandLine recorded = CommandLine::Parse(
+        {"--headless", "--seconds", "60", "--autoplay", "--returning-player", "--record", "run.rec"}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(recorded.autoplay);
+    EXPECT_TRUE(recorded.returningPlayer);
+    EXPECT_EQ(recorded.recordFile, "run.rec");
+    // A replay runs headless for as long as its recording lasted: it needs neither --headless nor --seconds.
+    const CommandLine replayed = CommandLine::Parse({"--replay", "run.rec"}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(replayed.headless);
+    EXPECT_EQ(replayed.replayFile, "run.rec");
+}
+
 TEST(CommandLine, RejectsWhatItCannotRead) {
     const struct {
         std::vector<std::string> arguments;
@@ -45,6 +60,11 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
         {{"--headless"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
         {{"--headless", "--seconds", "0"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--replay", ""}, "--replay needs a value, not an empty one"},
+        {{"--autoplay"}, "--autoplay, --returning-player and --record are for headless runs: add --headless"},
+        {{"--record", "run.rec"}, "--autoplay, --returning-player and --record are for headless runs: add --headless"},
+        {{"--headless", "--seconds", "5", "--record", "a", "--replay", "b"},
+         "--record and --replay exclude each other: a replay plays a recording, it does not make one"},
     };
     for (const auto& c : cases) {
         std::string error;

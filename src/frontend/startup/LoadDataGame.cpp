@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
+#include "platform/object/GameObject.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 

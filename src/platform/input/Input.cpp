@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/input/GamepadInput.h"
+#include "platform/input/InputJournal.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/Time.h"
 
 namespace qv {
 namespace {
@@ -12,13 +14,8 @@ namespace {
 constexpr std::size_t kMaxPendingEvents = 1024;
 constexpr std::size_t kMaxPendingText = 1024;
 
-enum class EventKind { pointerDown, pointerMove, pointerUp, keyDown, keyUp };
-
-struct Event {
-    EventKind kind;
-    Vector2 position;
-    SDL_Keycode key = SDLK_UNKNOWN;
-};
+using EventKind = InputEvent::Kind;
+using Event = InputEvent;
 
 struct FrameState {
     bool pointerDown = false;
@@ -34,6 +31,7 @@ struct FrameState {
 
 FrameState frame_;
 std::vector<Event> pending_;
+std::vector<Event> applying_;  // this frame's events in order: the due releases, then what arrived
 std::vector<SDL_Keycode> releasesQueued_;  // injected presses to release after their frame
 std::vector<SDL_Keycode> releasesDue_;     // released at the next BeginFrame
 std::string pendingText_;
@@ -195,11 +193,14 @@ void Input::BeginFrame() {
     frame_.keysUp.clear();
     frame_.text.swap(pendingText_);
     pendingText_.clear();
-    for (const SDL_Keycode key : releasesDue_) Apply({EventKind::keyUp, {}, key});
+    applying_.clear();
+    for (const SDL_Keycode key : releasesDue_) applying_.push_back({EventKind::keyUp, {}, key});
     releasesDue_.swap(releasesQueued_);
     releasesQueued_.clear();
-    for (const Event& event : pending_) Apply(event);
+    applying_.insert(applying_.end(), pending_.begin(), pending_.end());
     pending_.clear();
+    if (journal_ != nullptr) journal_->Frame(Time::frameCount, applying_, frame_.text);
+    for (const Event& event : applying_) Apply(event);
 }
 
 void Input::BeginFrameOnce(long frame) {

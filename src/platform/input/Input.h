@@ -10,6 +10,16 @@
 
 namespace qv {
 
+class InputJournal;
+
+// One input event as the frame applies it; text typed is carried by the frame, not by an event.
+struct InputEvent {
+    enum class Kind : unsigned char { pointerDown, pointerMove, pointerUp, keyDown, keyUp };
+    Kind kind = Kind::pointerDown;
+    Vector2 position;
+    SDL_Keycode key = SDLK_UNKNOWN;
+};
+
 // The player's input as the game reads it during a frame: the primary pointer (mouse or first finger),
 // keys, typed text, the back key and the screen size. Events arrive between frames (from the window's
 // event loop or injected by scripts and tests) and become this frame's state at BeginFrame, so every
@@ -57,8 +67,11 @@ public:
     static void BeginFrame();
     // BeginFrame at most once per engine frame, for every reader that needs this frame's input first.
     static void BeginFrameOnce(long frame);
-    // Forgets every event and held key or pointer; the screen size stays.
+    // Forgets every event and held key or pointer; the screen size and the journal stay.
     static void Reset();
+    // Shows every frame's input to the journal, or takes it from the journal when it plays one back;
+    // nullptr detaches it. The journal must outlive its use.
+    static void SetJournal(InputJournal* journal) { journal_ = journal; }
 
 private:
     static Vector2 FromWindow(float x, float y) { return {x, screenHeight_ - y}; }
@@ -66,6 +79,7 @@ private:
     static void HandleWindowEvent(const SDL_WindowEvent& event);
 
     static inline long begunFrame_ = -1;
+    static inline InputJournal* journal_ = nullptr;
     static inline bool windowFocused_ = true;
     static inline bool windowMinimised_ = false;
     static inline float screenWidth_ = 480;

@@ -31,7 +31,13 @@ void Label::LayOut(Vector2 boxSize, float screenScale) {
     GlyphAtlas& atlas = fonts.atlas();
     if (KeyMatches(boxSize, screenScale, atlas.generation())) return;
     if (!laidOut_ || key_.text != text || key_.richText != richText) {
-        marked_ = richText ? TextMarkup::Parse(text) : MarkedText{Utf8::Decode(text), {}};
+        if (richText) {
+            TextMarkup::ParseInto(text, marked_, decoded_);
+        } else {
+            marked_.text.clear();
+            marked_.spans.clear();
+            Utf8::DecodeAppend(text, marked_.text);
+        }
     }
     const TextSettings settings{fontSize, alignment, wrap, lineSpacing, bestFit, bestFitMinSize};
     FontChain& chain = fonts.FindOrDefault(font);

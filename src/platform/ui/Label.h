@@ -48,6 +48,7 @@ private:
     bool KeyMatches(Vector2 boxSize, float screenScale, std::uint64_t generation) const;
 
     MarkedText marked_;
+    std::u32string decoded_;  // the rich text before its tags are taken out
     TextLayout layout_;
     LayoutKey key_;
     bool laidOut_ = false;

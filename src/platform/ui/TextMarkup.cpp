@@ -85,10 +85,19 @@ std::optional<Color> TextMarkup::ParseColor(std::u32string_view value) {
 }
 
 MarkedText TextMarkup::Parse(std::string_view utf8) {
-    const std::u32string source = Utf8::Decode(utf8);
-    const std::u32string_view view = source;
     MarkedText out;
-    out.text.reserve(source.size());
+    std::u32string decoded;
+    ParseInto(utf8, out, decoded);
+    return out;
+}
+
+void TextMarkup::ParseInto(std::string_view utf8, MarkedText& out, std::u32string& decoded) {
+    decoded.clear();
+    Utf8::DecodeAppend(utf8, decoded);
+    const std::u32string_view view = decoded;
+    out.text.clear();
+    out.spans.clear();
+    out.text.reserve(decoded.size());
     SpanBuilder spans(out);
     std::size_t index = 0;
     while (index < view.size()) {
@@ -112,7 +121,6 @@ MarkedText TextMarkup::Parse(std::string_view utf8) {
         ++index;
     }
     spans.Finish();
-    return out;
 }
 
 }  // namespace qv

@@ -29,6 +29,9 @@ struct MarkedText {
 class TextMarkup {
 public:
     static MarkedText Parse(std::string_view utf8);
+    // Parse into out, reusing its storage and decoded's: a label whose text changes every frame (a score)
+    // allocates nothing once its buffers have grown.
+    static void ParseInto(std::string_view utf8, MarkedText& out, std::u32string& decoded);
     // A colour name ("green", "orange", "lime", ...) or "#rrggbb" / "#rrggbbaa".
     static std::optional<Color> ParseColor(std::u32string_view value);
 };

@@ -1,0 +1,126 @@
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/CompositionRoot.h"
+#include "app/FirstTickTimer.h"
+#include "app/HeadlessSession.h"
+#include "app/LoggedErrors.h"
+#include "app/ReturningPlayer.h"
+#include "app/TemporaryDirectory.h"
+#include "content/SoundClipCache.h"
+#include "content/SoundSynth.h"
+#include "core/GameSceneLoader.h"
+#include "core/Modules.h"
+#include "online/OnlineSettings.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/loop/Random.h"
+#include "platform/object/Assets.h"
+#include "platform/store/Prefs.h"
+#include "support/AllocationCounter.h"
+
+namespace qv {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+// The game as `quorvex --headless --autoplay --returning-player` runs it, from its first scene, in this
+// process: a fresh store, every service, the bot at the keys.
+class AutoplayedGame {
+public:
+    AutoplayedGame() : store_("quorvex-bench-store", storeError_) {
+        options_.headless = options_.autoplay = options_.returningPlayer = true;
+        Assets::SetRoot(QV_ASSETS);
+        SoundSynth::RegisterOnDemand(SoundClipCache::InUserCacheFolder());
+        Random::InitState(7);
+        AudioSystem::useDevice = false;
+        Prefs::Open(store_.path());
+        OnlineSettings::Load("");
+        services_.emplace();
+        ReturningPlayer::Seed();
+        session_.emplace(options_, errors_);
+        session_->engine().SetSceneBuilder(GameSceneLoader::Load);
+        session_->engine().GetOrCreateSystem<FirstTickTimer>();
+        loaded_ = storeError_.empty() && session_->engine().LoadSceneNow("Loading");
+    }
+    ~AutoplayedGame() {
+        session_.reset();
+        services_.reset();
+        Prefs::Close();
+        Modules::RestoreAll();
+    }
+
+    bool loaded() const { return loaded_; }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) session_->Advance(HeadlessSession::kFrameSeconds);
+    }
+    bool playing() const { return Modules::statusGame == StatusGame::play; }
+    // Runs until the game scene's menu shows (the bot taps it at once); false when it never does.
+    bool UntilTheMenu() {
+        for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+            if (Modules::mainCharacter != nullptr && Modules::statusGame == StatusGame::menu) return true;
+            Frames(1);
+        }
+        return false;
+    }
+
+private:
+    std::string storeError_;
+    TemporaryDirectory store_;
+    CommandLine options_;
+    LoggedErrors errors_;
+    std::optional<CompositionRoot> services_;
+    std::optional<HeadlessSession> session_;
+    bool loaded_ = false;
+};
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// One whole frame of an autoplayed run at full speed: the bot's look ahead, input, every behaviour, physics,
+// animation and the interface's layout (no renderer headless).
+void BM_AutoplayedFrame(benchmark::State& state) {
+    AutoplayedGame game;
+    if (!game.loaded()) return state.SkipWithError("the game's first scene did not load");
+    game.Frames(180 * kFramesPerSecond);  // past the speed ramp, every clip bound once
+    if (!game.playing()) return state.SkipWithError("the bot is not in a run");
+    const std::size_t before = bench::AllocationCount();
+    for (auto _ : state) game.Frames(1);
+    state.counters["allocations/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["still playing"] = game.playing() ? 1 : 0;
+}
+BENCHMARK(BM_AutoplayedFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+// Resident memory at the menu, after the first minute of play and after ten minutes of autoplay.
+void BM_AutoplayMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        AutoplayedGame game;
+        if (!game.loaded()) return state.SkipWithError("the game's first scene did not load");
+        if (!game.UntilTheMenu()) return state.SkipWithError("the menu did not show");
+        const double menu = ResidentMegabytes();
+        game.Frames(60 * kFramesPerSecond);
+        const double minute = ResidentMegabytes();
+        game.Frames(540 * kFramesPerSecond);
+        const double tenMinutes = ResidentMegabytes();
+        state.counters["menu MB"] = menu;
+        state.counters["1 min MB"] = minute;
+        state.counters["10 min MB"] = tenMinutes;
+        state.counters["growth % from 1 min"] = (tenMinutes - minute) / minute * 100;
+        state.counters["growth % from menu"] = (tenMinutes - menu) / menu * 100;
+        state.counters["still playing"] = game.playing() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_AutoplayMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Autoplayed runs of the shipped game from its first scene, recorded and replayed by the headless program.
+class AutoplayReplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory = fs::temp_directory_path() / ("quorvex-replay-" + std::to_string(::getpid()));
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    // The exit status; the report is read into report, what the program said into said.
+    int Run(const std::string& arguments) {
+        const std::string command = "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 200 " +
+                                    std::string(QV_GAME_BINARY) + " --assets " + QV_SOURCE_DIR + "/assets " + arguments +
+                                    " --report " + (directory / "r.json").string() + " > " + (directory / "out.txt").string() +
+                                    " 2>&1";
+        fs::remove(directory / "r.json");
+        const int status = std::system(command.c_str());
+        std::ifstream out(directory / "out.txt");
+        said.assign(std::istreambuf_iterator<char>(out), {});
+        std::ifstream stream(directory / "r.json");
+        report = stream ? nlohmann::json::parse(stream) : nlohmann::json();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Recording() const { return (directory / "run.rec").string(); }
+
+    fs::path directory;
+    nlohmann::json report;
+    std::string said;
+};
+
+TEST_F(AutoplayReplay, ARecordedMinuteReplaysToTheSameScoreCoinsAndDistance) {
+    ASSERT_EQ(Run("--headless --autoplay --returning-player --seed 11 --seconds 60 --record " + Recording()), 0) << said;
+    const nlohmann::json recorded = report["outcome"];
+    EXPECT_GT(std::stoi(recorded["score"].get<std::string>()), 100) << "the bot played a run";
+    ASSERT_EQ(Run("--replay " + Recording()), 0) << said;
+    EXPECT_EQ(report["replay"]["matches"], true) << report["replay"].dump();
+    for (const char* fact : {"score", "coins", "distance", "status", "frames"}) EXPECT_EQ(report["outcome"][fact], recorded[fact]) << fact;
+    EXPECT_GT(report["replay"]["events"].get<int>(), 4) << "a tap to play and the moves of the run";
+}
+
+TEST_F(AutoplayReplay, ADamagedRecordingIsRefusedWithTheReason) {
+    ASSERT_EQ(Run("--headless --autoplay --returning-player --seed 3 --seconds 8 --record " + Recording()), 0) << said;
+    std::string text;
+    {
+        std::ifstream in(Recording(), std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t seed = text.find("fact seed 3");
+    ASSERT_NE(seed, std::string::npos);
+    text[seed + 10] = '4';
+    std::ofstream(Recording(), std::ios::binary | std::ios::trunc) << text;
+    EXPECT_EQ(Run("--replay " + Recording()), 2);
+    EXPECT_NE(said.find("--replay refused: the recording '" + Recording() + "' is damaged"), std::string::npos) << said;
+}
+
+TEST_F(AutoplayReplay, TheBotTapsToPlayAndRunsTheShippedTrackWithoutACrash) {
+    ASSERT_EQ(Run("--headless --autoplay --returning-player --seed 5 --seconds 45"), 0) << said;
+    EXPECT_EQ(report["outcome"]["status"], "2") << "still running";
+    EXPECT_TRUE(report["autoplay"]["runs"].empty()) << report["autoplay"].dump();
+    EXPECT_GT(report["autoplay"]["runningSeconds"].get<double>(), 35);
+}
+
+TEST_F(AutoplayReplay, TheBotDoesWhatTheFirstRunsTutorialAsks) {
+    const fs::path script = directory / "s.txt";
+    std::ofstream(script) << "wait 20\ndump Modules\n";
+    ASSERT_EQ(Run("--headless --autoplay --seed 5 --script " + script.string()), 0) << said;
+    const nlohmann::json& modules = report["dumps"][0]["items"]["Modules"];
+    EXPECT_EQ(modules["gameGuide"], "YES");
+    // Left, right, up and down done; the hoverboard the guide asks for next is the power-up's to fire.
+    EXPECT_GE(modules["stepGuide"].get<int>(), 4);
+}
+
+}  // namespace

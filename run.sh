@@ -32,8 +32,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 mkdir -p "$OUT"
-echo "run: no display; playing the headless demo into $OUT/"
+echo "run: no display; the bot plays an autoplayed run into $OUT/"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
-"$GAME" --headless --seed 7 --seconds 20 --script assets/scripts/start.txt \
+"$GAME" --headless --autoplay --returning-player --seed 7 --script assets/scripts/autoplay.txt \
   --output "$OUT" --report "$OUT/report.json" "$@"
 echo "run: demo finished; report and screenshots in $OUT/"

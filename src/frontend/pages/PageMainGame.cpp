@@ -188,6 +188,7 @@ void PageMainGame::Awake() {
     originSwipeDistX = minSwipeDistX;
     Modules::UpdateValueSensitivity();
     PublishToHub();
+    LinkDialogs();
     ChangeAllLanguage();
 }
 

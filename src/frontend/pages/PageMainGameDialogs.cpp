@@ -3,6 +3,7 @@
 #include "frontend/dialogs/CooldownReward.h"
 #include "frontend/dialogs/MessagePauseGame.h"
 #include "frontend/dialogs/MessageSetting.h"
+#include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/MessageListLanguage.h"
 #include "platform/object/GameObject.h"
@@ -25,7 +26,11 @@ void LinkIfUnset(T*& field, T* target) {
 }  // namespace
 
 void PageMainGame::LinkDialogs() const {
-    if (auto* pause = BehaviourOf<MessagePauseGame>(mesPauseGame)) LinkIfUnset(pause->countTimeResume, mesCountTime);
+    if (auto* pause = BehaviourOf<MessagePauseGame>(mesPauseGame)) {
+        LinkIfUnset(pause->countTimeResume, mesCountTime);
+        // The pause dialog hands the countdown its number; without one of its own it hands back the countdown's.
+        if (auto* count = BehaviourOf<MessageTimeCount>(mesCountTime)) LinkIfUnset(pause->effectCount, count->effectTimeShow);
+    }
     if (auto* setting = BehaviourOf<MessageSetting>(mesSetting)) LinkIfUnset(setting->listLanguages, listLanguageBox);
     if (auto* list = BehaviourOf<MessageListLanguage>(listLanguageBox)) {
         LinkIfUnset(list->settingBox, mesSetting);

@@ -178,6 +178,7 @@ void PageMainGame::Awake() {
     originSwipeDistX = minSwipeDistX;
     Modules::UpdateValueSensitivity();
     PublishToHub();
+    LinkDialogs();
     ChangeAllLanguage();
 }
 

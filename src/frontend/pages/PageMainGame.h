@@ -221,6 +221,7 @@ private:
     void RunIntroStep();
     void FinishIntro();
     void PublishToHub() const;
+    void LinkDialogs() const;
     void ShowOnlyMainPage() const;
     void OpenPage(GameObject* pageRoot);
     void ShowPlayLayer();

@@ -13,6 +13,7 @@
 #include "platform/object/Instantiate.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiImage.h"
 
 namespace qv {
@@ -53,11 +54,22 @@ void MessageListLanguage::StartShowMessage() {
         Log::Error("language list: contentList has no row template named Item");
         return;
     }
+    const UiRect* templateRect = rowTemplate->gameObject().GetComponent<UiRect>();
+    const Vector2 firstPosition = templateRect != nullptr ? templateRect->anchoredPosition : Vector2{};
+    int shownRows = 0;
     for (std::size_t column = 0; column < AllLanguages::listLanguage.size(); ++column) {
         if (!AllLanguages::listSupport[column]) continue;
         GameObject& row = column == 0 ? rowTemplate->gameObject() : Instantiate(rowTemplate->gameObject(), &content);
         FillRow(row, column);
+        StackRow(row, firstPosition, shownRows++);
     }
+}
+
+// Rows are copies of the template, so each is moved down by whole row heights below the template's place.
+void MessageListLanguage::StackRow(GameObject& row, Vector2 firstPosition, int index) {
+    auto* rect = row.GetComponent<UiRect>();
+    if (rect == nullptr) return;
+    rect->anchoredPosition = {firstPosition.x, firstPosition.y - static_cast<float>(index) * (rect->sizeDelta.y + kRowGap)};
 }
 
 void MessageListLanguage::FillRow(GameObject& row, std::size_t column) {

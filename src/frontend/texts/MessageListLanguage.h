@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/loop/Behaviour.h"
+#include "platform/math/Vector3.h"
 
 namespace qv {
 
@@ -13,6 +14,7 @@ class MessageListLanguage final : public Behaviour {
 
 public:
     static constexpr std::string_view kRowTemplate = "Item";
+    static constexpr float kRowGap = 4;
 
     GameObject* settingBox = nullptr;
     GameObject* pauseBox = nullptr;
@@ -30,6 +32,7 @@ public:
 
 private:
     void FillRow(GameObject& row, std::size_t column);
+    static void StackRow(GameObject& row, Vector2 firstPosition, int index);
 };
 
 }  // namespace qv

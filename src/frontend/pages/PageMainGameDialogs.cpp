@@ -1,0 +1,43 @@
+// The links between the main scene's dialogs. Each dialog is a prefab of its own and can name only its own
+// objects, so the page, which knows them all, joins the ones that open or refresh one another.
+#include "frontend/dialogs/CooldownReward.h"
+#include "frontend/dialogs/MessagePauseGame.h"
+#include "frontend/dialogs/MessageSetting.h"
+#include "frontend/dialogs/MessageTimeCount.h"
+#include "frontend/pages/PageMainGame.h"
+#include "frontend/texts/MessageListLanguage.h"
+#include "platform/object/GameObject.h"
+
+namespace qv {
+
+namespace {
+
+template <typename T>
+T* BehaviourOf(GameObject* dialog) {
+    return dialog != nullptr ? dialog->GetComponent<T>() : nullptr;
+}
+
+// A link the dialog's prefab already sets is kept.
+template <typename T>
+void LinkIfUnset(T*& field, T* target) {
+    if (field == nullptr) field = target;
+}
+
+}  // namespace
+
+void PageMainGame::LinkDialogs() const {
+    if (auto* pause = BehaviourOf<MessagePauseGame>(mesPauseGame)) {
+        LinkIfUnset(pause->countTimeResume, mesCountTime);
+        // The pause dialog hands the countdown its number; without one of its own it hands back the countdown's.
+        if (auto* count = BehaviourOf<MessageTimeCount>(mesCountTime)) LinkIfUnset(pause->effectCount, count->effectTimeShow);
+    }
+    if (auto* setting = BehaviourOf<MessageSetting>(mesSetting)) LinkIfUnset(setting->listLanguages, listLanguageBox);
+    if (auto* list = BehaviourOf<MessageListLanguage>(listLanguageBox)) {
+        LinkIfUnset(list->settingBox, mesSetting);
+        LinkIfUnset(list->pauseBox, mesPauseGame);
+    }
+    if (auto* keys = BehaviourOf<CooldownReward>(getKeysBox)) LinkIfUnset(keys->textNumMenu, textTotalKeys);
+    if (auto* skis = BehaviourOf<CooldownReward>(getSkisBox)) LinkIfUnset(skis->textNumMenu, textTotalSkis);
+}
+
+}  // namespace qv

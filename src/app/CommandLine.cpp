@@ -16,7 +16,7 @@ bool ParseUnsigned(const std::string& text, unsigned& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: quorvex [--headless] [--seconds N] [--seed S] [--script FILE] [--report FILE]\n"
+    return "usage: quorvex [--headless [--audio-device]] [--seconds N] [--seed S] [--script FILE] [--report FILE]\n"
            "               [--output DIR] [--scene NAME] [--assets DIR] [--data-dir DIR]\n";
 }
 
@@ -40,6 +40,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             }
         };
         if (option == "--headless") options.headless = true;
+        else if (option == "--audio-device") options.audioDevice = true;
         else if (option == "--help" || option == "-h") options.help = true;
         else if (option == "--seconds") {
             if (auto given = value()) {
@@ -61,6 +62,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
     }
     if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0) {
         error = "--headless needs --script FILE or --seconds N: with neither there is nothing to run";
+    }
+    if (error.empty() && options.audioDevice && !options.headless) {
+        error = "--audio-device is for --headless runs: a window always plays on the sound device";
     }
     return options;
 }

@@ -10,6 +10,7 @@ namespace qv {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool audioDevice = false;  // a headless run heard on the sound device, its frames paced to the wall clock
     double seconds = 0;  // 0: until the script ends (headless) or the window closes
     unsigned seed = 0;
     bool seedGiven = false;

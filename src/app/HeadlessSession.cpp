@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/loop/QuitRequest.h"
@@ -40,6 +41,7 @@ bool HeadlessSession::timeUp() const {
 }
 
 void HeadlessSession::Tick() {
+    if (pacer_.started()) pacer_.WaitFor(Time::frameCount);
     const auto started = std::chrono::steady_clock::now();
     engine_.Tick(kFrameSeconds);
     const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -91,6 +93,14 @@ bool HeadlessSession::RunScript(const AutomationScript& script) {
     return true;
 }
 
+bool HeadlessSession::OpenAudioDevice() {
+    if (!options_.audioDevice) return true;
+    audioOpened_ = std::chrono::steady_clock::now();
+    if (engine_.GetOrCreateSystem<AudioSystem>().audible()) return true;
+    Log::Error("--audio-device: no sound device could be opened");
+    return false;
+}
+
 bool HeadlessSession::MakeOutputFolder() const {
     if (options_.outputDir.empty()) return true;
     std::error_code error;
@@ -106,7 +116,9 @@ int HeadlessSession::Run(const std::string& scene) {
     AutomationScript script;
     if (!MakeOutputFolder()) return Finish(kRunFailed);
     if (!LoadScript(script)) return Finish(kScriptFailed);
+    if (!OpenAudioDevice()) return Finish(kRunFailed);
     if (scene.empty() || !engine_.LoadSceneNow(scene)) return Finish(kRunFailed);
+    if (options_.audioDevice) pacer_.Start();
     if (!RunScript(script)) return Finish(kScriptFailed);
     if (options_.seconds > 0) RunUntil(options_.seconds);
     return Finish(0);
@@ -117,6 +129,13 @@ int HeadlessSession::Finish(int exitCode) {
     report_["seconds"] = Time::unscaledTime;
     report_["tick"] = {{"meanMs", Time::frameCount > 0 ? tickMillisecondsTotal_ / static_cast<double>(Time::frameCount) : 0.0},
                        {"maxMs", tickMillisecondsMax_}};
+    if (pacer_.started()) {
+        // Where the run's frames fall in what the device played: frame n began firstFrameSeconds + n / 60
+        // after the device opened, or up to lateSecondsMax later.
+        report_["audioDevice"] = {
+            {"firstFrameSeconds", std::chrono::duration<double>(pacer_.startedAt() - audioOpened_).count()},
+            {"lateSecondsMax", pacer_.lateSecondsMax()}};
+    }
     report_["errors"] = errors_.kept();
     if (errors_.count() > errors_.kept().size()) report_["errorsNotListed"] = errors_.count() - errors_.kept().size();
     if (exitCode == 0 && errors_.count() > 0) exitCode = kRunFailed;

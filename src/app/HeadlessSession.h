@@ -6,6 +6,7 @@
 
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
+#include "app/FramePacer.h"
 #include "app/LoggedErrors.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/ScriptCommands.h"
@@ -13,7 +14,9 @@
 namespace qv {
 
 // A run of the game with no window: fixed 60 Hz frames, driven by a script, summed up in a report. Every
-// error logged during the run (script, data, engine) is listed in the report and fails the run.
+// error logged during the run (script, data, engine) is listed in the report and fails the run. With
+// --audio-device it is heard: the sound device opens before the scene loads and the frames keep to the wall
+// clock from the first one on.
 class HeadlessSession final : public ScriptSession {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -39,6 +42,7 @@ public:
 private:
     bool MakeOutputFolder() const;
     bool LoadScript(AutomationScript& script) const;
+    bool OpenAudioDevice();
     bool RunScript(const AutomationScript& script);
     std::string RunStep(const AutomationScript::Step& step);
     void RunUntil(double seconds);
@@ -53,6 +57,8 @@ private:
     double scriptedSeconds_ = 0;
     double tickMillisecondsTotal_ = 0;
     double tickMillisecondsMax_ = 0;
+    FramePacer pacer_{kFrameSeconds};
+    std::chrono::steady_clock::time_point audioOpened_;
 };
 
 }  // namespace qv

@@ -8,7 +8,7 @@
 #include "core/ItemAddHero.h"
 #include "core/PlayAudioOnEnable.h"
 #include "core/SceneMusic.h"
-#include "core/SoundDump.h"
+#include "core/SoundScriptCommands.h"
 #include "core/SoundPool.h"
 #include "core/TimedDestroy.h"
 #include "frontend/dialogs/ButtonStatus.h"
@@ -176,7 +176,7 @@ void RegisterGameTypes() {
     TrackCommands::Add(kOwner);
     TrackDump::Add(kOwner);
     DialogsDump::Add(kOwner);
-    SoundDump::Add(kOwner);
+    SoundScriptCommands::Add(kOwner);
     ProceduralMeshes::AddToLibrary(kOwner);
 }
 

@@ -1,4 +1,7 @@
-#include "core/SoundDump.h"
+#include "core/SoundScriptCommands.h"
+
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,8 +32,26 @@ nlohmann::json DumpSounds() {
             {"effects", effects}};
 }
 
+std::string SoundCommand(ScriptSession&, const std::vector<std::string>& arguments) {
+    constexpr const char* kUsage = "sound needs 'effects' or 'music', then 'on' or 'off'";
+    if (arguments.size() != 2 || (arguments[1] != "on" && arguments[1] != "off")) return kUsage;
+    const int volume = arguments[1] == "on" ? 1 : 0;
+    if (arguments[0] == "effects") {
+        Modules::volumeAction = volume;
+    } else if (arguments[0] == "music") {
+        Modules::volumeBackground = volume;
+        SceneMusic::RestartPlaying();
+    } else {
+        return kUsage;
+    }
+    return {};
+}
+
 }  // namespace
 
-void SoundDump::Add(std::string_view owner) { ScriptCommands::AddDump("Sounds", owner, DumpSounds); }
+void SoundScriptCommands::Add(std::string_view owner) {
+    ScriptCommands::Add("sound", owner, SoundCommand);
+    ScriptCommands::AddDump("Sounds", owner, DumpSounds);
+}
 
 }  // namespace qv

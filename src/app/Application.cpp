@@ -60,7 +60,7 @@ bool RegisterTypes() {
 void PrepareDevice(const CommandLine& options, const std::string& dataDir) {
     if (const auto dataDirectory = DataDirectory::Resolve(dataDir)) Prefs::Open(*dataDirectory);
     OnlineSettings::Load(options.serviceUrl);
-    AudioSystem::useDevice = !options.headless;
+    AudioSystem::useDevice = !options.headless || options.audioDevice;
 }
 
 int RunWindowed(const CommandLine& options) {
@@ -93,9 +93,19 @@ int RunHeadlessSession(const CommandLine& options, const LoggedErrors& errors, I
 
 // A headless run never touches the player's store: without --data-dir it gets a fresh one that goes
 // when the run ends.
+// A run that is heard has every clip ready before its first frame, so none is late for synthesis; one that is
+// not makes a clip only when something plays it, for its length.
+void PrepareHeadlessSounds(const CommandLine& options) {
+    if (!options.audioDevice) {
+        SoundSynth::RegisterOnDemand(SoundClipCache::InUserCacheFolder());
+        return;
+    }
+    SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
+    sounds.Finish();
+}
+
 int RunHeadless(const CommandLine& options, InputRecording* replay) {
-    // Nothing is heard: a clip is made only when something plays it, for its length.
-    SoundSynth::RegisterOnDemand(SoundClipCache::InUserCacheFolder());
+    PrepareHeadlessSounds(options);
     const LoggedErrors errors;
     std::optional<TemporaryDirectory> temporaryStore;
     std::string dataDir = options.dataDir;

@@ -12,6 +12,7 @@ struct CommandLine {
     bool help = false;
     bool autoplay = false;  // a bot plays through the player's input
     bool returningPlayer = false;  // the headless store starts with the tutorial done
+    bool audioDevice = false;  // a headless run heard on the sound device, its frames paced to the wall clock
     double seconds = 0;  // 0: until the script ends (headless) or the window closes
     unsigned seed = 0;
     bool seedGiven = false;

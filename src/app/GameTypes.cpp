@@ -6,7 +6,9 @@
 #include "content/ProceduralMeshes.h"
 #include "core/EffectUpScore.h"
 #include "core/ItemAddHero.h"
+#include "core/PlayAudioOnEnable.h"
 #include "core/SceneMusic.h"
+#include "core/SoundScriptCommands.h"
 #include "core/SoundPool.h"
 #include "core/TimedDestroy.h"
 #include "frontend/dialogs/ButtonStatus.h"
@@ -153,6 +155,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<SoundPool>(kOwner);
     ComponentRegistry::Add<TimedDestroy>(kOwner);
     ComponentRegistry::Add<SceneMusic>(kOwner);
+    ComponentRegistry::Add<PlayAudioOnEnable>(kOwner);
     ComponentRegistry::Add<ItemAddHero>(kOwner);
     ComponentRegistry::Add<PowerUpReferences>(kOwner);
     ComponentRegistry::Add<MoveToMagnet>(kOwner);
@@ -175,6 +178,7 @@ void RegisterGameTypes() {
     TrackDump::Add(kOwner);
     DialogsDump::Add(kOwner);
     ResultsDump::Add(kOwner);
+    SoundScriptCommands::Add(kOwner);
     ProceduralMeshes::AddToLibrary(kOwner);
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/GameVersion.h"
 #include "core/Modules.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -68,6 +69,7 @@ bool HeadlessSession::timeUp() const {
 }
 
 void HeadlessSession::Tick() {
+    if (pacer_.started()) pacer_.WaitFor(Time::frameCount);
     if (autoPlayer_) autoPlayer_->Act();
     const auto started = std::chrono::steady_clock::now();
     engine_.Tick(kFrameSeconds);
@@ -121,6 +123,14 @@ bool HeadlessSession::RunScript(const AutomationScript& script) {
     return true;
 }
 
+bool HeadlessSession::OpenAudioDevice() {
+    if (!options_.audioDevice) return true;
+    audioOpened_ = std::chrono::steady_clock::now();
+    if (engine_.GetOrCreateSystem<AudioSystem>().audible()) return true;
+    Log::Error("--audio-device: no sound device could be opened");
+    return false;
+}
+
 bool HeadlessSession::MakeOutputFolder() const {
     if (options_.outputDir.empty()) return true;
     std::error_code error;
@@ -136,7 +146,9 @@ int HeadlessSession::Run(const std::string& scene) {
     AutomationScript script;
     if (!MakeOutputFolder()) return Finish(kRunFailed);
     if (!LoadScript(script)) return Finish(kScriptFailed);
+    if (!OpenAudioDevice()) return Finish(kRunFailed);
     if (scene.empty() || !engine_.LoadSceneNow(scene)) return Finish(kRunFailed);
+    if (options_.audioDevice) pacer_.Start();
     if (replay_ != nullptr) {
         RunReplay();
         return Finish(ReplayMatches() ? 0 : kRunFailed);
@@ -194,6 +206,13 @@ int HeadlessSession::Finish(int exitCode) {
     report_["tick"] = {{"meanMs", Time::frameCount > 0 ? tickMillisecondsTotal_ / static_cast<double>(Time::frameCount) : 0.0},
                        {"maxMs", tickMillisecondsMax_}};
     if (autoPlayer_) report_["autoplay"] = autoPlayer_->Summary();
+    if (pacer_.started()) {
+        // Where the run's frames fall in what the device played: frame n began firstFrameSeconds + n / 60
+        // after the device opened, or up to lateSecondsMax later.
+        report_["audioDevice"] = {
+            {"firstFrameSeconds", std::chrono::duration<double>(pacer_.startedAt() - audioOpened_).count()},
+            {"lateSecondsMax", pacer_.lateSecondsMax()}};
+    }
     report_["errors"] = errors_.kept();
     if (errors_.count() > errors_.kept().size()) report_["errorsNotListed"] = errors_.count() - errors_.kept().size();
     if (exitCode == 0 && errors_.count() > 0) exitCode = kRunFailed;

@@ -9,6 +9,7 @@
 #include "app/AutomationScript.h"
 #include "app/DistanceMeter.h"
 #include "app/CommandLine.h"
+#include "app/FramePacer.h"
 #include "app/LoggedErrors.h"
 #include "platform/input/InputRecording.h"
 #include "platform/loop/Engine.h"
@@ -17,7 +18,9 @@
 namespace qv {
 
 // A run of the game with no window: fixed 60 Hz frames, driven by a script, summed up in a report. Every
-// error logged during the run (script, data, engine) is listed in the report and fails the run.
+// error logged during the run (script, data, engine) is listed in the report and fails the run. With
+// --audio-device it is heard: the sound device opens before the scene loads and the frames keep to the wall
+// clock from the first one on.
 class HeadlessSession final : public ScriptSession {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -46,6 +49,7 @@ public:
 private:
     bool MakeOutputFolder() const;
     bool LoadScript(AutomationScript& script) const;
+    bool OpenAudioDevice();
     bool RunScript(const AutomationScript& script);
     std::string RunStep(const AutomationScript::Step& step);
     void RunUntil(double seconds);
@@ -68,6 +72,8 @@ private:
     std::optional<InputRecording> recording_;
     InputRecording* replay_ = nullptr;
     DistanceMeter distance_;
+    FramePacer pacer_{kFrameSeconds};
+    std::chrono::steady_clock::time_point audioOpened_;
 };
 
 }  // namespace qv

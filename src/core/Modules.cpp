@@ -116,6 +116,7 @@ bool Modules::HandleReborn() {
     RebornGame();
     SendIfSet(mainCharacter, "ReStart");
     Services().revivalEffects->PlayRebornEffect();
+    PlayAudioClipFree("audioParReborn", false);
     ClearAroundHero();
     Services().chaser->RestartEnemy(false);
     if (mainCharacter != nullptr) Services().hero->SetStatusHero(*mainCharacter, StatusHero::run);

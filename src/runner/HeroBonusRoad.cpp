@@ -1,7 +1,9 @@
 // The bonus road: the launch from its entry, the switch to the bonus scene at the top of the launch, the
 // drop onto the road, and the return to the normal track however the road ends.
 #include "core/GameServices.h"
+#include "content/SoundSynth.h"
 #include "core/Modules.h"
+#include "core/SceneMusic.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -68,6 +70,7 @@ void HeroController::RunBonusRoadTop() {
         PlaceAt({0, Height(), 0});
         oldPointBefore = LanePoint();
         if (TerrainController* track = TerrainController::OnMainCamera()) track->SetBonusScene();
+        SceneMusic::Play(SoundSynth::kBonusRoadMusic);
         CloseEffectPanel();
     }
     if (Modules::startBonusRoad) {
@@ -119,6 +122,7 @@ void HeroController::CheckEffectBonusDone() {
     Services().followCamera->ResetTimeFollow();
     if (TerrainController* track = TerrainController::OnMainCamera()) track->SetNewScene(-1);
     Modules::runAffterDownBonus = true;
+    SceneMusic::Play(SoundSynth::kMenuMusic);
     CloseEffectPanel();
     Modules::statusGame = StatusGame::play;
     overBonusRoad = false;

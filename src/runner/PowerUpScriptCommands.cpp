@@ -1,7 +1,8 @@
 // Headless script commands of the power-ups:
 //   spawn ITEM [LANE] [Z]  lays a pick-up (coin, coinline, key, sneaker, magnet, jetpack, trampoline, xpoint,
 //                          hoverboard, scoreBooster, headStart, mysteryBox, hoverbike, balloon, roadBonus,
-//                          boxBonus) or an obstacle (block, to try the hoverboard on) in lane -1, 0 or 1 (default 0), Z ahead of the hero (default 30), on the
+//                          boxBonus) or an obstacle (block, to try the hoverboard on; train, an oncoming one
+//                          that sounds its horn) in lane -1, 0 or 1 (default 0), Z ahead of the hero (default 30), on the
 //                          chunk laid last so that the track brings it to the hero once;
 //   dump PowerUps          the power-up flags, the multiplier, the coins and the running countdowns.
 #include "runner/PowerUpScriptCommands.h"
@@ -35,7 +36,7 @@ const std::map<std::string, std::string, std::less<>> kItemPrefabs{
     {"headStart", "items/HeadStart"}, {"mysteryBox", "items/MysteryBox"},
     {"hoverbike", "items/Cable"},     {"balloon", "items/Balloon"},
     {"roadBonus", "items/BonusRoadEntry"}, {"boxBonus", "items/BonusBox"},
-    {"block", "obstacles/BlockFull"},
+    {"block", "obstacles/BlockFull"},   {"train", "obstacles/TrainOncoming"},
 };
 
 bool ParseNumber(const std::string& text, float& value) {

@@ -15,10 +15,11 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
     std::string error;
     const CommandLine options = CommandLine::Parse(
         {"--headless", "--seconds", "12.5", "--seed", "42", "--script", "s.txt", "--report", "r.json", "--output", "out",
-         "--scene", "Main"},
+         "--scene", "Main", "--audio-device"},
         error);
     EXPECT_EQ(error, "");
     EXPECT_TRUE(options.headless);
+    EXPECT_TRUE(options.audioDevice);
     EXPECT_DOUBLE_EQ(options.seconds, 12.5);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.scriptFile, "s.txt");
@@ -59,6 +60,7 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
         {{"--assets", ""}, "--assets needs a value, not an empty one"},
         {{"--headless"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
         {{"--headless", "--seconds", "0"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
+        {{"--audio-device"}, "--audio-device is for --headless runs: a window always plays on the sound device"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--replay", ""}, "--replay needs a value, not an empty one"},
         {{"--autoplay"}, "--autoplay, --returning-player and --record are for headless runs: add --headless"},

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "HubState.h"
+#include "core/HubSounds.h"
 #include "core/Modules.h"
+#include "core/SceneMusic.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -88,6 +90,40 @@ TEST_F(SoundPlayerTest, MusicLoopsOnItsOwnSourceAtTheMusicVolume) {
     EXPECT_TRUE(source->loop);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(source->volume, 0);
+}
+
+TEST_F(SoundPlayerTest, ThePickUpEffectsCoinCarriesTheStreakAndOtherEffectsPlayAtTheirPitch) {
+    HubSounds sounds;
+    Time::time = 1.0f;
+    sounds.PlaySound("Coin");
+    EXPECT_FLOAT_EQ(pool->sources().front()->pitch, 0.75f);
+    Time::time = 1.2f;
+    sounds.PlaySound("Coin");
+    EXPECT_NEAR(pool->sources().front()->pitch, 0.79f, 1e-4);
+    sounds.PlaySound("Long");
+    EXPECT_EQ(pool->sources().front()->pitch, 1.0f);
+}
+
+// The bonus road's loop takes the run music's place on the one music source and gives it back; asking for
+// the loop already playing lets it play on.
+TEST_F(SoundPlayerTest, SceneMusicSwitchesLoopsOnItsOwnSource) {
+    AudioClips::Add({"Road", 8000, std::vector<std::int16_t>(80000, 1000)});
+    GameObject& object = GameObject::Create("Music");
+    const AudioSource& source = object.AddComponent<AudioSource>();
+    object.AddComponent<SceneMusic>().audio = "Long";
+    engine.Tick(0.5f);
+    engine.Tick(0.5f);
+    EXPECT_EQ(source.clip, "Long");
+    EXPECT_TRUE(source.IsPlaying());
+    SceneMusic::Play("Long");
+    EXPECT_GT(source.time(), 0) << "already playing: not started over";
+    SceneMusic::Play("Road");
+    EXPECT_EQ(source.clip, "Road");
+    EXPECT_EQ(source.time(), 0);
+    EXPECT_TRUE(source.loop);
+    SceneMusic::Play("Long");
+    EXPECT_EQ(source.clip, "Long");
+    EXPECT_EQ(SceneMusic::Source(), &source);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <string_view>
 #include <utility>
 
+#include "content/SoundSynth.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
+#include "core/SceneMusic.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
@@ -292,6 +294,7 @@ void PageMainGame::ResetGame() {
     SetActiveIfSet(containUIMenu, true);
     SetActiveIfSet(containUIPlay, false);
     if (textCoinPlay != nullptr) textCoinPlay->text = "0";
+    SceneMusic::Play(SoundSynth::kMenuMusic);
     if (auto* animator = gameObject().GetComponent<Animator>()) {
         animator->SetTrigger("TriReset");
         animator->SetEnabled(true);

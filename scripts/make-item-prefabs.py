@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Writes the pick-up, coin-pattern, airborne-pool, worn-model and hoverboard prefabs under assets/prefabs.
+# Writes the pick-up, coin-pattern, airborne-pool and worn-model prefabs under assets/prefabs.
 import json, os
 ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..','assets','prefabs')
 def mesh(name, kind, pos, scale, color, rot=None, emission=None):
@@ -143,7 +143,7 @@ def burst(name,color,n,sound=None,**kw):
 
 # Worn models with their places on body 001, attached by bone name.
 def worn(name, parts, bone, point, angle=[0,0,0], scale=[1,1,1], magnet=None):
-    comps=[{"type":"ItemAddHero","setupItem":[{"codeBody":"001","nameBoneAdd":bone,"localPoint":point,
+    comps=[{"type":"ItemAddHero","setupItem":[{"codeBody":"N01","nameBoneAdd":bone,"localPoint":point,
                                                "localAngle":angle,"localScale":scale}]}]
     if magnet is not None: comps.append(magnet)
     return {"name":name,"active":False,"components":comps,"children":parts}
@@ -199,11 +199,3 @@ pool={"name":"PoolOthers","components":[
 write("items/PoolOthers",pool,["The pools that outlive a scene: airborne coins and pick-ups laid during flights, the pop-in",
       "and collection bursts, the worn power-up models with their places on each body, the flight's speed streaks."])
 
-board={"name":"Board001","components":[
-        {"type":"ItemAddHero","setupItem":[{"codeBody":"001","nameBoneAdd":"Model","localPoint":[0,0.12,0],
-                                            "localAngle":[0,0,0],"localScale":[1,1,1]}]},
-        magnetc(2,6)],
-       "children":[mesh("Deck","capsule",[0,0,0],[0.9,0.14,2.4],"#35b46a",emission=0.1),
-                   mesh("Stripe","box",[0,0.08,0],[0.25,0.02,2.5],"#ffffff"),
-                   mesh("Glow","box",[0,-0.12,0],[0.7,0.05,2.0],"#7dffb0",emission=0.9)]}
-write("boards/001",board,"Hoverboard 001: worn under the feet; its magnet pulls the coins the hero rides over.")

@@ -409,7 +409,7 @@ void HeroController::ResetItemUse() {
 
 void HeroController::AttachModel(GameObject* itemAdd, std::string_view nameItem) {
     if (itemAdd == nullptr) return;
-    GameObject* attached = Modules::SetModelUseItem(transform(), Modules::codeHeroUse, *itemAdd, nameItem, true);
+    GameObject* attached = Modules::SetModelUseItem(transform(), codeBody, *itemAdd, nameItem, true);
     if (nameItem == "Skis") skisNow = attached;
 }
 

@@ -109,7 +109,7 @@ GameObject* HeroTemplates::Create(std::string_view codeHero, Transform* parent) 
     controller.pointCheckRay = &probe;
     controller.myCollider = &shape;
     controller.aniHero = &player;
-    controller.mySkis = SceneData::Prefab("boards/" + Modules::codeSkisUse);
+    controller.mySkis = SceneData::Prefab("hoverboards/" + Modules::codeSkisUse);
     ClipFieldWriter writer(clips);
     controller.VisitFields(writer);
     hero.SetActive(true);

@@ -270,18 +270,9 @@ void PageAchievement::Update() {
 
 void PageAchievement::OnDisable() { CancelInvoke(); }
 
-void PageAchievement::ButtonPlayClick() {
-    Modules::PlayAudioClipFree("audioTapPlay", false);
-    Modules::autoTapPlay = true;
-    PageSwitch::Switch(Modules::containMainGame, Modules::containAchievement);
-    PageSwitch::CallMainPage(Modules::statusGame == StatusGame::over ? "ResetGame" : "CheckTapNow");
-}
+void PageAchievement::ButtonPlayClick() { PageSwitch::ReturnToMainPage(Modules::containAchievement, true); }
 
-void PageAchievement::ButtonGoHomeClick() {
-    Modules::PlayAudioClipFree("audioButton", false);
-    PageSwitch::Switch(Modules::containMainGame, Modules::containAchievement);
-    if (Modules::statusGame == StatusGame::over) PageSwitch::CallMainPage("ResetGame");
-}
+void PageAchievement::ButtonGoHomeClick() { PageSwitch::ReturnToMainPage(Modules::containAchievement, false); }
 
 void PageAchievement::ButtonShopClick() {
     Modules::PlayAudioClipFree("audioButton", false);

@@ -337,19 +337,9 @@ void PageConstructHero::OnDisable() {
     CancelInvoke();
 }
 
-void PageConstructHero::ButtonPlayClick() {
-    Modules::PlayAudioClipFree("audioTapPlay", false);
-    Modules::autoTapPlay = true;
-    PageSwitch::Switch(Modules::containMainGame, Modules::containHeroConstruct);
-    PageSwitch::Call(Modules::containMainGame, "CamContent",
-                     Modules::statusGame == StatusGame::over ? "ResetGame" : "CheckTapNow");
-}
+void PageConstructHero::ButtonPlayClick() { PageSwitch::ReturnToMainPage(Modules::containHeroConstruct, true); }
 
-void PageConstructHero::ButtonGoHomeClick() {
-    Modules::PlayAudioClipFree("audioButton", false);
-    PageSwitch::Switch(Modules::containMainGame, Modules::containHeroConstruct);
-    if (Modules::statusGame == StatusGame::over) PageSwitch::Call(Modules::containMainGame, "CamContent", "ResetGame");
-}
+void PageConstructHero::ButtonGoHomeClick() { PageSwitch::ReturnToMainPage(Modules::containHeroConstruct, false); }
 
 void PageConstructHero::ButtonRankClick() {
     Modules::PlayAudioClipFree("audioButton", false);

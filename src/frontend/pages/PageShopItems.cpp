@@ -112,19 +112,9 @@ void PageShopItems::Update() {
 
 void PageShopItems::OnDisable() { CancelInvoke(); }
 
-void PageShopItems::ButtonPlayClick() {
-    Modules::PlayAudioClipFree("audioTapPlay", false);
-    Modules::autoTapPlay = true;
-    PageSwitch::Switch(Modules::containMainGame, Modules::containShopItem);
-    PageSwitch::Call(Modules::containMainGame, "CamContent",
-                     Modules::statusGame == StatusGame::over ? "ResetGame" : "CheckTapNow");
-}
+void PageShopItems::ButtonPlayClick() { PageSwitch::ReturnToMainPage(Modules::containShopItem, true); }
 
-void PageShopItems::ButtonGoHomeClick() {
-    Modules::PlayAudioClipFree("audioButton", false);
-    PageSwitch::Switch(Modules::containMainGame, Modules::containShopItem);
-    if (Modules::statusGame == StatusGame::over) PageSwitch::Call(Modules::containMainGame, "CamContent", "ResetGame");
-}
+void PageShopItems::ButtonGoHomeClick() { PageSwitch::ReturnToMainPage(Modules::containShopItem, false); }
 
 void PageShopItems::ButtonRankClick() {
     Modules::PlayAudioClipFree("audioButton", false);

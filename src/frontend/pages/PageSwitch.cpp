@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Modules.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 
@@ -32,6 +33,15 @@ bool PageSwitch::CallMainPage(std::string_view operation) {
         return false;
     }
     return camera->SendMessage(operation);
+}
+
+void PageSwitch::ReturnToMainPage(GameObject* page, bool play) {
+    Modules::PlayAudioClipFree(play ? "audioTapPlay" : "audioButton", false);
+    if (play) Modules::autoTapPlay = true;
+    Switch(Modules::containMainGame, page);
+    const bool afterRun = Modules::statusGame == StatusGame::over;
+    if (afterRun) CallMainPage("ResetGame");
+    else if (play) CallMainPage("CheckTapNow");
 }
 
 }  // namespace qv

@@ -15,6 +15,9 @@ public:
     static bool Call(GameObject* pageRoot, std::string_view child, std::string_view operation);
     // The main page sits on the main camera, beside the track sequencer, rather than under its page root.
     static bool CallMainPage(std::string_view operation);
+    // Leaves a page for the main page: straight into the next run when play is set, else to the menu. After a
+    // run the main page resets first.
+    static void ReturnToMainPage(GameObject* page, bool play);
 };
 
 }  // namespace qv

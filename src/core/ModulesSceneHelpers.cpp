@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "core/ItemAddHero.h"
 #include "core/Modules.h"
@@ -73,7 +74,9 @@ int Modules::IntParseFast(std::string_view value) {
 
 void Modules::ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent, float timeDestroy) {
     if (panelEffectAddPoint == nullptr) {
-        Log::Error("the hub has no panelEffectAddPoint for a \"+" + std::to_string(pointAdd) + "\" pop-up");
+        // A scene without a heads-up display (a test road) shows no pop-ups; say so once.
+        static bool told = false;
+        if (!std::exchange(told, true)) Log::Warning("the hub has no panelEffectAddPoint: score pop-ups are not shown");
         return;
     }
     GameObject& copy = Instantiate(*panelEffectAddPoint, location, Quaternion::identity());

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/SoundSynth.h"
 #include "core/Modules.h"
 #include "core/SceneWidgets.h"
 
@@ -11,7 +10,6 @@ namespace qv {
 void RunScore::CountCoin() {
     Modules::coinPlayer += 1;
     SceneWidgets::SetText(Modules::textCoinPlay, std::to_string(Modules::coinPlayer));
-    Modules::PlayAudioClipFree(SoundSynth::kCoin, true);
 }
 
 void RunScore::AddScoreBooster() {

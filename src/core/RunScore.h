@@ -7,7 +7,7 @@ namespace qv {
 // run; the multiplier power-up doubles it while it runs and takes back only its own share at its end.
 class RunScore {
 public:
-    // One counted coin: the counter, its label and the coin sound with its rising pitch.
+    // One counted coin: the counter and its label (the pick-up's burst plays the coin sound, with its streak).
     static void CountCoin();
     // A fired score booster: +1 with a "+1" pop-up; the label follows with UpdateXPoint.
     static void AddScoreBooster();

@@ -5,6 +5,7 @@
 
 #include "core/GameServices.h"
 #include "core/Modules.h"
+#include "core/RunScore.h"
 #include "core/SceneWidgets.h"
 #include "platform/loop/Random.h"
 #include "platform/math/Mathf.h"
@@ -128,8 +129,7 @@ void HeroController::FollowGate(GameObject& gate, const ItemInformation& item) {
 void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
     switch (codeItem) {
         case TypeItems::coin:
-            Modules::coinPlayer += 1;
-            SceneWidgets::SetText(Modules::textCoinPlay, std::to_string(Modules::coinPlayer));
+            RunScore::CountCoin();
             break;
         case TypeItems::key:
             Modules::totalKey += 1;
@@ -157,7 +157,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
                 Raise(Modules::totalScoreBooster, Modules::maxScorebooster);
                 break;
             }
-            Modules::xPointPlayer += 1;
+            RunScore::AddScoreBooster();
             Invoke("UpdateXPoint", kXPointShowDelay);
             break;
         case TypeItems::headStart:
@@ -206,12 +206,7 @@ void HeroController::StartMagnet() {
 }
 
 void HeroController::StartXPoint() {
-    if (!Modules::useXPoint) {
-        Modules::numberXpoint = Modules::xPointPlayer;
-        Modules::xPointPlayer += Modules::numberXpoint;
-        Invoke("UpdateXPoint", kXPointShowDelay);
-    }
-    Modules::useXPoint = true;
+    if (RunScore::StartXPointItem()) Invoke("UpdateXPoint", kXPointShowDelay);
     Modules::SetPanelShowItem(TypeItems::xpoint, IconOf(kIconXPoint));
 }
 
@@ -387,16 +382,9 @@ void HeroController::RemoveCableItem(bool setAni) {
     RemoveEffectItemFly();
 }
 
-void HeroController::RemoveXPointItem() {
-    if (!Modules::useXPoint) return;
-    Modules::xPointPlayer -= Modules::numberXpoint;
-    UpdateXPoint();
-    Modules::useXPoint = false;
-}
+void HeroController::RemoveXPointItem() { RunScore::EndXPointItem(); }
 
-void HeroController::UpdateXPoint() {
-    SceneWidgets::SetText(Modules::textXPointPlay, "x" + std::to_string(Modules::xPointPlayer));
-}
+void HeroController::UpdateXPoint() { RunScore::UpdateXPoint(); }
 
 void HeroController::ResetItemUse() {
     for (std::string_view model : kWornModels) RemoveModel(model);

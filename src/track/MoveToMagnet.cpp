@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Modules.h"
+#include "core/RunScore.h"
 #include "core/SceneWidgets.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -58,8 +59,7 @@ void MoveToMagnet::FixedUpdate() {
 void MoveToMagnet::CountCoin() {
     if (HighItemsController* pool = HighItemsController::OnPoolOthers())
         pool->PlayEffectEatCoins(transform().position());
-    Modules::coinPlayer += 1;
-    SceneWidgets::SetText(Modules::textCoinPlay, std::to_string(Modules::coinPlayer));
+    RunScore::CountCoin();
 }
 
 void MoveToMagnet::DestroyMe() {

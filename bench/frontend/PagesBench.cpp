@@ -25,21 +25,21 @@ void ReportAllocations(benchmark::State& state, std::size_t before, const char* 
 }
 
 // A page of the game and the hub field that holds its root.
-struct PageSpec {
+struct PageKind {
     const char* prefab;
     GameObject** root;
 };
-const PageSpec kShop{"pages/PageShopItems", &Modules::containShopItem};
-const PageSpec kHero{"pages/PageConstructHero", &Modules::containHeroConstruct};
-const PageSpec kResults{"pages/PageAchievement", &Modules::containAchievement};
-const PageSpec kNewBest{"pages/PageHighScore", &Modules::containHighScore};
-const PageSpec kMysteryBox{"pages/PageOpenMysteryBox", &Modules::containOpenBox};
+const PageKind kShop{"pages/PageShopItems", &Modules::containShopItem};
+const PageKind kHero{"pages/PageConstructHero", &Modules::containHeroConstruct};
+const PageKind kResults{"pages/PageAchievement", &Modules::containAchievement};
+const PageKind kNewBest{"pages/PageHighScore", &Modules::containHighScore};
+const PageKind kMysteryBox{"pages/PageOpenMysteryBox", &Modules::containOpenBox};
 
 // A page's root with the shipped page under it, as the main scene holds it, and the character catalog the
 // hero page shows.
 class PageUnderTest {
 public:
-    explicit PageUnderTest(const PageSpec& spec) : spec_(spec) {
+    explicit PageUnderTest(const PageKind& kind) : kind_(kind) {
         Assets::SetRoot(QV_ASSETS);
         if (!AllLanguages::IsLoaded()) AllLanguages::Load();
         Prefs::Use(KeyValueStore::OpenInMemory());
@@ -47,7 +47,7 @@ public:
         Modules::totalScore = 8750;
         Modules::totalMysteryBox = 1;
         root = &GameObject::Create("pageRoot");
-        *spec_.root = root;
+        *kind_.root = root;
         MakeCatalog();
     }
     ~PageUnderTest() {
@@ -67,7 +67,7 @@ public:
 
     // Builds the page from its prefab (read and parsed unless already cached) and opens it.
     bool Build() {
-        const GameObject* prefab = SceneData::Prefab(spec_.prefab);
+        const GameObject* prefab = SceneData::Prefab(kind_.prefab);
         if (prefab == nullptr) return false;
         page = &Instantiate(*prefab, &root->transform());
         page->name = "MainCamera";
@@ -94,13 +94,13 @@ public:
     GameObject* page = nullptr;
 
 private:
-    const PageSpec& spec_;
+    const PageKind& kind_;
     GameObject* catalog_ = nullptr;
 };
 
 // The first open of a launch: the prefab read, parsed and checked, the page built, opened and drawn once.
-void BM_FirstOpen(benchmark::State& state, const PageSpec& spec) {
-    PageUnderTest page(spec);
+void BM_FirstOpen(benchmark::State& state, const PageKind& kind) {
+    PageUnderTest page(kind);
     for (auto _ : state) {
         state.PauseTiming();
         SceneData::ClearPrefabs();
@@ -116,8 +116,8 @@ void BM_FirstOpen(benchmark::State& state, const PageSpec& spec) {
 
 
 // A later open: the page is shown again, its texts and balances refreshed, and drawn once.
-void BM_LaterOpen(benchmark::State& state, const PageSpec& spec) {
-    PageUnderTest page(spec);
+void BM_LaterOpen(benchmark::State& state, const PageKind& kind) {
+    PageUnderTest page(kind);
     if (!page.Build()) return state.SkipWithError("the page could not be built");
     page.Frame();
     for (auto _ : state) {
@@ -128,18 +128,18 @@ void BM_LaterOpen(benchmark::State& state, const PageSpec& spec) {
 
 
 // A steady frame with the page shown: the engine tick and the interface draw list.
-void BM_SteadyFrame(benchmark::State& state, const PageSpec& spec) {
-    PageUnderTest page(spec);
+void BM_SteadyFrame(benchmark::State& state, const PageKind& kind) {
+    PageUnderTest page(kind);
     if (!page.Build()) return state.SkipWithError("the page could not be built");
     for (int frame = 0; frame < kSettleFrames; ++frame) page.Frame();
     const std::size_t before = bench::AllocationCount();
     for (auto _ : state) page.Frame();
     ReportAllocations(state, before, "allocs/frame");
 }
-#define QV_PAGE_BENCHMARKS(name, spec)                                                      \
-    BENCHMARK_CAPTURE(BM_FirstOpen, name, spec)->Unit(benchmark::kMillisecond);         \
-    BENCHMARK_CAPTURE(BM_LaterOpen, name, spec)->Unit(benchmark::kMicrosecond);         \
-    BENCHMARK_CAPTURE(BM_SteadyFrame, name, spec)->Unit(benchmark::kMicrosecond)
+#define QV_PAGE_BENCHMARKS(name, kind)                                                      \
+    BENCHMARK_CAPTURE(BM_FirstOpen, name, kind)->Unit(benchmark::kMillisecond);         \
+    BENCHMARK_CAPTURE(BM_LaterOpen, name, kind)->Unit(benchmark::kMicrosecond);         \
+    BENCHMARK_CAPTURE(BM_SteadyFrame, name, kind)->Unit(benchmark::kMicrosecond)
 
 QV_PAGE_BENCHMARKS(Shop, kShop);
 QV_PAGE_BENCHMARKS(Hero, kHero);

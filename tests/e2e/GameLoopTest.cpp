@@ -7,11 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Modules.h"
-#include "data/SaveLoadData.h"
-#include "data/SavedProgress.h"
-#include "platform/device/DeviceIdentity.h"
-#include "platform/store/Prefs.h"
+#include "e2e/ReturningPlayer.h"
 
 namespace {
 
@@ -30,17 +26,7 @@ protected:
 
     // A player with five keys who has finished the tutorial and had the first-run bonus.
     void SeedReturningPlayer() const {
-        ASSERT_TRUE(qv::Prefs::Open(directory / "store"));
-        qv::SaveLoadData::LoadDefaultKey();
-        qv::SaveLoadData::UseDeviceKey(qv::DeviceIdentity::Identifier());
-        qv::Modules::gameGuide = "NO";
-        qv::SavedProgress::SaveGameGuide();
-        qv::Modules::bonusFirst = 1;
-        qv::SavedProgress::SaveBonusWinFirst();
-        qv::Modules::totalKey = 5;
-        qv::SavedProgress::SaveKey();
-        qv::Prefs::Close();
-        qv::Modules::RestoreAll();
+        qv::testing::SeedReturningPlayer(directory / "store", {.keys = 5});
     }
     nlohmann::json Play(const std::string& script) const {
         const fs::path file = directory / "script.txt";

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "core/Modules.h"
+#include "e2e/ReturningPlayer.h"
 #include "data/SaveLoadData.h"
-#include "data/SavedProgress.h"
 #include "platform/device/DeviceIdentity.h"
 #include "platform/object/Assets.h"
 #include "platform/store/Prefs.h"
@@ -68,18 +68,6 @@ bool LaunchAndKill(const fs::path& store, const fs::path& script, std::chrono::m
     return running;
 }
 
-// A player past the tutorial, whose runs end in crashes that bank.
-void SeedReturningPlayer(const fs::path& folder) {
-    ASSERT_TRUE(qv::Prefs::Open(folder));
-    qv::SaveLoadData::UseDeviceKey(qv::DeviceIdentity::Identifier());
-    qv::Modules::gameGuide = "NO";
-    qv::SavedProgress::SaveGameGuide();
-    qv::Modules::bonusFirst = 1;
-    qv::SavedProgress::SaveBonusWinFirst();
-    qv::Prefs::Close();
-    qv::Modules::RestoreAll();
-}
-
 int Rounds() {
     const char* rounds = std::getenv("QV_KILL_ROUNDS");
     return rounds != nullptr && *rounds != '\0' ? std::atoi(rounds) : 12;
@@ -95,7 +83,7 @@ TEST(KilledWhileSaving, LosesNoCompletedSaveAndTheNextLaunchLoads) {
     qv::Assets::SetRoot(std::string(QV_SOURCE_DIR) + "/assets");
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> moment(100, 10000);
-    SeedReturningPlayer(folder / "store");
+    qv::testing::SeedReturningPlayer(folder / "store");
     StoreState before = ReadStore(folder / "store");
     for (int round = 0; round < Rounds(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

@@ -7,11 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Modules.h"
-#include "data/SaveLoadData.h"
-#include "data/SavedProgress.h"
-#include "platform/device/DeviceIdentity.h"
-#include "platform/store/Prefs.h"
+#include "e2e/ReturningPlayer.h"
 
 namespace {
 
@@ -35,17 +31,7 @@ protected:
 
     // A player past the tutorial and the first-run bonus, with coins for one mystery box.
     void SeedPlayer() const {
-        ASSERT_TRUE(qv::Prefs::Open(directory / "store"));
-        qv::SaveLoadData::LoadDefaultKey();
-        qv::SaveLoadData::UseDeviceKey(qv::DeviceIdentity::Identifier());
-        qv::Modules::gameGuide = "NO";
-        qv::SavedProgress::SaveGameGuide();
-        qv::Modules::bonusFirst = 1;
-        qv::SavedProgress::SaveBonusWinFirst();
-        qv::Modules::totalCoin = kSeedCoins;
-        qv::SavedProgress::SaveCoin();
-        qv::Prefs::Close();
-        qv::Modules::RestoreAll();
+        qv::testing::SeedReturningPlayer(directory / "store", {.coins = kSeedCoins});
     }
     nlohmann::json Play(const std::string& script) const {
         const fs::path file = directory / "script.txt";

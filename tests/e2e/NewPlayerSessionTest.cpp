@@ -10,11 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Modules.h"
-#include "data/SaveLoadData.h"
-#include "data/SavedProgress.h"
-#include "platform/device/DeviceIdentity.h"
-#include "platform/store/Prefs.h"
+#include "e2e/ReturningPlayer.h"
 
 namespace {
 
@@ -39,17 +35,7 @@ protected:
         directory = fs::temp_directory_path() / ("quorvex-session-" + std::to_string(::getpid()));
         fs::remove_all(directory);
         fs::create_directories(directory / "store");
-        ASSERT_TRUE(qv::Prefs::Open(directory / "store"));
-        qv::SaveLoadData::LoadDefaultKey();
-        qv::SaveLoadData::UseDeviceKey(qv::DeviceIdentity::Identifier());
-        qv::Modules::gameGuide = "NO";
-        qv::SavedProgress::SaveGameGuide();
-        qv::Modules::bonusFirst = 1;
-        qv::SavedProgress::SaveBonusWinFirst();
-        qv::Modules::totalCoin = kSavings;
-        qv::SavedProgress::SaveCoin();
-        qv::Prefs::Close();
-        qv::Modules::RestoreAll();
+        qv::testing::SeedReturningPlayer(directory / "store", {.coins = kSavings});
     }
     void TearDown() override { fs::remove_all(directory); }
 

@@ -12,12 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ServiceProcess.h"
-#include "core/Modules.h"
-#include "data/SaveLoadData.h"
-#include "data/SavedProgress.h"
+#include "e2e/ReturningPlayer.h"
 #include "data/SavedTextForms.h"
-#include "platform/device/DeviceIdentity.h"
-#include "platform/store/Prefs.h"
 
 namespace {
 
@@ -39,17 +35,7 @@ protected:
     // A player who has finished the tutorial and had the first-run bonus, so the first obstacle ends the run,
     // and who has no best score yet, so the run sets one.
     void SeedReturningPlayer() const {
-        ASSERT_TRUE(qv::Prefs::Open(directory / "store"));
-        qv::SaveLoadData::LoadDefaultKey();
-        qv::SaveLoadData::UseDeviceKey(qv::DeviceIdentity::Identifier());
-        qv::Modules::gameGuide = "NO";
-        qv::SavedProgress::SaveGameGuide();
-        qv::Modules::bonusFirst = 1;
-        qv::SavedProgress::SaveBonusWinFirst();
-        qv::Modules::totalScore = 0;
-        qv::SavedProgress::SaveScore();
-        qv::Prefs::Close();
-        qv::Modules::RestoreAll();
+        qv::testing::SeedReturningPlayer(directory / "store", {.bestScore = 0});
     }
     static void PostScore(const std::string& url, const std::string& idUser, const std::string& name,
                           const std::string& score, const std::string& country) {

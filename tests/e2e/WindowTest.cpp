@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/Modules.h"
+#include "e2e/ReturningPlayer.h"
 #include "data/SaveLoadData.h"
 #include "data/SavedProgress.h"
-#include "platform/device/DeviceIdentity.h"
 #include "platform/object/Assets.h"
 #include "platform/store/Prefs.h"
 
@@ -33,19 +33,7 @@ protected:
 
     // A returning player with no keys, whose best score any run beats: a crash ends the run and saves it.
     void SeedPlayer() const {
-        ASSERT_TRUE(qv::Prefs::Open(directory / "store"));
-        qv::SaveLoadData::LoadDefaultKey();
-        qv::SaveLoadData::UseDeviceKey(qv::DeviceIdentity::Identifier());
-        qv::Modules::gameGuide = "NO";
-        qv::SavedProgress::SaveGameGuide();
-        qv::Modules::bonusFirst = 1;
-        qv::SavedProgress::SaveBonusWinFirst();
-        qv::Modules::totalKey = 0;
-        qv::SavedProgress::SaveKey();
-        qv::Modules::totalScore = 1;
-        qv::SavedProgress::SaveScore();
-        qv::Prefs::Close();
-        qv::Modules::RestoreAll();
+        qv::testing::SeedReturningPlayer(directory / "store", {.keys = 0, .bestScore = 1});
     }
     float SavedBestScore() const {
         qv::Assets::SetRoot(std::string(QV_SOURCE_DIR) + "/assets");

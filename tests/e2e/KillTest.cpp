@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "core/Modules.h"
-#include "e2e/ReturningPlayer.h"
+#include "e2e/HeadlessPlayer.h"
 #include "data/SaveLoadData.h"
 #include "platform/device/DeviceIdentity.h"
 #include "platform/object/Assets.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "e2e/ReturningPlayer.h"
+#include "e2e/HeadlessPlayer.h"
 
 namespace {
 
@@ -33,18 +33,7 @@ protected:
     void SeedPlayer() const {
         qv::testing::SeedReturningPlayer(directory / "store", {.coins = kSeedCoins});
     }
-    nlohmann::json Play(const std::string& script) const {
-        const fs::path file = directory / "script.txt";
-        std::ofstream(file) << script;
-        const std::string command = "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 200 " +
-                                    std::string(QV_GAME_BINARY) + " --headless --assets " + QV_SOURCE_DIR +
-                                    "/assets --scene MainGame --data-dir " + (directory / "store").string() +
-                                    " --script " + file.string() + " --report " + (directory / "r.json").string() +
-                                    " > /dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << script;
-        std::ifstream report(directory / "r.json");
-        return nlohmann::json::parse(report);
-    }
+    nlohmann::json Play(const std::string& script) const { return qv::testing::PlayHeadless(directory, script); }
     static const nlohmann::json& Hub(const nlohmann::json& report, std::size_t dump) {
         return report["dumps"][dump]["items"]["Modules"];
     }

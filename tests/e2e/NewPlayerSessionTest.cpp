@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "e2e/ReturningPlayer.h"
+#include "e2e/HeadlessPlayer.h"
 
 namespace {
 
@@ -39,19 +39,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(directory); }
 
-    nlohmann::json Play() const {
-        std::ofstream(directory / "session.txt") << kSession;
-        const std::string command = "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 200 " +
-                                    std::string(QV_GAME_BINARY) + " --headless --assets " + QV_SOURCE_DIR +
-                                    "/assets --data-dir " + (directory / "store").string() +
-                                    " --script " + (directory / "session.txt").string() + " --report " +
-                                    (directory / "r.json").string() + " > /dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream file(directory / "r.json");
-        const nlohmann::json report = nlohmann::json::parse(file);
-        EXPECT_EQ(status, 0) << report["errors"];
-        return report;
-    }
+    // From the loading screen, the game's first scene.
+    nlohmann::json Play() const { return qv::testing::PlayHeadless(directory, kSession, ""); }
 
     fs::path directory;
 };

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServiceProcess.h"
-#include "e2e/ReturningPlayer.h"
+#include "e2e/HeadlessPlayer.h"
 #include "data/SavedTextForms.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Modules.h"
-#include "e2e/ReturningPlayer.h"
+#include "e2e/HeadlessPlayer.h"
 #include "data/SaveLoadData.h"
 #include "data/SavedProgress.h"
 #include "platform/object/Assets.h"

@@ -1,6 +1,8 @@
 #include "web/PostgresScoreStore.h"
 #include "web/SqliteScoreStore.h"
 
+#include "platform/device/TempDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,19 +14,16 @@
 namespace qv::web {
 namespace {
 
-// A SQLite file of its own per test.
+// A SQLite file of its own per test, in the fixture's folder (removed after the store with the WAL files).
 struct SqliteStores {
-    static std::unique_ptr<ScoreStore> Open(const std::string& testName) {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("qv-store-" + testName + "-" + std::to_string(getpid()) + ".db");
-        std::filesystem::remove(file);
-        return std::make_unique<SqliteScoreStore>(file.string(), 4);
+    static std::unique_ptr<ScoreStore> Open(const std::filesystem::path& folder) {
+        return std::make_unique<SqliteScoreStore>((folder / "scores.db").string(), 4);
     }
 };
 
 // The cluster test.sh starts; tests share it and keep apart by table. CI must not pass without it.
 struct PostgresStores {
-    static std::unique_ptr<ScoreStore> Open(const std::string&) {
+    static std::unique_ptr<ScoreStore> Open(const std::filesystem::path&) {
         const char* connection = std::getenv("QV_TEST_POSTGRES");
         if (!connection || !*connection) return nullptr;
         return std::make_unique<PostgresScoreStore>(connection, 4);
@@ -36,7 +35,7 @@ class ScoreStoreContractTest : public testing::Test {
 protected:
     void SetUp() override {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        store_ = Stores::Open(test->name());
+        store_ = Stores::Open(folder_.Path());
         if (!store_) {
             if (std::getenv("CI")) FAIL() << "QV_TEST_POSTGRES is not set: test.sh starts the cluster";
             GTEST_SKIP() << "QV_TEST_POSTGRES is not set (test.sh sets it)";
@@ -59,6 +58,7 @@ protected:
         return names;
     }
 
+    const qv::test::TempDirectory folder_;
     std::unique_ptr<ScoreStore> store_;
     std::string table_;
     std::int64_t time_ = 1'700'000'000'000'000;

@@ -2,14 +2,12 @@
 
 #include <httplib.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "platform/device/TempDirectory.h"
 #include "web/CountryBorders.h"
 #include "web/DailyTasks.h"
 #include "web/SqliteScoreStore.h"
@@ -22,7 +20,7 @@ namespace qv::web::test {
 class ServiceUnderTest {
 public:
     explicit ServiceUnderTest(ServiceSettings settings)
-        : settings_(PreparedSettings(std::move(settings))),
+        : settings_(PreparedSettings(std::move(settings), (folder_.Path() / "scores.db").string())),
           store_(settings_.database, 4),
           tasks_(DailyTasks::Load(settings_.tasksFile)),
           borders_(CountryBorders::Load(settings_.bordersFile)),
@@ -33,7 +31,6 @@ public:
     ~ServiceUnderTest() {
         service_.Stop();
         thread_.join();
-        std::filesystem::remove(settings_.database);
     }
     ServiceUnderTest(const ServiceUnderTest&) = delete;
     ServiceUnderTest& operator=(const ServiceUnderTest&) = delete;
@@ -42,21 +39,19 @@ public:
     ScoreStore& Store() { return store_; }
 
 private:
-    static ServiceSettings PreparedSettings(ServiceSettings settings) {
+    static ServiceSettings PreparedSettings(ServiceSettings settings, std::string database) {
         settings.address = "127.0.0.1";
         settings.port = 0;
         settings.tasksFile = QV_TEST_ASSETS "/service/missions.json";
-        static int instances = 0;
-        settings.database = (std::filesystem::temp_directory_path() /
-                             ("qv-service-" + std::to_string(getpid()) + "-" + std::to_string(++instances) + ".db"))
-                                .string();
-        std::filesystem::remove(settings.database);
+        settings.database = std::move(database);
         return settings;
     }
     struct Close {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
+    // Removed after the store: WAL mode leaves "-wal" and "-shm" files beside the database.
+    const qv::test::TempDirectory folder_;
     const ServiceSettings settings_;
     SqliteScoreStore store_;
     const DailyTasks tasks_;

@@ -59,12 +59,12 @@ bool RegisterTypes() {
 // What both run modes share: the store in dataDir (empty: the player's own) and sound.
 void PrepareDevice(const CommandLine& options, const std::string& dataDir) {
     if (const auto dataDirectory = DataDirectory::Resolve(dataDir)) Prefs::Open(*dataDirectory);
-    OnlineSettings::Load(options.serviceUrl);
     AudioSystem::useDevice = !options.headless || options.audioDevice;
 }
 
 int RunWindowed(const CommandLine& options) {
     PrepareDevice(options, options.dataDir);
+    OnlineSettings::Load(options.serviceUrl);
     SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
     const CompositionRoot services;
     WindowedSession session(options);
@@ -120,7 +120,9 @@ int RunHeadless(const CommandLine& options, InputRecording* replay) {
     }
     PrepareDevice(options, dataDir);
     const CompositionRoot services;
+    // Seeding puts the hub back to its defaults, so the service's addresses go into it after.
     if (options.returningPlayer) ReturningPlayer::Seed();
+    OnlineSettings::Load(options.serviceUrl);
     const int exitCode = RunHeadlessSession(options, errors, replay);
     if (temporaryStore) Prefs::Close();
     return exitCode;

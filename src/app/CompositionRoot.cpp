@@ -41,6 +41,7 @@ CompositionRoot::CompositionRoot() {
     services.bonusRoad = &powerUps_;
     services.balloon = &powerUps_;
     services.hudBanner = &hudBanner_;
+    services.revivalEffects = &revivalEffects_;
     services.heroItems = &powerUps_;
     Services() = services;
     LogAbsentServices(services);

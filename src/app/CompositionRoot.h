@@ -10,6 +10,7 @@
 #include "online/DailyTasks.h"
 #include "runner/CameraControllerService.h"
 #include "runner/EnemyControllerService.h"
+#include "runner/HeroBursts.h"
 #include "runner/HeroControllerService.h"
 #include "runner/HeroPowerUps.h"
 #include "track/BarrierAreaClearing.h"
@@ -41,6 +42,7 @@ private:
     ItemButtonsService itemButtons_;
     HeroPowerUps powerUps_;
     BonusRoadBanner hudBanner_;
+    HeroBursts revivalEffects_;
 };
 
 }  // namespace qv

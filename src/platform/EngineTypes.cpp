@@ -30,6 +30,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiFade.h"
 #include "platform/ui/UiRect.h"
 
 namespace qv {
@@ -61,6 +62,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<TouchArea>(kOwner);
     ComponentRegistry::Add<UiImage>(kOwner);
     ComponentRegistry::Add<UiRect>(kOwner);
+    ComponentRegistry::Add<UiFade>(kOwner);
 }
 
 void RegisterScriptCommands() {

@@ -10,7 +10,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/render/ParticleEmitter.h"
+#include "runner/HeroBursts.h"
 #include "runner/HeroController.h"
 #include "track/BarrierInformation.h"
 
@@ -42,12 +42,6 @@ float TopOf(const Collision& collision) {
     if (collision.collider != nullptr) return collision.collider->bounds().max().y;
     const Transform& object = collision.gameObject->transform();
     return object.position().y + object.lossyScale().y * 0.5f;
-}
-
-void PlayParticles(GameObject* particles) {
-    if (particles == nullptr) return;
-    particles->SetActive(true);
-    if (auto* emitter = particles->GetComponent<ParticleEmitter>()) emitter->Play();
 }
 
 struct CrashKind {
@@ -192,7 +186,7 @@ void HeroController::EndHoverboard() {
 }
 
 void HeroController::RebornSkis() {
-    PlayParticles(Modules::parSkisCollider);
+    HeroBursts::PlayAtHero(Modules::parSkisCollider, "parSkisCollider");
     Services().sound->PlaySound("audioParColSkis");
     Modules::ClearArea(transform().position());
     EndHoverboard();

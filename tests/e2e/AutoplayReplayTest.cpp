@@ -69,7 +69,10 @@ TEST_F(AutoplayReplay, ADamagedRecordingIsRefusedWithTheReason) {
 }
 
 TEST_F(AutoplayReplay, TheBotTapsToPlayAndRunsTheShippedTrackWithoutACrash) {
-    ASSERT_EQ(Run("--headless --autoplay --returning-player --seed 5 --seconds 45"), 0) << said;
+    ASSERT_EQ(Run("--headless --autoplay --returning-player --seed 5 --seconds 45 --service-url http://127.0.0.1:9/"), 0)
+        << said;
+    EXPECT_EQ(said.find("Web request to  failed"), std::string::npos) << "the seeded player keeps the service's address";
+    EXPECT_NE(said.find("Web request to http://127.0.0.1:9/"), std::string::npos) << said;
     EXPECT_EQ(report["outcome"]["status"], "2") << "still running";
     EXPECT_TRUE(report["autoplay"]["runs"].empty()) << report["autoplay"].dump();
     EXPECT_GT(report["autoplay"]["runningSeconds"].get<double>(), 35);

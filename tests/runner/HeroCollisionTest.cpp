@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "platform/object/SceneData.h"
 #include "runner/HeroFixture.h"
 #include "runner/MessageSaveMe.h"
+#include "platform/render/ParticleEmitter.h"
+#include "track/PlayParticle.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 
@@ -357,6 +360,52 @@ TEST_F(HeroCollisionTest, RevivalCancelsAPendingOffer) {
     Run(1.0f);
     EXPECT_FALSE(Modules::mesSaveMeBox->activeSelf());
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+// The revival's burst and the board's absorbed crash play where the hero stands, though they are objects of
+// the scene, away from it, and not of the hero.
+TEST_F(HeroCollisionTest, BurstsPlayWhereTheHeroStands) {
+    const auto burst = [](const char* name) {
+        GameObject& object = GameObject::Create(name);
+        object.transform().SetPosition({5, 5, 5});
+        object.SetActive(false);
+        GameObject& sparks = GameObject::Create("Sparks");
+        sparks.transform().SetParent(&object.transform(), false);
+        ParticleEmitter& emitter = sparks.AddComponent<ParticleEmitter>();
+        emitter.playOnAwake = false;
+        emitter.burst = 8;
+        emitter.looping = false;
+        object.AddComponent<PlayParticle>();
+        return &object;
+    };
+    struct Case {
+        const char* name;
+        GameObject** field;
+        std::function<void()> play;
+    };
+    const std::vector<Case> cases = {
+        {"board", &Modules::parSkisCollider,
+         [this] {
+             Modules::useSkis = true;
+             AddObstacle(-1.8f, 1.8f, 0, 4, 3);
+             Scroll(0.3f);
+         }},
+        {"revival", &Modules::parReborn,
+         [this] {
+             hero->ColliderWithBarrier(TypeFalling::front);
+             Modules::totalKey = 1;
+             ASSERT_TRUE(Modules::HandleReborn());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOver();
+        *c.field = burst(c.name);
+        c.play();
+        EXPECT_TRUE((*c.field)->activeSelf());
+        EXPECT_TRUE((*c.field)->GetComponentInChildren<ParticleEmitter>()->IsPlaying());
+        EXPECT_NEAR(((*c.field)->transform().position() - Position()).magnitude(), 0, 0.5f);
+    }
 }
 
 }  // namespace

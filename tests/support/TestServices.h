@@ -8,6 +8,7 @@
 #include "platform/object/Assets.h"
 #include "runner/CameraControllerService.h"
 #include "runner/EnemyControllerService.h"
+#include "runner/HeroBursts.h"
 #include "runner/HeroControllerService.h"
 #include "runner/HeroPowerUps.h"
 #include "track/BarrierAreaClearing.h"
@@ -17,7 +18,7 @@ namespace qv::testing {
 
 // Puts a fresh object of game services in place for a test. The services the scene's own objects answer
 // (the hero's ground, state and power-ups, the chaser, the follow camera, the area clearing of obstacles,
-// the trap pieces, the item bar's buttons) and the shipped text table are real, as in the game; every other
+// the trap pieces, the item bar's buttons, the bursts around the hero) and the shipped text table are real, as in the game; every other
 // one is absent, sound included, until a test swaps in a fake.
 inline GameServices& InstallTestServices() {
     static HeroControllerService hero;
@@ -29,6 +30,7 @@ inline GameServices& InstallTestServices() {
     static TableTexts texts;
     static PageMainGameService mainPage;
     static ItemButtonsService itemButtons;
+    static HeroBursts heroBursts;
     if (!AllLanguages::IsLoaded()) {
         const std::filesystem::path root = Assets::Root();
         Assets::SetRoot(QV_TEST_ASSETS);
@@ -48,6 +50,7 @@ inline GameServices& InstallTestServices() {
     services.texts = &texts;
     services.mainPage = &mainPage;
     services.itemButtons = &itemButtons;
+    services.revivalEffects = &heroBursts;
     return Services() = services;
 }
 

@@ -15,6 +15,7 @@ void DrawListBuilder::Begin(float canvasWidth, float canvasHeight) {
     list_.canvasWidth = canvasWidth;
     list_.canvasHeight = canvasHeight;
     clipped_ = false;
+    alpha_ = 1;
 }
 
 void DrawListBuilder::SetClip(const Rect* rect) {
@@ -51,7 +52,8 @@ void DrawListBuilder::AddQuad(const Rect& rect, const Rect& uv, Color color, Tex
 
 void DrawListBuilder::AddFan(std::span<const Vector2> points, std::span<const Vector2> uvs, Color color,
                              TextureRef texture) {
-    if (ClippedAway() || points.size() < 3 || uvs.size() != points.size()) return;
+    if (ClippedAway() || alpha_ <= 0 || points.size() < 3 || uvs.size() != points.size()) return;
+    color.a *= alpha_;
     const auto triangles = static_cast<std::uint32_t>(points.size() - 2);
     CommandFor(texture, triangles * 3);
     const auto base = static_cast<std::uint32_t>(list_.vertices.size());

@@ -26,6 +26,8 @@ public:
     void SetClip(const Rect* rect);
     // True when the clip leaves nothing visible: geometry is dropped.
     bool ClippedAway() const { return clipped_ && clip_.IsEmpty(); }
+    // Multiplies the alpha of what is added from now on (the fades above a graphic).
+    void SetAlpha(float alpha) { alpha_ = alpha; }
 
     void AddQuad(const Rect& rect, const Rect& uv, Color color, TextureRef texture);
     // A convex polygon as a fan around its first point; uvs has one entry per point.
@@ -37,6 +39,7 @@ private:
     DrawList2D& list_;
     Rect clip_;
     bool clipped_ = false;
+    float alpha_ = 1;
 };
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiFade.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiControl.h"
@@ -76,6 +77,8 @@ void InterfaceSystem::VisitObject(GameObject& object, const Frame& parent, bool 
     frame.mapScale = Multiply(parent.mapScale, scale);
     frame.mapOffset = Multiply(parent.mapScale, {pivotPoint.x * (1 - scale.x), pivotPoint.y * (1 - scale.y)}) +
                       parent.mapOffset;
+    const UiFade* fade = object.GetComponent<UiFade>();
+    frame.alpha = fade != nullptr && fade->enabled() ? parent.alpha * fade->alpha : parent.alpha;
     const Rect world = Map(local, frame.mapScale, frame.mapOffset);
     if (uiRect != nullptr) {
         uiRect->rect_ = local;
@@ -83,7 +86,8 @@ void InterfaceSystem::VisitObject(GameObject& object, const Frame& parent, bool 
         uiRect->worldScale_ = frame.mapScale;
         uiRect->parentScale_ = parent.mapScale;
     }
-    nodes_.push_back({&object, object.GetComponent<Graphic>(), control, world, frame.mapScale, clipped, clip});
+    nodes_.push_back(
+        {&object, object.GetComponent<Graphic>(), control, world, frame.mapScale, clipped, clip, frame.alpha});
     bool childClipped = clipped;
     Rect childClip = clip;
     if (const auto* area = object.GetComponent<ScrollArea>(); area != nullptr && area->isActiveAndEnabled()) {
@@ -114,6 +118,7 @@ const DrawList2D& InterfaceSystem::BuildFrame() {
         if (node.graphic == nullptr || !node.graphic->isActiveAndEnabled()) continue;
         const Rect drawClip = ToDraw(node.clip);
         builder_.SetClip(node.clipped ? &drawClip : nullptr);
+        builder_.SetAlpha(node.alpha);
         node.graphic->Draw(builder_, contextOf(node));
     }
     return drawList_;

@@ -65,6 +65,7 @@ private:
         Rect rect;  // layout space
         Vector2 mapScale{1, 1};
         Vector2 mapOffset;
+        float alpha = 1;  // the product of the fades above
     };
     struct Node {
         GameObject* object = nullptr;
@@ -74,6 +75,7 @@ private:
         Vector2 worldScale{1, 1};
         bool clipped = false;
         Rect clip;  // canvas units, y up
+        float alpha = 1;
     };
 
     void VisitObject(GameObject& object, const Frame& parent, bool clipped, const Rect& clip);

@@ -1,5 +1,6 @@
 #include "core/SceneWidgets.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 
@@ -17,6 +18,11 @@ void SceneWidgets::SetChildImageEnabled(GameObject& parent, std::string_view chi
     Transform* found = parent.transform().Find(child);
     if (found == nullptr) return;
     if (Component* image = found->gameObject().GetComponentByName("UiImage")) image->SetEnabled(enabled);
+}
+
+void SceneWidgets::FireTrigger(GameObject& object, std::string_view trigger) {
+    if (auto* animator = object.GetComponent<Animator>(); animator != nullptr && !animator->controller.empty())
+        animator->SetTrigger(trigger);
 }
 
 }  // namespace qv

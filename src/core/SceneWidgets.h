@@ -13,6 +13,8 @@ public:
     static void SetText(Label* label, std::string_view text);
     static void SetChildText(GameObject& parent, std::string_view child, std::string_view text);
     static void SetChildImageEnabled(GameObject& parent, std::string_view child, bool enabled);
+    // Sets an animator trigger; an object without an animator controller snaps instead.
+    static void FireTrigger(GameObject& object, std::string_view trigger);
 };
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "runner/HeroController.h"
 #include "frontend/pages/PanelShowUseItem.h"
 
@@ -61,9 +62,16 @@ int HeroPowerUps::ChooseSlot() {
 GameObject& HeroPowerUps::CreatePanel(int slot) {
     GameObject* templatePanel = slot % 2 == 0 ? Modules::panelShowEatItemsLeft : Modules::panelShowEatItemsRight;
     Transform* parent = &Modules::containMesItems->transform();
-    if (templatePanel == nullptr) return GameObject::Create("PanelShowUseItem", parent);
+    if (templatePanel == nullptr) {
+        static const bool told =
+            (Log::Warning("power-ups: the countdown panel templates are not set, so the countdowns show nothing"), true);
+        (void)told;
+        return GameObject::Create("PanelShowUseItem", parent);
+    }
     GameObject& panel = Instantiate(*templatePanel, parent);
-    panel.SetActive(true);
+    // Rows go down from the template's place, one panel height apart.
+    if (auto* rect = panel.GetComponent<UiRect>())
+        rect->anchoredPosition.y -= static_cast<float>(slot / 2) * rect->sizeDelta.y;
     return panel;
 }
 
@@ -76,7 +84,7 @@ void HeroPowerUps::FillPanel(GameObject& panel, TypeItems item, std::string_view
     }
     const std::string number = item == TypeItems::hoverboard ? std::to_string(Modules::totalSkis - 1) : "";
     SceneWidgets::SetChildText(panel, "Number", number);
-    panel.SendMessage("TriOpen");
+    SceneWidgets::FireTrigger(panel, "TriOpen");
 }
 
 void HeroPowerUps::SetPanelShowItem(TypeItems item, std::string_view icon) {
@@ -86,17 +94,20 @@ void HeroPowerUps::SetPanelShowItem(TypeItems item, std::string_view icon) {
         return;
     }
     if (PanelShowUseItem* running = FindPanel(item)) {
-        running->gameObject().SendMessage("TriOpen");
+        SceneWidgets::FireTrigger(running->gameObject(), "TriOpen");
         running->ResetTime(Modules::GetTimeItemUse(item));
         return;
     }
     const int slot = ChooseSlot();
     GameObject& panel = CreatePanel(slot);
-    auto& countdown = panel.AddComponent<PanelShowUseItem>();
-    countdown.numberSlot = slot;
-    countdown.codeItemNow = item;
+    // The template carries the countdown; it is set before the copy wakes so it registers its own item.
+    auto* countdown = panel.GetComponent<PanelShowUseItem>();
+    if (countdown == nullptr) countdown = &panel.AddComponent<PanelShowUseItem>();
+    countdown->numberSlot = slot;
+    countdown->codeItemNow = item;
     // Timed at once, not at its first step: a panel closed in the same frame must not start counting anew.
-    countdown.ResetTime(Modules::GetTimeItemUse(item));
+    countdown->ResetTime(Modules::GetTimeItemUse(item));
+    panel.SetActive(true);
     FillPanel(panel, item, icon);
 }
 

@@ -6,7 +6,6 @@
 #include "data/SavedProgress.h"
 #include "frontend/pages/PanelShowUseItem.h"
 #include "frontend/texts/AllLanguages.h"
-#include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/PanelBody2D.h"
 
@@ -15,11 +14,6 @@ namespace qv {
 namespace {
 constexpr int kGuideStepHeadStart = 5;
 constexpr float kGuideRemoveDelay = 1.0f;
-
-void FireTrigger(GameObject& object, std::string_view trigger) {
-    if (auto* animator = object.GetComponent<Animator>(); animator != nullptr && !animator->controller.empty())
-        animator->SetTrigger(trigger);
-}
 }  // namespace
 
 OperationTable ButtonItemBuy::DeclareOperations() {
@@ -52,7 +46,7 @@ bool ButtonItemBuy::Spend(int& balance, void (*save)()) {
     SceneWidgets::SetChildText(gameObject(), "Number", std::to_string(balance));
     if (balance <= 0) {
         balance = 0;
-        FireTrigger(gameObject(), "TriClose");
+        SceneWidgets::FireTrigger(gameObject(), "TriClose");
     }
     return true;
 }

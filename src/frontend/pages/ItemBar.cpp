@@ -3,7 +3,6 @@
 #include "core/Modules.h"
 #include "core/SceneWidgets.h"
 #include "frontend/pages/ButtonItemBuy.h"
-#include "platform/anim/Animator.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
@@ -53,8 +52,7 @@ GameObject* ItemBar::CallButtonItemBuy(float pointX, float pointY, const std::st
         if (auto* image = icon->gameObject().GetComponent<UiImage>()) image->sprite = iconButton;
     }
     SceneWidgets::SetChildText(button, "Number", std::to_string(totalTime));
-    if (auto* animator = button.GetComponent<Animator>(); animator != nullptr && !animator->controller.empty())
-        animator->SetTrigger("TriOpen");
+    SceneWidgets::FireTrigger(button, "TriOpen");
     return &button;
 }
 

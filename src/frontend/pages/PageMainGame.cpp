@@ -208,6 +208,8 @@ void PageMainGame::PublishToHub() const {
     Modules::panelFakeCity = panelFakeCity;
     Modules::containMesItems = containMesItems;
     Modules::containButtonBuy = containButtonBuy;
+    Modules::panelShowEatItemsLeft = panelShowEatItemsLeft;
+    Modules::panelShowEatItemsRight = panelShowEatItemsRight;
     Modules::containEffectAddPoint = containEffectAddPoint;
     Modules::parentResultOnline = parentResultOnline;
     Modules::mesSaveMeBox = mesSaveMeBox;

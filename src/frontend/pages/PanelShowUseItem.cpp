@@ -5,7 +5,7 @@
 #include "core/GameServices.h"
 #include "core/ItemPanels.h"
 #include "core/Modules.h"
-#include "platform/anim/Animator.h"
+#include "core/SceneWidgets.h"
 #include "platform/loop/Random.h"
 #include "platform/math/Mathf.h"
 #include "platform/object/GameObject.h"
@@ -49,7 +49,7 @@ void PanelShowUseItem::OnEnable() { ItemPanels::Add(this, codeItemNow); }
 void PanelShowUseItem::OnDisable() { ItemPanels::Remove(this); }
 
 void PanelShowUseItem::Start() {
-    // The item is set after the copy is made, so the entry is renewed with it here.
+    // A countdown added to a live object registered before its item was set; the entry is renewed here.
     ItemPanels::Add(this, codeItemNow);
     Push(gameObject());
     // A panel its maker has timed already may have been closed in the same frame; it must not count anew.
@@ -95,8 +95,7 @@ void PanelShowUseItem::SetFill(float amount) {
 void PanelShowUseItem::SetClosePanel() {
     if (closing_) return;
     closing_ = true;
-    if (auto* animator = gameObject().GetComponent<Animator>(); animator != nullptr && !animator->controller.empty())
-        animator->SetTrigger("TriClose");
+    SceneWidgets::FireTrigger(gameObject(), "TriClose");
     Invoke("DestroyPanel", kCloseAnimationSeconds);
 }
 

@@ -6,6 +6,9 @@
 #include "core/Modules.h"
 #include "frontend/pages/PanelShowUseItem.h"
 #include "online/DailyTasks.h"
+#include "platform/object/SceneData.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "runner/HeroFixture.h"
 #include "runner/HeroPowerUps.h"
 
@@ -170,6 +173,39 @@ TEST_F(HeroItemsTest, WithAConsumableOwnedTheFirstPanelTakesTheRightColumn) {
     hero->RunFunctionItem(TypeItems::sneaker, 0, false);
     EXPECT_EQ(Panel(TypeItems::magnet)->numberSlot, 1);
     EXPECT_EQ(Panel(TypeItems::sneaker)->numberSlot, 3);
+}
+
+TEST_F(HeroItemsTest, PanelsCopiedFromTheShippedTemplatesCountDownOnceAndStackARowPerSlot) {
+    Modules::panelShowEatItemsLeft = SceneData::Prefab("hud/PanelShowEatItemsLeft");
+    Modules::panelShowEatItemsRight = SceneData::Prefab("hud/PanelShowEatItemsRight");
+    ASSERT_NE(Modules::panelShowEatItemsLeft, nullptr);
+    ASSERT_NE(Modules::panelShowEatItemsRight, nullptr);
+    Modules::listIconItem = {"IconHoverboard", "IconSneakers", "IconMagnet", "IconJetpack", "IconMultiplier", "IconCable"};
+    Modules::totalHeadStart = Modules::totalScoreBooster = 0;
+    const std::vector<std::pair<TypeItems, std::string>> picked{
+        {TypeItems::magnet, "IconMagnet"}, {TypeItems::sneaker, "IconSneakers"}, {TypeItems::xpoint, "IconMultiplier"}};
+    for (const auto& [item, icon] : picked) hero->RunFunctionItem(item, 0, false);
+    std::vector<float> heights;
+    for (const auto& [item, icon] : picked) {
+        SCOPED_TRACE(icon);
+        PanelShowUseItem* panel = Panel(item);
+        ASSERT_NE(panel, nullptr);
+        std::vector<PanelShowUseItem*> countdowns;
+        panel->gameObject().GetComponentsInChildren(countdowns, true);
+        EXPECT_EQ(countdowns.size(), 1u) << "the template's countdown is the only one";
+        const Transform* iconChild = panel->transform().Find("Icon");
+        ASSERT_NE(iconChild, nullptr);
+        EXPECT_EQ(iconChild->gameObject().GetComponent<UiImage>()->sprite, icon);
+        heights.push_back(panel->gameObject().GetComponent<UiRect>()->anchoredPosition.y);
+    }
+    EXPECT_EQ(Panel(TypeItems::xpoint)->numberSlot, 2);
+    const float rowHeight = Modules::panelShowEatItemsLeft->GetComponent<UiRect>()->sizeDelta.y;
+    EXPECT_FLOAT_EQ(heights[2], heights[0] - rowHeight) << "slot 2 is the left column's second row";
+    Steps(50);
+    const UiImage* bar = Panel(TypeItems::magnet)->imgProgressBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(bar->fillAmount, 1.0f) << "the bar shows the time running out";
+    EXPECT_GT(bar->fillAmount, 0.0f);
 }
 
 TEST_F(HeroItemsTest, TheHoverboardIsWornAndItsCountdownRemovesIt) {

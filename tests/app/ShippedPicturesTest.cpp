@@ -86,7 +86,8 @@ TEST_F(ShippedPictures, TheGameSceneAloneCoversEveryLanguageRewardMissionItemAnd
     EXPECT_EQ(Modules::listIconBonus.size(), 5u) << "coins, keys, hoverboards, head starts, score boosters";
     EXPECT_EQ(Modules::listIconItem.size(), 6u) << "hoverboard, sneakers, magnet, jetpack, multiplier, cable";
     std::ifstream in(fs::path(QV_TEST_ASSETS) / "service/missions.json");
-    for (const auto& mission : nlohmann::json::parse(in)["missions"]) {
+    const nlohmann::json tasks = nlohmann::json::parse(in);
+    for (const auto& mission : tasks["missions"]) {
         const std::string text = mission.get<std::string>();
         const std::size_t itemField = text.find(';', text.find(';') + 1) + 1;
         const auto index = static_cast<std::size_t>(std::stoi(text.substr(itemField)));

@@ -26,7 +26,9 @@ namespace fs = std::filesystem;
 
 constexpr int kWaveRate = 32000;
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// How far a sound may sit from its frame: the writer mixes in periods of 1024 samples (32 ms).
+// The wave writer mixes in periods of 1024 samples (32 ms), so a sound may sit that far from its frame and
+// the wave may stop one period short of the run when the program ends between two periods.
+constexpr int kWriterPeriod = 1024;
 constexpr double kTimingTolerance = 0.05;
 // The stretch of each clip compared, and how far from its frame it is looked for.
 constexpr double kMatchSeconds = 0.1;
@@ -186,7 +188,7 @@ TEST_F(AudioCapture, TheSwipeTheCoinAndTheHornAreHeardAtTheirFramesAndNotWithEff
     const double late = heardRun["audioDevice"]["lateSecondsMax"].get<double>();
     const Wave heardWave = ReadWave(directory / "run.wav");
     ASSERT_EQ(heardWave.rate, kWaveRate);
-    ASSERT_GE(static_cast<double>(heardWave.samples.size()), heardRun["seconds"].get<double>() * kWaveRate);
+    ASSERT_GE(static_cast<double>(heardWave.samples.size() + kWriterPeriod), heardRun["seconds"].get<double>() * kWaveRate);
     std::vector<Heard> frames;
     for (const char* clip : kEffects) {
         const std::optional<Heard> heard = FirstHeard(heardRun, clip);

@@ -1,8 +1,11 @@
 #include "frontend/pages/MenuTrackBackdrop.h"
 
+#include <vector>
+
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
+#include "platform/physics/Collider.h"
 #include "track/TerrainInformation.h"
 
 namespace qv {
@@ -10,6 +13,13 @@ namespace qv {
 namespace {
 
 constexpr const char* kStaticParts[] = {"Ground", "SideWalls", "Scenery"};
+
+// Only seen, never touched: nothing runs there, and whatever reads a chunk's colliders keeps to the track's own.
+void RemoveColliders(GameObject& copy) {
+    std::vector<Collider*> colliders;
+    copy.GetComponentsInChildren(colliders, true);
+    for (Collider* collider : colliders) GameObject::Destroy(collider);
+}
 
 }  // namespace
 
@@ -25,6 +35,7 @@ GameObject& MenuTrackBackdrop::Build(const TerrainInformation& chunk, int repeat
         for (int k = 1; k <= repeats; ++k) {
             GameObject& copy = Instantiate(part->gameObject(), &backdrop.transform());
             copy.transform().SetLocalPosition(part->localPosition() - Vector3{0, 0, k * chunk.lengthTerrain});
+            RemoveColliders(copy);
         }
     }
     return backdrop;

@@ -228,6 +228,7 @@ private:
     void StartTutorial();
     void PlaceChaserAtStart();
     void PlacePoliceCar();
+    void PlaceMenuBackdrop();
     HeroController* Hero() const;
     void StartWhenTrackReady();
     bool TrackReady() const;
@@ -237,6 +238,7 @@ private:
     bool pausedByWindow_ = false;
     GameObject* effectSkis_ = nullptr;  // the "+N" over each balance until its label shows the new total
     GameObject* effectKeys_ = nullptr;
+    GameObject* menuBackdrop_ = nullptr;  // the track behind the first chunk that the menu's view needs
 };
 
 }  // namespace qv

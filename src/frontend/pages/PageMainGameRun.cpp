@@ -5,6 +5,7 @@
 
 #include "core/GameServices.h"
 #include "core/Modules.h"
+#include "frontend/pages/MenuTrackBackdrop.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/anim/Animator.h"
@@ -28,6 +29,8 @@ constexpr float kAboveGround = 0.3f;
 // How fast the intro takes the hero and the chaser to their places, in units a second.
 constexpr float kIntroSpeed = 7.5f;
 constexpr const char* kStartingHero = "001";
+// Chunk lengths of track the menu's backdrop adds behind the first chunk: enough to reach the fog.
+constexpr int kMenuBackdropRepeats = 3;
 
 void DestroyIfSet(GameObject*& object) {
     if (object != nullptr) GameObject::Destroy(object);
@@ -135,7 +138,11 @@ void PageMainGame::SetupCharacterPlay() {
     if (createEnemyLeft != nullptr) Services().chaser->RestartEnemy(false);
 }
 
-void PageMainGame::HideCarPolice() { SetActiveIfSet(carPolice, false); }
+// The car and the menu's backdrop ride on the first chunk; by now both are far behind the camera.
+void PageMainGame::HideCarPolice() {
+    SetActiveIfSet(carPolice, false);
+    DestroyIfSet(menuBackdrop_);
+}
 
 void PageMainGame::CreateCharacters() {
     if (parentCam != nullptr) parentCam->transform().SetPosition({0, Modules::pointHeroTerrain, 0});
@@ -155,6 +162,7 @@ void PageMainGame::CreateCharacters() {
     }
     CancelInvoke("HideCarPolice");
     PlacePoliceCar();
+    PlaceMenuBackdrop();
     PlaceChaserAtStart();
 }
 
@@ -167,6 +175,13 @@ void PageMainGame::PlacePoliceCar() {
     Transform& chunk = track->listShowTerrain.front()->transform();
     carPolice = &Instantiate(*policeCar, &chunk);
     carPolice->transform().SetPosition(pointPoliceCar + Vector3{0, Modules::pointHeroTerrain, 0});
+}
+
+void PageMainGame::PlaceMenuBackdrop() {
+    DestroyIfSet(menuBackdrop_);
+    auto* track = gameObject().GetComponent<TerrainController>();
+    if (track == nullptr || track->listShowTerrain.empty()) return;
+    menuBackdrop_ = &MenuTrackBackdrop::Build(*track->listShowTerrain.front(), kMenuBackdropRepeats);
 }
 
 void PageMainGame::PlaceChaserAtStart() {

@@ -1,4 +1,6 @@
 #include "web/SqliteConnection.h"
+#include <cstdio>
+#include <cstdlib>
 
 #include "web/ScoreStore.h"
 #include "web/StoreSchema.h"
@@ -62,6 +64,9 @@ SqliteConnection::SqliteConnection(const std::string& path) {
         throw StoreError("sqlite: cannot open " + path + ": " + reason);
     }
     sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
+    // A new file only (an existing one keeps its pages): each upload changes a few rows in far-apart pages, and
+    // every changed page goes whole into the log, so small pages write a quarter of what 4 KiB ones do.
+    Execute("PRAGMA page_size = 1024");
     // WAL lets readers run beside the writer; NORMAL syncs at checkpoints, which WAL keeps consistent.
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
@@ -88,6 +93,18 @@ void SqliteConnection::Execute(std::string_view sql) {
     SqliteQuery query(connection_, sql);
     while (query.Step()) {
     }
+}
+
+bool SqliteConnection::Checkpoint() {
+    int logFrames = 0;
+    int checkpointed = 0;
+    const int result =
+        sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &checkpointed);
+    // Busy: another connection is checkpointing at this moment.
+    if (result == SQLITE_BUSY) return false;
+    if (result != SQLITE_OK) Fail(connection_, "checkpoint");
+    if (std::getenv("QV_DBG")) std::fprintf(stderr, "ckpt %d/%d\n", checkpointed, logFrames);
+    return checkpointed == logFrames;
 }
 
 }  // namespace qv::web

@@ -1,11 +1,15 @@
 #include "web/SqliteGroupWriter.h"
 
+#include <cstdio>
+
 namespace qv::web {
 
 SqliteGroupWriter::SqliteGroupWriter(const std::string& path, std::size_t maxQueued)
     : connection_(path), maxQueued_(maxQueued < 1 ? 1 : maxQueued) {
     // Every upload changes pages all over the indexes; the writer keeps them all rather than rereading them.
     connection_.Execute("PRAGMA cache_size = -65536");
+    // When the log starts over it is cut back to this, so a burst leaves no large file behind.
+    connection_.Execute("PRAGMA journal_size_limit = 67108864");
     queue_.reserve(maxQueued_);
     writer_ = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
@@ -48,6 +52,15 @@ void SqliteGroupWriter::Run(std::stop_token stop) {
             }
         }
         group.clear();
+        if (catchUpWanted_.exchange(false)) CatchUp();
+    }
+}
+
+void SqliteGroupWriter::CatchUp() {
+    try {
+        connection_.Checkpoint();
+    } catch (const StoreError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <future>
@@ -28,6 +29,10 @@ public:
 
     // Returns once the upload is committed; throws StoreError when its group was not.
     void Post(const ScorePost& post);
+    // Asks for a checkpoint between two groups, for when one beside the writer could not catch up with it: the
+    // log only starts over from its beginning once all of it is in the file, and would otherwise grow for as
+    // long as uploads keep coming.
+    void CatchUpCheckpoint() { catchUpWanted_ = true; }
 
 private:
     struct QueuedPost {
@@ -38,6 +43,7 @@ private:
     // Empty when the whole group is in the file, else why none of it is.
     std::string Commit(const std::vector<QueuedPost>& group);
     void Write(const ScorePost& post);
+    void CatchUp();
 
     SqliteConnection connection_;
     const std::size_t maxQueued_;
@@ -45,6 +51,7 @@ private:
     std::condition_variable_any queued_;
     std::condition_variable roomFreed_;
     std::vector<QueuedPost> queue_;
+    std::atomic<bool> catchUpWanted_ = false;
     // Last, so the thread stops (and drains the queue) before the members it uses go.
     std::jthread writer_;
 };

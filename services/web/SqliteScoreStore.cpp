@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 
 namespace qv::web {
 namespace {
@@ -34,7 +35,8 @@ SqliteScoreStore::SqliteScoreStore(const std::string& path, int connections)
             wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
             if (stop.stop_requested()) return;
             try {
-                checkpointConnection_->Execute("PRAGMA wal_checkpoint(PASSIVE)");
+                checkpointConnection_->Checkpoint();
+                if (!std::getenv("QV_NOCATCH")) writer_->CatchUpCheckpoint();
             } catch (const StoreError& error) {
                 std::fprintf(stderr, "%s\n", error.what());
             }

@@ -1,6 +1,4 @@
 #include "web/SqliteConnection.h"
-#include <cstdio>
-#include <cstdlib>
 
 #include "web/ScoreStore.h"
 #include "web/StoreSchema.h"
@@ -95,16 +93,10 @@ void SqliteConnection::Execute(std::string_view sql) {
     }
 }
 
-bool SqliteConnection::Checkpoint() {
-    int logFrames = 0;
-    int checkpointed = 0;
-    const int result =
-        sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &checkpointed);
-    // Busy: another connection is checkpointing at this moment.
-    if (result == SQLITE_BUSY) return false;
-    if (result != SQLITE_OK) Fail(connection_, "checkpoint");
-    if (std::getenv("QV_DBG")) std::fprintf(stderr, "ckpt %d/%d\n", checkpointed, logFrames);
-    return checkpointed == logFrames;
+void SqliteConnection::Checkpoint() {
+    const int result = sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // Busy: another connection is checkpointing at this moment, which does the same.
+    if (result != SQLITE_OK && result != SQLITE_BUSY) Fail(connection_, "checkpoint");
 }
 
 }  // namespace qv::web

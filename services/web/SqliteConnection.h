@@ -41,8 +41,8 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     void Execute(std::string_view sql);
-    // Copies what it can of the log into the file without waiting for anyone; true when all of it went in.
-    bool Checkpoint();
+    // Copies what it can of the log into the file without waiting for anyone.
+    void Checkpoint();
 
     SqliteQuery& post() { return *post_; }
     SqliteQuery& countryBoard() { return *countryBoard_; }

@@ -29,9 +29,9 @@ public:
 
     // Returns once the upload is committed; throws StoreError when its group was not.
     void Post(const ScorePost& post);
-    // Asks for a checkpoint between two groups, for when one beside the writer could not catch up with it: the
-    // log only starts over from its beginning once all of it is in the file, and would otherwise grow for as
-    // long as uploads keep coming.
+    // Asks for a checkpoint between two groups. One beside the writer never quite finishes while uploads keep
+    // coming, and the log only starts over from its beginning once all of it is in the file: without this it
+    // grows by gigabytes under load. After one beside it, this one copies only the pages changed since.
     void CatchUpCheckpoint() { catchUpWanted_ = true; }
 
 private:

@@ -4,7 +4,6 @@
 
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 
 namespace qv::web {
 namespace {
@@ -36,7 +35,7 @@ SqliteScoreStore::SqliteScoreStore(const std::string& path, int connections)
             if (stop.stop_requested()) return;
             try {
                 checkpointConnection_->Checkpoint();
-                if (!std::getenv("QV_NOCATCH")) writer_->CatchUpCheckpoint();
+                writer_->CatchUpCheckpoint();
             } catch (const StoreError& error) {
                 std::fprintf(stderr, "%s\n", error.what());
             }

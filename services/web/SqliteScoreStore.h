@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "web/ConnectionPool.h"
@@ -12,8 +12,9 @@
 namespace qv::web {
 
 // The embedded default: one SQLite file in WAL mode, created with its schema on first open. Readers each borrow
-// a connection and run side by side; uploads go to one writer thread that commits them in groups. Checkpoints,
-// which sync the file, run on a thread of their own once a second instead of inside an upload.
+// a connection and run side by side; uploads go to one writer thread that commits them in groups. Once a second
+// a thread of its own checkpoints (copies the log into the file and syncs it), then the writer finishes that
+// checkpoint between two groups, so no upload waits for a whole one.
 class SqliteScoreStore final : public ScoreStore {
 public:
     SqliteScoreStore(const std::string& path, int connections);

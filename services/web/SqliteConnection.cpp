@@ -62,6 +62,9 @@ SqliteConnection::SqliteConnection(const std::string& path) {
         throw StoreError("sqlite: cannot open " + path + ": " + reason);
     }
     sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
+    // A new file only (an existing one keeps its pages): each upload changes a few rows in far-apart pages, and
+    // every changed page goes whole into the log, so small pages write a quarter of what 4 KiB ones do.
+    Execute("PRAGMA page_size = 1024");
     // WAL lets readers run beside the writer; NORMAL syncs at checkpoints, which WAL keeps consistent.
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
@@ -88,6 +91,12 @@ void SqliteConnection::Execute(std::string_view sql) {
     SqliteQuery query(connection_, sql);
     while (query.Step()) {
     }
+}
+
+void SqliteConnection::Checkpoint() {
+    const int result = sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // Busy: another connection is checkpointing at this moment, which does the same.
+    if (result != SQLITE_OK && result != SQLITE_BUSY) Fail(connection_, "checkpoint");
 }
 
 }  // namespace qv::web

@@ -41,6 +41,8 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     void Execute(std::string_view sql);
+    // Copies what it can of the log into the file without waiting for anyone.
+    void Checkpoint();
 
     SqliteQuery& post() { return *post_; }
     SqliteQuery& countryBoard() { return *countryBoard_; }

@@ -8,7 +8,7 @@ namespace qv::web {
 // The statements both stores run, in the one dialect SQLite and PostgreSQL share: "$N" parameters, numbered
 // in order of first use (SQLite numbers named parameters that way), and CASE in place of a greatest-of function.
 struct StoreSchema {
-    static constexpr std::array<std::string_view, 4> kCreate = {
+    static constexpr std::array<std::string_view, 5> kCreate = {
         "CREATE TABLE IF NOT EXISTS quorvex_players ("
         " board TEXT NOT NULL, id_user TEXT NOT NULL, name TEXT NOT NULL, avatar TEXT NOT NULL,"
         " country TEXT NOT NULL, score BIGINT NOT NULL, score_at BIGINT NOT NULL,"
@@ -17,7 +17,10 @@ struct StoreSchema {
         "CREATE INDEX IF NOT EXISTS quorvex_players_by_country"
         " ON quorvex_players (board, country, score DESC, score_at, id_user)",
         "CREATE INDEX IF NOT EXISTS quorvex_players_by_score ON quorvex_players (board, score DESC, score_at, id_user)",
-        "CREATE INDEX IF NOT EXISTS quorvex_players_by_wins ON quorvex_players (board, wins DESC, wins_at, id_user)",
+        // Players who never raced are left out, so their uploads, the usual kind, do not touch this index.
+        "CREATE INDEX IF NOT EXISTS quorvex_players_by_race ON quorvex_players (board, wins DESC, wins_at, id_user)"
+        " WHERE wins + loses + fails > 0",
+        "DROP INDEX IF EXISTS quorvex_players_by_wins",
     };
 
     // $1 table, $2 idUser, $3 name, $4 avatar, $5 country, $6 score, $7 time, $8 win, $9 lose, $10 fail.
@@ -45,7 +48,7 @@ struct StoreSchema {
     static constexpr std::string_view kWorldBoard =
         "SELECT name, avatar, score FROM quorvex_players WHERE board = $1"
         " ORDER BY score DESC, score_at ASC, id_user ASC LIMIT $2";
-    // $1 table, $2 limit.
+    // $1 table, $2 limit. The condition is the race index's own, word for word, so both engines use it.
     static constexpr std::string_view kRaceBoard =
         "SELECT name, avatar, wins FROM quorvex_players WHERE board = $1 AND wins + loses + fails > 0"
         " ORDER BY wins DESC, wins_at ASC, id_user ASC LIMIT $2";

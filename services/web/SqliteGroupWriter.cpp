@@ -1,0 +1,92 @@
+#include "web/SqliteGroupWriter.h"
+
+#include <cstdio>
+
+namespace qv::web {
+
+SqliteGroupWriter::SqliteGroupWriter(const std::string& path, std::size_t maxQueued)
+    : connection_(path), maxQueued_(maxQueued < 1 ? 1 : maxQueued) {
+    // Every upload changes pages all over the indexes; the writer keeps them all rather than rereading them.
+    connection_.Execute("PRAGMA cache_size = -65536");
+    // When the log starts over it is cut back to this, so a burst leaves no large file behind.
+    connection_.Execute("PRAGMA journal_size_limit = 67108864");
+    queue_.reserve(maxQueued_);
+    writer_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+}
+
+SqliteGroupWriter::~SqliteGroupWriter() {
+    writer_.request_stop();
+    writer_.join();
+}
+
+void SqliteGroupWriter::Post(const ScorePost& post) {
+    std::future<void> committed;
+    {
+        std::unique_lock lock(mutex_);
+        roomFreed_.wait(lock, [this] { return queue_.size() < maxQueued_; });
+        QueuedPost& queued = queue_.emplace_back(QueuedPost{&post, {}});
+        committed = queued.committed.get_future();
+        if (queue_.size() == 1) queued_.notify_one();
+    }
+    committed.get();
+}
+
+void SqliteGroupWriter::Run(std::stop_token stop) {
+    std::vector<QueuedPost> group;
+    group.reserve(maxQueued_);
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            // Uploads queued at shutdown are still written: their requests are under way.
+            queued_.wait(lock, stop, [this] { return !queue_.empty(); });
+            if (queue_.empty()) return;
+            group.swap(queue_);
+        }
+        roomFreed_.notify_all();
+        const std::string error = Commit(group);
+        for (QueuedPost& queued : group) {
+            if (error.empty()) {
+                queued.committed.set_value();
+            } else {
+                queued.committed.set_exception(std::make_exception_ptr(StoreError(error)));
+            }
+        }
+        group.clear();
+        if (catchUpWanted_.exchange(false)) CatchUp();
+    }
+}
+
+void SqliteGroupWriter::CatchUp() {
+    try {
+        connection_.Checkpoint();
+    } catch (const StoreError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+}
+
+std::string SqliteGroupWriter::Commit(const std::vector<QueuedPost>& group) {
+    try {
+        connection_.Execute("BEGIN IMMEDIATE");
+        for (const QueuedPost& queued : group) Write(*queued.post);
+        connection_.Execute("COMMIT");
+        return {};
+    } catch (const StoreError& failure) {
+        try {
+            connection_.Execute("ROLLBACK");
+        } catch (const StoreError&) {
+            // SQLite may have rolled back already; the group fails either way.
+        }
+        return failure.what();
+    }
+}
+
+void SqliteGroupWriter::Write(const ScorePost& post) {
+    SqliteQuery& query = connection_.post();
+    query.Bind(1, post.table).Bind(2, post.idUser).Bind(3, post.name).Bind(4, post.avatar);
+    query.Bind(5, post.country).Bind(6, post.score).Bind(7, post.receivedAt).Bind(8, post.win);
+    query.Bind(9, post.lose).Bind(10, post.fail);
+    query.Step();
+    query.Finish();
+}
+
+}  // namespace qv::web

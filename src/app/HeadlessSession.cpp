@@ -133,7 +133,8 @@ bool HeadlessSession::TakesScreenshots(const AutomationScript& script) {
 // Without GL the first screenshot says why.
 void HeadlessSession::DrawPixelsFromTheStart() {
     std::string error;
-    if (!engine_.GetOrCreateSystem<Renderer>().EnsurePixels(error)) Log::Warning("no pixels before the first screenshot: " + error);
+    if (!engine_.GetOrCreateSystem<Renderer>().EnsurePixels(error))
+        Log::Warning("no pixels before the first screenshot: " + error);
 }
 
 bool HeadlessSession::OpenAudioDevice() {

@@ -67,7 +67,8 @@ void HeroPictures::DrawAll(Renderer& renderer) {
     for (const GameObject* board : Modules::listSkisUse) {
         const auto* skis = board != nullptr ? board->GetComponent<SkisController>() : nullptr;
         if (skis == nullptr) continue;
-        if (auto image = DrawCopy(picture, renderer, *board, kBoardAngle, [](GameObject&) {})) boards_[skis->idSkis] = image;
+        auto image = DrawCopy(picture, renderer, *board, kBoardAngle, [](GameObject&) {});
+        if (image != nullptr) boards_[skis->idSkis] = image;
     }
 }
 

@@ -333,7 +333,8 @@ void PageConstructHero::ChangeAllLanguage() {
 
 // The preview turns on its stage by the real frame time, so a paused game does not stop it.
 void PageConstructHero::Update() {
-    if (heroChooseShow != nullptr) heroChooseShow->transform().Rotate({0, speedTurnShow * Time::unscaledDeltaTime, 0});
+    if (heroChooseShow != nullptr)
+        heroChooseShow->transform().Rotate({0, speedTurnShow * Time::unscaledDeltaTime, 0});
     if (Input::GetBackKeyDown()) ButtonGoHomeClick();
 }
 

@@ -65,7 +65,9 @@ protected:
     static const std::string& RowStatus(GameObject& row) {
         return row.transform().Find("Price")->gameObject().GetComponent<Label>()->text;
     }
-    static UiImage& Picture(GameObject& row) { return *row.transform().Find("Picture")->gameObject().GetComponent<UiImage>(); }
+    static UiImage& Picture(GameObject& row) {
+        return *row.transform().Find("Picture")->gameObject().GetComponent<UiImage>();
+    }
     static std::vector<GameObject*> Rows(const UiRect* content) {
         std::vector<GameObject*> rows;
         for (const auto& child : content->gameObject().children()) rows.push_back(child.get());

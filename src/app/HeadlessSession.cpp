@@ -1,5 +1,6 @@
 #include "app/HeadlessSession.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/StateDump.h"
+#include "platform/render/Renderer.h"
 
 namespace qv {
 namespace {
@@ -123,6 +125,18 @@ bool HeadlessSession::RunScript(const AutomationScript& script) {
     return true;
 }
 
+bool HeadlessSession::TakesScreenshots(const AutomationScript& script) {
+    return std::ranges::any_of(script.steps(), [](const auto& step) { return step.command == "screenshot"; });
+}
+
+// Pictures drawn once when a page opens (the hero page's rows) need pixels then, as in the windowed game.
+// Without GL the first screenshot says why.
+void HeadlessSession::DrawPixelsFromTheStart() {
+    std::string error;
+    if (!engine_.GetOrCreateSystem<Renderer>().EnsurePixels(error))
+        Log::Warning("no pixels before the first screenshot: " + error);
+}
+
 bool HeadlessSession::OpenAudioDevice() {
     if (!options_.audioDevice) return true;
     audioOpened_ = std::chrono::steady_clock::now();
@@ -147,6 +161,7 @@ int HeadlessSession::Run(const std::string& scene) {
     if (!MakeOutputFolder()) return Finish(kRunFailed);
     if (!LoadScript(script)) return Finish(kScriptFailed);
     if (!OpenAudioDevice()) return Finish(kRunFailed);
+    if (TakesScreenshots(script)) DrawPixelsFromTheStart();
     if (scene.empty() || !engine_.LoadSceneNow(scene)) return Finish(kRunFailed);
     if (options_.audioDevice) pacer_.Start();
     if (replay_ != nullptr) {

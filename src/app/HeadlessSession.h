@@ -49,6 +49,8 @@ public:
 private:
     bool MakeOutputFolder() const;
     bool LoadScript(AutomationScript& script) const;
+    static bool TakesScreenshots(const AutomationScript& script);
+    void DrawPixelsFromTheStart();
     bool OpenAudioDevice();
     bool RunScript(const AutomationScript& script);
     std::string RunStep(const AutomationScript::Step& step);

@@ -10,6 +10,7 @@
 #include "frontend/pages/SkisController.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/input/Input.h"
+#include "platform/loop/Time.h"
 #include "platform/math/Quaternion.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
@@ -81,6 +82,7 @@ void PageConstructHero::VisitFields(FieldVisitor& v) {
     v("valueScrollHero", valueScrollHero);
     v("valueScrollSkis", valueScrollSkis);
     v("widthItemRow", widthItemRow);
+    v("speedTurnShow", speedTurnShow);
     v("audioHero", audioHero);
     v("iconHeroSale", iconHeroSale);
     v("iconSkisSale", iconSkisSale);
@@ -127,6 +129,7 @@ void PageConstructHero::CallStart() {
     if (textHighScore != nullptr) textHighScore->StartEffect(Modules::totalScore);
     codeHeroChoose = Modules::codeHeroUse;
     codeSkisChoose = Modules::codeSkisUse;
+    RequestPictures();
     ButtonBuyHeroClick(false);
 }
 
@@ -248,6 +251,7 @@ void PageConstructHero::ButtonCoinHeroClick() {
         return;
     }
     valueOriginButBuyHero = textValueHero != nullptr ? textValueHero->text : valueOriginButBuyHero;
+    RefreshRows(false);
     Modules::statusGame = StatusGame::over;
 }
 
@@ -260,6 +264,7 @@ void PageConstructHero::ButtonCoinSkisClick() {
         return;
     }
     valueOriginButBuySkis = textValueSkis != nullptr ? textValueSkis->text : valueOriginButBuySkis;
+    RefreshRows(true);
     Modules::statusGame = StatusGame::over;
 }
 
@@ -326,15 +331,20 @@ void PageConstructHero::ChangeAllLanguage() {
     SetText(textPlay, AllLanguages::Text("menuPlay"), fontA);
 }
 
+// The preview turns on its stage by the real frame time, so a paused game does not stop it.
 void PageConstructHero::Update() {
+    if (heroChooseShow != nullptr)
+        heroChooseShow->transform().Rotate({0, speedTurnShow * Time::unscaledDeltaTime, 0});
     if (Input::GetBackKeyDown()) ButtonGoHomeClick();
 }
 
-// Deactivating the page cancels its pending calls, so a message on a buy label must not stay.
+// Deactivating the page cancels its pending calls, so a message on a buy label must not stay; the rows
+// and their pictures are made again at the next opening.
 void PageConstructHero::OnDisable() {
     if (showErrorHero) ResetValueOriginHero();
     if (showErrorSkis) ResetValueOriginSkis();
     CancelInvoke();
+    ClearLists();
 }
 
 void PageConstructHero::ButtonPlayClick() { PageSwitch::ReturnToMainPage(Modules::containHeroConstruct, true); }

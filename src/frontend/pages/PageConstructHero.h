@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/pages/HeroPictures.h"
 #include "platform/loop/Behaviour.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -15,9 +16,10 @@ class Label;
 class UiImage;
 class UiRect;
 
-// The character and hoverboard page: a posed preview of the catalog entry on view with its profile,
-// thumbnail rows of both catalogs (one row per physics step), and the button that buys a locked entry
-// with coins or chooses an unlocked one for the runs. List building lives in PageConstructHeroLists.cpp.
+// The character and hoverboard page: a posed preview of the catalog entry on view turning on its stage,
+// with its profile; thumbnail rows of both catalogs (one row per physics step), each with a picture of its
+// model drawn once per opening; and the button that buys a locked entry with coins or chooses an unlocked
+// one for the runs. List building lives in PageConstructHeroLists.cpp.
 class PageConstructHero final : public Behaviour {
     QV_COMPONENT(PageConstructHero)
 
@@ -52,6 +54,7 @@ public:
     std::vector<float> valueScrollHero;
     std::vector<float> valueScrollSkis;
     float widthItemRow = 120;  // distance between thumbnail rows in canvas units
+    float speedTurnShow = 24;  // degrees per second the preview turns on its stage
     std::vector<std::string> audioHero;
     UiImage* iconHeroSale = nullptr;
     UiImage* iconSkisSale = nullptr;
@@ -109,8 +112,26 @@ private:
     // One thumbnail row per physics step; true while rows are still missing.
     bool AddRowHero();
     bool AddRowSkis();
-    GameObject* AddRow(const GameObject& rowTemplate, UiRect& content, int index, const std::string& code,
-                       const std::string& name, const std::string& price, bool chosen);
+    // What a row says under its picture.
+    enum class RowState { locked, unlocked, inUse };
+    struct RowEntry {
+        std::string code;
+        std::string name;
+        RowState state;
+        float cost;
+    };
+    GameObject* AddRow(const GameObject& rowTemplate, UiRect& content, int index, const RowEntry& entry,
+                       bool chosen);
+    static RowState RowStateOf(const std::string& code, const std::string& codeUse,
+                               const std::vector<std::string>& unlocked);
+    void ShowRowState(GameObject& row, RowState state, float cost) const;
+    void RefreshRows(bool board);
+    // Rows get their pictures as the pictures are drawn, or at once when they were drawn before.
+    void ShowPictures();
+    void ShowPicture(GameObject& row, bool board) const;
+    void RequestPictures();
+    // Frees the rows and their pictures when the page goes.
+    void ClearLists();
     void ScrollTo(UiRect* content, const std::vector<float>& positions, int index) const;
     void ShowHeroModel(const GameObject& hero);
     // The buy label: chosen, unlocked or the price. Returns it as written.
@@ -122,6 +143,8 @@ private:
     static void ShowBadge(UiImage* badge, const std::string& iconSale);
     static void SetText(Label* label, const std::string& text, const std::string& font);
     void ShowOwnPanel(bool heroTab);
+
+    HeroPictures pictures_;
 };
 
 }  // namespace qv

@@ -15,6 +15,7 @@ constexpr std::array<std::string_view, Layers::kCount> kNames = [] {
     names[Layers::kBarrier] = "ZQD-Barrier";
     names[Layers::kTerrain] = "ZQD-Terrain";
     names[Layers::kNight] = "ZQD-Night";
+    names[Layers::kPicture] = "ZQD-Picture";
     return names;
 }();
 

@@ -14,6 +14,7 @@ public:
     static constexpr int kBarrier = 9;
     static constexpr int kTerrain = 10;
     static constexpr int kNight = 11;
+    static constexpr int kPicture = 12;  // models staged for a picture, seen by that picture's camera only
 
     // -1 for an unknown name.
     static int NameToLayer(std::string_view name);

@@ -48,11 +48,20 @@ bool SameBatch(const FrameData::Batch& batch, const MeshData* mesh, const std::s
     return batch.mesh == mesh && batch.transparent == transparent && *batch.texture == *texture;
 }
 
-}  // namespace
-
-void FrameBuilder::Build(Renderer& renderer, FrameData& frame) {
+void BeginFrame(Renderer& renderer, FrameData& frame) {
     frame.Clear();
     frame.light = LightOf(renderer.lights().first());
+}
+
+}  // namespace
+
+void FrameBuilder::BuildView(Renderer& renderer, const Camera& camera, FrameData& frame) {
+    BeginFrame(renderer, frame);
+    AddView(renderer, camera, false, frame);
+}
+
+void FrameBuilder::Build(Renderer& renderer, FrameData& frame) {
+    BeginFrame(renderer, frame);
     frame.overlays.assign(renderer.Overlays().begin(), renderer.Overlays().end());
     cameras_.assign(renderer.cameras().items().begin(), renderer.cameras().items().end());
     std::sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

@@ -16,6 +16,8 @@ class Renderer;
 class FrameBuilder {
 public:
     void Build(Renderer& renderer, FrameData& frame);
+    // A frame of one camera's view alone, without overlays: pictures drawn apart from the frame.
+    void BuildView(Renderer& renderer, const Camera& camera, FrameData& frame);
 
 private:
     struct Item {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/device/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/NullRenderBackend.h"
@@ -32,9 +33,37 @@ bool Renderer::EnsurePixels(std::string& error) {
 }
 
 void Renderer::RenderFrame() {
+    if (backend_->drawsPixels()) RunPixelWork();
     builder_.Build(*this, frame_);
-    AdoptTargets();
+    AdoptTargets(frame_);
     backend_->Draw(frame_);
+}
+
+bool Renderer::DrawView(const Camera& camera) {
+    if (camera.targetTexture() == nullptr || !backend_->drawsPixels()) {
+        Log::Error("Renderer::DrawView needs a camera with a target texture and a backend that draws pixels");
+        return false;
+    }
+    builder_.BuildView(*this, camera, viewFrame_);
+    AdoptTargets(viewFrame_);
+    backend_->Draw(viewFrame_);
+    return true;
+}
+
+std::uint64_t Renderer::BeforePixelFrame(std::function<void()> work) {
+    pixelWork_.emplace_back(++lastTicket_, std::move(work));
+    return lastTicket_;
+}
+
+void Renderer::CancelPixelWork(std::uint64_t ticket) {
+    std::erase_if(pixelWork_, [ticket](const auto& entry) { return entry.first == ticket; });
+}
+
+// Taken out first: work may ask for more, which then waits for the frame after.
+void Renderer::RunPixelWork() {
+    auto work = std::move(pixelWork_);
+    pixelWork_.clear();
+    for (auto& [ticket, run] : work) run();
 }
 
 bool Renderer::ReadScreen(Image& image, PixelFormat format) { return backend_->ReadScreen(image, format); }
@@ -45,7 +74,10 @@ void Renderer::Animate(float seconds) {
 }
 
 void Renderer::Render() {
-    if (renderEveryFrame_) RenderFrame();
+    if (renderEveryFrame_)
+        RenderFrame();
+    else if (backend_->drawsPixels())
+        RunPixelWork();
 }
 
 bool Renderer::ReadTarget(const RenderTexture& target, Image& image, PixelFormat format) {
@@ -60,8 +92,8 @@ void Renderer::ForgetTarget(RenderTexture& target) {
 
 // Textures drawn into this frame get GPU resources from the backend; remember them so that either side
 // going away first is safe.
-void Renderer::AdoptTargets() {
-    for (const FrameData::View& view : frame_.views) {
+void Renderer::AdoptTargets(const FrameData& frame) {
+    for (const FrameData::View& view : frame.views) {
         RenderTexture* target = view.target;
         if (target == nullptr || target->owner_ == this) continue;
         if (target->owner_ != nullptr) target->owner_->ForgetTarget(*target);

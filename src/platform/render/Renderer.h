@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +44,15 @@ public:
     // The owners keep them alive while they are listed.
     std::vector<const DrawList2D*>& Overlays() { return overlays_; }
 
-    // Gathers and draws the current scene now.
+    // Gathers and draws the current scene now, after any picture work waiting for pixels.
     void RenderFrame();
+    // Draws one camera's view into its target texture now, apart from the frame (pictures made once);
+    // false (logged) when the camera has no target or the backend draws no pixels.
+    bool DrawView(const Camera& camera);
+    // Work that draws pictures (DrawView) runs at the end of the next tick whose frames produce pixels, or
+    // before the next such frame if that comes first. The returned ticket cancels work whose owner goes.
+    std::uint64_t BeforePixelFrame(std::function<void()> work);
+    void CancelPixelWork(std::uint64_t ticket);
     // The window's last drawn frame, rows from the top.
     bool ReadScreen(Image& image, PixelFormat format = PixelFormat::rgba8);
     const FrameData& lastFrame() const { return frame_; }
@@ -63,7 +72,8 @@ public:
     void ForgetTarget(RenderTexture& target);
 
 private:
-    void AdoptTargets();
+    void AdoptTargets(const FrameData& frame);
+    void RunPixelWork();
     void ReleaseTargets();
 
     std::unique_ptr<RenderBackend> backend_;
@@ -71,6 +81,9 @@ private:
     std::vector<const DrawList2D*> overlays_;
     FrameBuilder builder_;
     FrameData frame_;
+    FrameData viewFrame_;  // DrawView's, so lastFrame() stays the window's
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> pixelWork_;
+    std::uint64_t lastTicket_ = 0;
     std::vector<RenderTexture*> targets_;
     RenderList<MeshRenderer> meshRenderers_;
     RenderList<Camera> cameras_;

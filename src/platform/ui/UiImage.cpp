@@ -22,9 +22,11 @@ void UiImage::VisitFields(FieldVisitor& visitor) {
     visitor("cornerSize", cornerSize);
 }
 
+// Versions count across all images: the GPU keeps textures by image address, which a new image may reuse.
 void UiImage::SetTexture(std::shared_ptr<const Image> texture) {
+    static std::uint64_t lastVersion = 0;
     texture_ = std::move(texture);
-    ++textureVersion_;
+    textureVersion_ = ++lastVersion;
 }
 
 int UiImage::FindAnimatedProperty(std::string_view name) const {

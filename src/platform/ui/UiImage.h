@@ -30,6 +30,7 @@ public:
 
     // Shows a texture made at run time (a downloaded avatar) instead of the sprite; nullptr goes back.
     void SetTexture(std::shared_ptr<const Image> texture);
+    const std::shared_ptr<const Image>& texture() const { return texture_; }
 
     // Adds "fillAmount" to the colour channels.
     int FindAnimatedProperty(std::string_view name) const override;

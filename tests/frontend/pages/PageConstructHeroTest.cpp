@@ -7,6 +7,7 @@
 #include "core/HubState.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
+#include "frontend/pages/ChangeImageClick.h"
 #include "frontend/pages/PageConstructHero.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/device/DeviceIdentity.h"
@@ -14,8 +15,10 @@
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneData.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "runner/HeroController.h"
 #include "runner/HeroTemplates.h"
@@ -55,6 +58,28 @@ protected:
     static bool Has(const std::vector<std::string>& codes, const std::string& code) {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     }
+    static GameObject* Row(const UiRect* content, const std::string& code) {
+        Transform* row = content->transform().Find("Row" + code);
+        return row != nullptr ? &row->gameObject() : nullptr;
+    }
+    static const std::string& RowStatus(GameObject& row) {
+        return row.transform().Find("Price")->gameObject().GetComponent<Label>()->text;
+    }
+    static UiImage& Picture(GameObject& row) {
+        return *row.transform().Find("Picture")->gameObject().GetComponent<UiImage>();
+    }
+    static std::vector<GameObject*> Rows(const UiRect* content) {
+        std::vector<GameObject*> rows;
+        for (const auto& child : content->gameObject().children()) rows.push_back(child.get());
+        return rows;
+    }
+    // Some pixel of the picture is drawn, not the clear background.
+    static bool ShowsSomething(const Image& image) {
+        for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
+            if (image.pixels[i] != 0) return true;
+        }
+        return false;
+    }
 
     Engine engine;
     PageConstructHero* page = nullptr;
@@ -66,6 +91,76 @@ TEST_F(PageConstructHeroTest, OpensOnTheChosenCharacterWithEveryRow) {
     EXPECT_EQ(page->indexChooseHero, 0);
     EXPECT_NE(page->textNoteHero->text.find("Max"), std::string::npos);
 }
+
+TEST_F(PageConstructHeroTest, EveryRowShowsAPictureDrawnOnceWhileThePageIsOpen) {
+    // The null renderer draws nothing: rows keep their texts and hide the empty picture.
+    for (GameObject* row : Rows(page->contentHero)) {
+        EXPECT_EQ(Picture(*row).texture(), nullptr);
+        EXPECT_EQ(Picture(*row).color.a, 0);
+    }
+    std::string error;
+    ASSERT_TRUE(engine.GetOrCreateSystem<Renderer>().EnsurePixels(error)) << error;
+    Run(0.1f);
+    const auto heroRows = Rows(page->contentHero);
+    ASSERT_EQ(heroRows.size(), 7u);
+    for (GameObject* row : heroRows) {
+        const auto& image = Picture(*row).texture();
+        ASSERT_NE(image, nullptr) << row->name;
+        EXPECT_TRUE(ShowsSomething(*image)) << row->name;
+        EXPECT_GT(Picture(*row).color.a, 0) << row->name;
+    }
+    const std::weak_ptr<const Image> firstHero = Picture(*heroRows[0]).texture();
+
+    page->ButtonBuySkisClick(false);
+    Run(0.3f);
+    const auto boardRows = Rows(page->contentSkis);
+    ASSERT_EQ(boardRows.size(), 10u);
+    for (GameObject* row : boardRows) {
+        ASSERT_NE(Picture(*row).texture(), nullptr) << row->name;
+        EXPECT_TRUE(ShowsSomething(*Picture(*row).texture())) << row->name;
+    }
+    page->ButtonBuyHeroClick(false);
+    Run(0.3f);
+    EXPECT_EQ(Picture(*Rows(page->contentHero)[0]).texture(), firstHero.lock()) << "a tab switch drew again";
+
+    Modules::containHeroConstruct->SetActive(false);
+    Run(0.1f);
+    EXPECT_TRUE(firstHero.expired()) << "the pictures outlived the page";
+}
+
+struct ChosenRow {
+    const char* name;
+    bool board;
+    const char* code;
+};
+
+class PageConstructHeroScrollTest : public PageConstructHeroTest, public ::testing::WithParamInterface<ChosenRow> {};
+
+TEST_P(PageConstructHeroScrollTest, OpeningScrollsTheChosenRowIntoViewAndLightsIt) {
+    const ChosenRow& c = GetParam();
+    (c.board ? Modules::codeSkisUse : Modules::codeHeroUse) = c.code;
+    page->CallStart();
+    if (c.board) page->ButtonBuySkisClick(false);
+    Run(0.4f);
+    UiRect* content = c.board ? page->contentSkis : page->contentHero;
+    GameObject* row = Row(content, c.code);
+    ASSERT_NE(row, nullptr);
+    const Rect shown = row->GetComponent<UiRect>()->worldRect();
+    const Rect view = content->gameObject().parentObject()->GetComponent<UiRect>()->worldRect();
+    ASSERT_FALSE(shown.IsEmpty());
+    EXPECT_GE(shown.x, view.x - 0.5f);
+    EXPECT_LE(shown.xMax(), view.xMax() + 0.5f);
+    EXPECT_EQ(row->GetComponent<UiImage>()->color, row->GetComponent<ChangeImageClick>()->colorFontButton);
+    EXPECT_EQ(RowStatus(*row), "SELECTED");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PageConstructHeroScrollTest,
+                         ::testing::Values(ChosenRow{"FirstCharacter", false, "001"},
+                                           ChosenRow{"MiddleCharacter", false, "004"},
+                                           ChosenRow{"LastCharacter", false, "007"},
+                                           ChosenRow{"MiddleBoard", true, "006"},
+                                           ChosenRow{"LastBoard", true, "010"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Purchase {
     const char* name;
@@ -131,6 +226,8 @@ TEST_F(PageConstructHeroTest, ChoosingAnUnlockedCharacterTakesNoCoinsAndTheRunCr
     EXPECT_EQ(Modules::totalCoin, 100);
     EXPECT_EQ(Modules::codeHeroUse, "005");
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
+    EXPECT_EQ(RowStatus(*Row(page->contentHero, "005")), "SELECTED");
+    EXPECT_EQ(RowStatus(*Row(page->contentHero, "001")), "UNLOCKED");
     GameObject* run = HeroTemplates::Create(Modules::codeHeroUse);
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->GetComponent<HeroController>()->idHero, "005");

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace qv {
 
@@ -10,6 +11,8 @@ class Transform;
 // The object a track drives: found by its path below the animated object once, then checked each frame by
 // walking the remembered child indices down from the root, which touches only live objects. A target that
 // was destroyed or moved is looked up again once; one that is gone stays unset until the next Resolve.
+// The indices sit in a fixed buffer, so binding a clip in play takes nothing from the heap; a target deeper
+// than the buffer is looked up by its path each time.
 class AnimatedTarget {
 public:
     // Finds path ("" for root itself) below root; false when nothing is there.
@@ -22,7 +25,9 @@ private:
 
     std::string_view path_;
     Transform* target_ = nullptr;
-    std::vector<int> childIndices_;  // from root down to the target
+    static constexpr std::size_t kMaxDepth = 24;
+    std::array<int, kMaxDepth> childIndices_{};  // from root down to the target
+    std::size_t depth_ = 0;
 };
 
 }  // namespace qv

@@ -13,11 +13,12 @@ bool AnimatedTarget::Resolve(Transform& root, std::string_view path) {
     if (target_ == nullptr) return false;
     for (const Transform* at = target_; at != &root; at = at->parent()) {
         // Past the buffer the chain is left unrecorded, so StillInPlace fails and the path is searched.
-        if (depth_ == kMaxDepth) {
+        const int index = at->GetSiblingIndex();
+        if (depth_ == kMaxDepth || index > UINT16_MAX) {
             depth_ = 0;
             break;
         }
-        childIndices_[depth_++] = at->GetSiblingIndex();
+        childIndices_[depth_++] = static_cast<std::uint16_t>(index);
     }
     std::reverse(childIndices_.begin(), childIndices_.begin() + static_cast<std::ptrdiff_t>(depth_));
     return true;

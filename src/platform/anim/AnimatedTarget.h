@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace qv {
@@ -25,9 +26,10 @@ private:
 
     std::string_view path_;
     Transform* target_ = nullptr;
-    static constexpr std::size_t kMaxDepth = 24;
-    std::array<int, kMaxDepth> childIndices_{};  // from root down to the target
-    std::size_t depth_ = 0;
+    // Small, as every animated channel holds one and is walked each frame.
+    static constexpr std::size_t kMaxDepth = 14;
+    std::array<std::uint16_t, kMaxDepth> childIndices_{};  // from root down to the target
+    std::uint8_t depth_ = 0;
 };
 
 }  // namespace qv

@@ -87,7 +87,9 @@ double ResidentMegabytes() {
 }
 
 // One whole frame of an autoplayed run at full speed: the bot's look ahead, input, every behaviour, physics,
-// animation and the interface's layout (no renderer headless).
+// animation and the interface's layout (no renderer headless). Ten minutes of play take in every kind of
+// pick-up with its countdown, the magnet's pulls, the chaser's clips and the score's growing digits, so
+// allocations/frame shows any heap use left in steady play.
 void BM_AutoplayedFrame(benchmark::State& state) {
     AutoplayedGame game;
     if (!game.loaded()) return state.SkipWithError("the game's first scene did not load");
@@ -99,7 +101,7 @@ void BM_AutoplayedFrame(benchmark::State& state) {
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["still playing"] = game.playing() ? 1 : 0;
 }
-BENCHMARK(BM_AutoplayedFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_AutoplayedFrame)->Unit(benchmark::kMicrosecond)->Iterations(36000);
 
 // Resident memory at the menu, after the first minute of play and after ten minutes of autoplay.
 void BM_AutoplayMemory(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "core/TypeItems.h"
 #include "platform/loop/Behaviour.h"
 #include "platform/math/Vector3.h"
+#include "runner/WornModels.h"
 
 namespace qv {
 
@@ -329,6 +330,7 @@ private:
 
     Rigidbody* body_ = nullptr;
     std::string currentClip_;
+    WornModels wornModels_;
 };
 
 }  // namespace qv

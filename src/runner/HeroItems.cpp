@@ -54,7 +54,8 @@ void PlaySpeedParticles(bool play) {
     GameObject* particles = Modules::parSpeedFly;
     if (particles == nullptr) return;
     if (play) particles->SetActive(true);
-    std::vector<ParticleEmitter*> emitters;
+    static std::vector<ParticleEmitter*> emitters;  // kept for its capacity: a flight starts and ends in play
+    emitters.clear();
     particles->GetComponentsInChildren(emitters, true);
     for (ParticleEmitter* emitter : emitters) {
         if (play)
@@ -397,12 +398,12 @@ void HeroController::ResetItemUse() {
 
 void HeroController::AttachModel(GameObject* itemAdd, std::string_view nameItem) {
     if (itemAdd == nullptr) return;
-    GameObject* attached = Modules::SetModelUseItem(transform(), codeBody, *itemAdd, nameItem, true);
+    GameObject* attached = wornModels_.Wear(transform(), codeBody, *itemAdd, nameItem);
     if (nameItem == "Skis") skisNow = attached;
 }
 
 void HeroController::RemoveModel(std::string_view nameItem) {
-    Modules::RemoveModelUseItem(transform(), nameItem);
+    wornModels_.TakeOff(transform(), nameItem);
     if (nameItem == "Skis") skisNow = nullptr;
 }
 

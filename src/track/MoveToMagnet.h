@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "platform/loop/Behaviour.h"
+#include "platform/object/RecycledAllocation.h"
 
 namespace qv {
 
 // Added to a coin while a magnet pulls it: the coin leaves the track, flies to its target and is counted
-// there, or is given back hidden when the target goes or the run ends.
-class MoveToMagnet final : public Behaviour {
+// there, or is given back hidden when the target goes or the run ends. Pulls come and go all run long, so
+// their memory is recycled.
+class MoveToMagnet final : public Behaviour, public RecycledAllocation<MoveToMagnet> {
     QV_COMPONENT(MoveToMagnet)
 
 public:

@@ -60,14 +60,23 @@ void TerrainInformation::GetStart() {
         if (IsTrackContent(*object)) listDisplays.push_back(object);
         else AppendChildren(object, listDisplays);
     }
-    for (const GameObject* display : listDisplays) {
+    for (GameObject* display : listDisplays) {
         listOriginPointDisplays.push_back(display->transform().localPosition());
         if (!IsTrackContent(*display)) {
             Log::Error("chunk " + codeTerrain + ": display '" + display->name +
                        "' carries neither an obstacle nor a collectible");
         }
+        KeepRoomForAPull(*display);
     }
-    for (const GameObject* instead : listInsteads) listOriginPointInsteads.push_back(instead->transform().localPosition());
+    for (GameObject* instead : listInsteads) {
+        listOriginPointInsteads.push_back(instead->transform().localPosition());
+        KeepRoomForAPull(*instead);
+    }
+}
+
+void TerrainInformation::KeepRoomForAPull(GameObject& content) {
+    // A magnet adds its pull to a coin in play; the slot is made while the pool is built.
+    if (content.GetComponentByName(kCollectible) != nullptr) content.ReserveComponents(1);
 }
 
 void TerrainInformation::StartDisplay(GameObject& display) {

@@ -6,6 +6,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
+#include "runner/WornModels.h"
 
 namespace qv::testing {
 namespace {
@@ -75,6 +76,27 @@ TEST_F(SceneHelpersTest, WornItemFollowsTheRecordOfItsBody) {
         EXPECT_FALSE(worn->activeSelf());
         engine.DestroyImmediate(worn);
     }
+}
+
+TEST_F(SceneHelpersTest, AWornModelIsCopiedOnceThenOnlyShownAndHidden) {
+    GameObject& hero = Hero();
+    const GameObject& magnet = Magnet();
+    WornModels models;
+    GameObject* worn = models.Wear(hero.transform(), "boy", magnet, "Magnet");
+    ASSERT_NE(worn, nullptr);
+    models.TakeOff(hero.transform(), "Magnet");
+    EXPECT_FALSE(worn->activeSelf());
+    EXPECT_FALSE(worn->destroyPending());
+    EXPECT_EQ(Modules::GetChildObject(hero, "Magnet"), nullptr) << "a search by name no longer finds it";
+
+    EXPECT_EQ(models.Wear(hero.transform(), "boy", magnet, "Magnet"), worn);
+    EXPECT_TRUE(worn->activeSelf());
+    EXPECT_EQ(Modules::GetChildObject(hero, "Magnet"), worn);
+    EXPECT_EQ(worn->transform().localScale(), (Vector3{2, 4, 6})) << "scaled once, when copied";
+
+    GameObject* second = models.Wear(hero.transform(), "boy", magnet, "MagnetToo");
+    EXPECT_NE(second, worn) << "a model already worn is copied again";
+    EXPECT_EQ(models.Wear(hero.transform(), "robot", magnet, "Magnet"), nullptr);
 }
 
 TEST_F(SceneHelpersTest, LayerGoesDownTheWholeHierarchy) {

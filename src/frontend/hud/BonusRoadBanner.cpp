@@ -49,7 +49,8 @@ void BonusRoadBanner::ShowMessageBonusRoad(int typeMessage) {
     }
     if (banner->activeInHierarchy() && (Modules::oldTypeMessage == 0 || Modules::oldTypeMessage == 1)) return;
     banner->SetActive(true);
-    std::vector<Label*> labels;
+    static std::vector<Label*> labels;  // kept for its capacity: the banner shows in play
+    labels.clear();
     banner->GetComponentsInChildren(labels, true);
     const BannerLines lines = LinesOf(typeMessage);
     if (labels.size() >= 2) {

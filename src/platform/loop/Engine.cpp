@@ -18,7 +18,7 @@ Engine::Engine()
     behaviours_.reserve(4096);
     unstarted_.reserve(4096);
     pendingObjectDestroys_.reserve(64);
-    pendingComponentDestroys_.reserve(16);
+    pendingComponentDestroys_.reserve(64);
 }
 
 Engine::~Engine() {

@@ -53,6 +53,8 @@ public:
         return added;
     }
     Component& AddComponent(std::unique_ptr<Component> component);
+    // Room for that many more components, so that adding them in play takes nothing from the heap.
+    void ReserveComponents(std::size_t count) { components_.reserve(components_.size() + count); }
 
     // A const object hands out its components as const.
     template <class T>

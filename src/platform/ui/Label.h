@@ -46,6 +46,7 @@ private:
     };
 
     bool KeyMatches(Vector2 boxSize, float screenScale, std::uint64_t generation) const;
+    void ReserveForShortText();
 
     MarkedText marked_;
     std::u32string decoded_;  // the rich text before its tags are taken out

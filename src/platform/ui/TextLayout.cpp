@@ -17,6 +17,11 @@ bool IsInvisible(char32_t c) { return c < 0x20 || c == 0x7F; }
 
 }  // namespace
 
+void TextLayout::Reserve(std::size_t characters) {
+    resolved_.reserve(characters);
+    glyphs_.reserve(characters);
+}
+
 void TextLayout::Build(const MarkedText& text, FontChain& chain, GlyphAtlas& atlas, const TextSettings& settings,
                        Vector2 boxSize, float renderScale) {
     renderScale = std::max(renderScale, 0.01f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,9 @@ class TextLayout {
 public:
     void Build(const MarkedText& text, FontChain& chain, GlyphAtlas& atlas, const TextSettings& settings,
                Vector2 boxSize, float renderScale);
+    // Room for a text of that many characters on one line, so that rebuilding one that grows to it
+    // (a score gaining a digit) takes nothing from the heap.
+    void Reserve(std::size_t characters);
 
     const std::vector<PlacedGlyph>& glyphs() const { return glyphs_; }
     const std::vector<TextLine>& lines() const { return lines_; }

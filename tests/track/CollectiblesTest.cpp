@@ -154,13 +154,17 @@ TEST_F(AirborneLineTest, TheEighthCoinOfALineBringsPickUps) {
                 lanes.push_back(item->transform().position().x);
                 EXPECT_FLOAT_EQ(item->transform().position().y, 27.0f);
                 const TypeItems type = item->GetComponent<ItemInformation>()->typeItem;
-                if (!c.flyingItemsAllowed) EXPECT_NE(type, TypeItems::jetpack);
-                if (!c.flyingItemsAllowed) EXPECT_NE(type, TypeItems::hoverbike);
+                if (!c.flyingItemsAllowed) {
+                    EXPECT_NE(type, TypeItems::jetpack);
+                    EXPECT_NE(type, TypeItems::hoverbike);
+                }
             }
             EXPECT_GE(static_cast<int>(lanes.size()), c.placedAtLeast);
             EXPECT_LE(static_cast<int>(lanes.size()), c.placedAtMost);
             for (float x : lanes) EXPECT_NE(x, 0.0f) << "the line's own lane stays free";
-            if (lanes.size() == 2) EXPECT_FLOAT_EQ(lanes[0] + lanes[1], 0.0f);
+            if (lanes.size() == 2) {
+                EXPECT_FLOAT_EQ(lanes[0] + lanes[1], 0.0f);
+            }
         }
     }
 }

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, PageConstructHeroScrollTest,
                                            ChosenRow{"LastCharacter", false, "007"},
                                            ChosenRow{"MiddleBoard", true, "006"},
                                            ChosenRow{"LastBoard", true, "010"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct Purchase {
     const char* name;
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogs, PageConstructHeroBuyTest,
                                            Purchase{"LockedCharacterNoCoins", false, "007", 15000, 0, false},
                                            Purchase{"BoardExact", true, "003", 2500, 2500, true},
                                            Purchase{"BoardOneShort", true, "003", 2500, 2499, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PageConstructHeroTest, ChoosingAnUnlockedCharacterTakesNoCoinsAndTheRunCreatesIt) {
     Modules::listHeroUnlock.push_back("005");

@@ -66,6 +66,10 @@ void PageConstructHero::VisitFields(FieldVisitor& v) {
     v("textPlay", textPlay);
     v("panelBuyHero", panelBuyHero);
     v("panelBuySkis", panelBuySkis);
+    v("tabHero", tabHero);
+    v("tabSkis", tabSkis);
+    v("colorTabOpen", colorTabOpen);
+    v("colorTabClosed", colorTabClosed);
     v("contentHero", contentHero);
     v("contentSkis", contentSkis);
     v("itemTempHero", itemTempHero);
@@ -150,6 +154,8 @@ void PageConstructHero::ButtonBuySkisClick(bool playAudio) {
 void PageConstructHero::ShowOwnPanel(bool heroTab) {
     if (panelBuyHero != nullptr) panelBuyHero->SetActive(heroTab);
     if (panelBuySkis != nullptr) panelBuySkis->SetActive(!heroTab);
+    if (tabHero != nullptr) tabHero->color = heroTab ? colorTabOpen : colorTabClosed;
+    if (tabSkis != nullptr) tabSkis->color = heroTab ? colorTabClosed : colorTabOpen;
 }
 
 void PageConstructHero::ButtonHeroClick(const std::string& codeHero) {

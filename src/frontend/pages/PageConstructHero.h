@@ -38,6 +38,11 @@ public:
     Label* textPlay = nullptr;
     GameObject* panelBuyHero = nullptr;
     GameObject* panelBuySkis = nullptr;
+    // The two tab buttons' backgrounds: the open tab stands out in colorTabOpen.
+    UiImage* tabHero = nullptr;
+    UiImage* tabSkis = nullptr;
+    Color colorTabOpen = Color::Rgb(242, 115, 26);
+    Color colorTabClosed = Color::Rgb(51, 140, 242);
     UiRect* contentHero = nullptr;
     UiRect* contentSkis = nullptr;
     GameObject* itemTempHero = nullptr;

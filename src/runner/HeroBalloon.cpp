@@ -1,5 +1,5 @@
 // The balloon ride: taking the balloon, the climb to balloon height, the flight over a new scene, the fall
-// and the landing, after which the balloon rides away with the track.
+// and the landing, after which the balloon is let go and drifts up into the sky.
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "platform/loop/Time.h"
@@ -17,6 +17,8 @@ namespace qv {
 namespace {
 constexpr float kClimbPitchPerSecond = 70.0f;
 constexpr float kDestroyBalloonDelay = 3.0f;
+constexpr float kReleasedRiseStart = 1.5f;     // units per second
+constexpr float kReleasedRiseGrowth = 6.0f;    // units per second squared
 }  // namespace
 
 void HeroController::TakeBalloon(GameObject& object, ItemInformation& item) {
@@ -86,15 +88,25 @@ void HeroController::SetFallBalloon() {
     SetRigibodyNormal();
 }
 
-void HeroController::LandBalloon(GameObject& ground) {
+void HeroController::LandBalloon() {
     HandleOnTerrain();
     CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1.0f, 0, Modules::maxSpeedAni);
     if (myHotAirBalloon == nullptr) return;
-    myHotAirBalloon->transform().SetParent(&ground.transform(), true);
+    // Left on the ground it would scroll back through the camera; let go where the hero stands, it rises
+    // out of view ahead of the camera instead.
+    myHotAirBalloon->transform().SetParent(nullptr, true);
+    releasedBalloonRise_ = kReleasedRiseStart;
     Invoke("DestroyBalloon", kDestroyBalloonDelay);
 }
 
+void HeroController::RiseReleasedBalloon() {
+    if (releasedBalloonRise_ < 0 || myHotAirBalloon == nullptr) return;
+    releasedBalloonRise_ += kReleasedRiseGrowth * Time::deltaTime;
+    myHotAirBalloon->transform().Translate({0, releasedBalloonRise_ * Time::deltaTime, 0});
+}
+
 void HeroController::DestroyBalloon() {
+    releasedBalloonRise_ = -1;
     if (myHotAirBalloon == nullptr) return;
     GameObject::Destroy(myHotAirBalloon);
     myHotAirBalloon = nullptr;

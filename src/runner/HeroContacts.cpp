@@ -36,7 +36,7 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
             if (checkFalling && !flyScene)
                 HandleContactBottom();
             else if (flyScene && mesAniRunNow == TypeAniRun::balloonDriver)
-                LandBalloon(*collision.gameObject);
+                LandBalloon();
             break;
         case TypeCollider::left:
         case TypeCollider::right:

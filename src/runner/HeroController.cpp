@@ -234,6 +234,7 @@ void HeroController::Update() {
     RunJumpHero();
     RunBackHero();
     Services().balloon->RunFlyBalloon(*this);
+    RiseReleasedBalloon();
     if (body_ != nullptr && body_->IsSleeping()) body_->WakeUp();
     if (Modules::statusGame == StatusGame::play) CheckWorldBounds();
 }

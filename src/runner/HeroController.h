@@ -151,6 +151,8 @@ public:
     void Awake() override;
     void FixedUpdate() override;
     void Update() override;
+    // A balloon let go belongs to no chunk and would outlive the hero.
+    void OnDestroy() override { DestroyBalloon(); }
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
@@ -233,7 +235,7 @@ public:
     void RunFlyBalloon();
     void SetFallBalloon();
     void DestroyBalloon();
-    void LandBalloon(GameObject& ground);
+    void LandBalloon();
 
     // Animation selection.
     void CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
@@ -298,6 +300,9 @@ private:
     bool RayFrom(Vector3 origin, Vector3 direction, RaycastHit& hit) const;
     void AdvanceGuide(int fromStep, std::string_view textKey, float arrowDegrees, bool hideArrow);
     void CheckWorldBounds();
+    // The balloon let go at the landing drifts up into the sky until it is removed.
+    void RiseReleasedBalloon();
+    float releasedBalloonRise_ = -1;  // its climbing speed; negative while no balloon is let go
     void ClearMovementState();
     TypeCollider ClassifyContact(const Collision& collision) const;
     TypeCollider ClassifyByGeometry(const Collision& collision, const BarrierInformation* obstacle) const;

@@ -136,6 +136,20 @@ TEST_F(HeadlessProgram, EveryPowerUpRunsFromItsPickUpToItsEnd) {
     EXPECT_GT(rewards(14), rewards(13));
 }
 
+// Let go at the landing, the balloon rises where the hero stood instead of scrolling back through the camera.
+TEST_F(HeadlessProgram, TheBalloonLetGoAtTheLandingRisesAheadOfTheCamera) {
+    const std::string script =
+        Write("balloon.txt", "wait 1\nspawn balloon 0 25\nwait 13.5\ndump PowerUps HotAirBalloon\nwait 0.5\n"
+                             "dump HotAirBalloon\n");
+    ASSERT_EQ(RunGame("--scene PowerUpRun --script " + script + Report()), 0);
+    const nlohmann::json dumps = ReadReport()["dumps"];
+    ASSERT_EQ(dumps.size(), 2u);
+    ASSERT_EQ(dumps[0]["items"]["PowerUps"]["statusGame"], 2) << "landed";
+    const auto position = [&](std::size_t i) { return dumps[i]["items"]["HotAirBalloon"]["position"]; };
+    EXPECT_GT(position(1)[1].get<float>(), position(0)[1].get<float>() + 1.0f);
+    for (const std::size_t i : {0u, 1u}) EXPECT_NEAR(position(i)[2].get<float>(), 0.0f, 0.5f) << "not carried by the track";
+}
+
 TEST_F(HeadlessProgram, AScriptErrorNamesTheLineAndFailsTheRun) {
     const std::string script = Write("bad.txt", "wait 1\nfly away\n");
     EXPECT_EQ(RunGame("--scene Demo --script " + script + Report()), 2);

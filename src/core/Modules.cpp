@@ -32,6 +32,13 @@ void DestroyChildren(GameObject* container) {
     if (container == nullptr) return;
     for (const auto& child : container->children()) GameObject::Destroy(child.get());
 }
+
+void DestroyShownChildren(GameObject* container) {
+    if (container == nullptr) return;
+    for (const auto& child : container->children()) {
+        if (child->activeSelf()) GameObject::Destroy(child.get());
+    }
+}
 }  // namespace
 
 void Modules::Restore(unsigned restores) {
@@ -80,7 +87,9 @@ void Modules::ResetGame() {
     ResetPanels();
     ResetGameGuide();
     DestroyChildren(containButtonBuy);
-    DestroyChildren(containMesItems);
+    // Hidden countdown panels wait there for the next run's power-ups.
+    DestroyShownChildren(containMesItems);
+    Services().powerUps->PreparePanels();
     SceneWidgets::SetText(textXPointPlay, "x" + std::to_string(xPointPlayer));
     SendIfSet(poolOthers, "ResetAllItems");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameServices.h"
+#include "core/PopUpCopy.h"
 #include "core/SceneWidgets.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -90,6 +91,7 @@ void Modules::ResetGame() {
     // Hidden countdown panels wait there for the next run's power-ups.
     DestroyShownChildren(containMesItems);
     Services().powerUps->PreparePanels();
+    if (panelEffectAddPoint != nullptr) PopUpCopy::Prepare(*panelEffectAddPoint);
     SceneWidgets::SetText(textXPointPlay, "x" + std::to_string(xPointPlayer));
     SendIfSet(poolOthers, "ResetAllItems");
 }

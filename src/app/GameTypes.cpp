@@ -7,10 +7,10 @@
 #include "core/EffectUpScore.h"
 #include "core/ItemAddHero.h"
 #include "core/PlayAudioOnEnable.h"
+#include "core/PopUpCopy.h"
 #include "core/SceneMusic.h"
 #include "core/SoundScriptCommands.h"
 #include "core/SoundPool.h"
-#include "core/TimedDestroy.h"
 #include "frontend/dialogs/ButtonStatus.h"
 #include "frontend/dialogs/CooldownKey.h"
 #include "frontend/dialogs/CooldownSkis.h"
@@ -153,7 +153,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<PanelShowUseItem>(kOwner);
     ComponentRegistry::Add<ButtonItemBuy>(kOwner);
     ComponentRegistry::Add<SoundPool>(kOwner);
-    ComponentRegistry::Add<TimedDestroy>(kOwner);
+    ComponentRegistry::Add<PopUpCopy>(kOwner);
     ComponentRegistry::Add<SceneMusic>(kOwner);
     ComponentRegistry::Add<PlayAudioOnEnable>(kOwner);
     ComponentRegistry::Add<ItemAddHero>(kOwner);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameServices.h"
+#include "core/PopUpCopy.h"
 #include "core/SceneWidgets.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -31,6 +32,13 @@ void SendIfSet(GameObject* object, std::string_view operation) {
 void DestroyChildren(GameObject* container) {
     if (container == nullptr) return;
     for (const auto& child : container->children()) GameObject::Destroy(child.get());
+}
+
+void DestroyShownChildren(GameObject* container) {
+    if (container == nullptr) return;
+    for (const auto& child : container->children()) {
+        if (child->activeSelf()) GameObject::Destroy(child.get());
+    }
 }
 }  // namespace
 
@@ -80,7 +88,10 @@ void Modules::ResetGame() {
     ResetPanels();
     ResetGameGuide();
     DestroyChildren(containButtonBuy);
-    DestroyChildren(containMesItems);
+    // Hidden countdown panels wait there for the next run's power-ups.
+    DestroyShownChildren(containMesItems);
+    Services().powerUps->PreparePanels();
+    if (panelEffectAddPoint != nullptr) PopUpCopy::Prepare(*panelEffectAddPoint);
     SceneWidgets::SetText(textXPointPlay, "x" + std::to_string(xPointPlayer));
     SendIfSet(poolOthers, "ResetAllItems");
 }

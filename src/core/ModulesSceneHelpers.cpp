@@ -3,8 +3,8 @@
 
 #include "core/ItemAddHero.h"
 #include "core/Modules.h"
+#include "core/PopUpCopy.h"
 #include "core/SceneWidgets.h"
-#include "core/TimedDestroy.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
@@ -79,8 +79,8 @@ void Modules::ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject
         if (!std::exchange(told, true)) Log::Warning("the hub has no panelEffectAddPoint: score pop-ups are not shown");
         return;
     }
-    GameObject& copy = Instantiate(*panelEffectAddPoint, location, Quaternion::identity());
-    if (parent != nullptr) copy.transform().SetParent(&parent->transform(), false);
+    GameObject& copy = PopUpCopy::Take(*panelEffectAddPoint);
+    copy.transform().SetParent(parent != nullptr ? &parent->transform() : nullptr, false);
     copy.transform().SetLocalPosition(location);
     copy.transform().SetLocalRotation(Quaternion::identity());
     copy.transform().SetLocalScale(panelEffectAddPoint->transform().localScale());
@@ -88,7 +88,7 @@ void Modules::ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject
     copy.SetActive(true);
     if (GameObject* label = GetChildObject(copy, "TextXPoint"))
         SceneWidgets::SetText(label->GetComponent<Label>(), "+" + std::to_string(pointAdd));
-    copy.AddComponent<TimedDestroy>().DestroyAfter(timeDestroy);
+    copy.GetComponent<PopUpCopy>()->PutAwayAfter(timeDestroy);
 }
 
 }  // namespace qv

@@ -131,6 +131,8 @@ public:
     // The countdown panels answer for themselves.
     bool IsItemPanelShown(TypeItems item) override { return ItemPanels::IsShown(item); }
     void SetPanelShowItem(TypeItems, std::string_view) override { Tell(); }
+    // Without the service no panel is ever shown, so none is made ready.
+    void PreparePanels() override {}
 };
 
 class NoHeroItems : public AbsentService<HeroItems> {

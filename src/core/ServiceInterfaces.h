@@ -137,6 +137,8 @@ public:
     virtual bool IsItemPanelShown(TypeItems item) = 0;
     // Creates or restarts the countdown panel of a timed power-up, showing icon.
     virtual void SetPanelShowItem(TypeItems item, std::string_view icon) = 0;
+    // Makes the countdown panels of a run ready before it starts, so that play makes none.
+    virtual void PreparePanels() = 0;
 };
 
 // The hero's item dispatcher as the item bar and the countdown panels use it: items fired by the player

@@ -12,6 +12,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleEmitter.h"
+#include "runner/CountdownPanelPool.h"
 #include "runner/HeroController.h"
 #include "runner/HeroPowerUps.h"
 #include "frontend/pages/PanelShowUseItem.h"
@@ -340,6 +341,7 @@ void HeroController::ClosePanels(std::initializer_list<TypeItems> items) {
 void HeroController::RemoveProgress(TypeItems codeItem) {
     if (Modules::containMesItems == nullptr) return;
     for (const auto& child : Modules::containMesItems->children()) {
+        if (!CountdownPanelPool::Shown(*child)) continue;
         auto* panel = child->GetComponent<PanelShowUseItem>();
         if (panel != nullptr && panel->codeItemNow == codeItem) panel->RemovePanel(true);
     }

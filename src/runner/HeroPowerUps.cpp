@@ -7,24 +7,33 @@
 #include "core/SceneWidgets.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
-#include "platform/object/Instantiate.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
+#include "runner/CountdownPanelPool.h"
 #include "runner/HeroController.h"
 #include "frontend/pages/PanelShowUseItem.h"
 
 namespace qv {
 
 namespace {
-std::vector<int> UsedSlots() {
-    std::vector<int> used;
-    if (Modules::containMesItems == nullptr) return used;
+// The countdown of a panel shown under the container, or nullptr for a waiting panel or another child.
+PanelShowUseItem* ShownPanel(GameObject& child) {
+    return CountdownPanelPool::Shown(child) ? child.GetComponent<PanelShowUseItem>() : nullptr;
+}
+
+bool SlotUsed(int slot) {
     for (const auto& child : Modules::containMesItems->children()) {
-        if (auto* panel = child->GetComponent<PanelShowUseItem>(); panel != nullptr && !child->destroyPending())
-            used.push_back(panel->numberSlot);
+        if (const PanelShowUseItem* panel = ShownPanel(*child); panel != nullptr && panel->numberSlot == slot) return true;
     }
-    std::sort(used.begin(), used.end());
-    return used;
+    return false;
+}
+
+int HighestUsedSlot() {
+    int highest = -1;
+    for (const auto& child : Modules::containMesItems->children()) {
+        if (const PanelShowUseItem* panel = ShownPanel(*child)) highest = std::max(highest, panel->numberSlot);
+    }
+    return highest;
 }
 }  // namespace
 
@@ -37,9 +46,7 @@ void HeroPowerUps::RemoveCableItem(HeroController& hero, bool playEffects) { her
 PanelShowUseItem* HeroPowerUps::FindPanel(TypeItems item) {
     if (Modules::containMesItems == nullptr) return nullptr;
     for (const auto& child : Modules::containMesItems->children()) {
-        if (child->destroyPending()) continue;
-        auto* panel = child->GetComponent<PanelShowUseItem>();
-        if (panel != nullptr && panel->codeItemNow == item) return panel;
+        if (PanelShowUseItem* panel = ShownPanel(*child); panel != nullptr && panel->codeItemNow == item) return panel;
     }
     return nullptr;
 }
@@ -50,11 +57,10 @@ int HeroPowerUps::ChooseSlot() {
     // The item bar takes slot 0 while the player owns a consumable to fire.
     const bool itemBar = Modules::totalHeadStart >= 1 || Modules::totalScoreBooster >= 1;
     const int first = itemBar ? 1 : 0;
-    const std::vector<int> used = UsedSlots();
-    if (used.empty()) return first;
-    for (int k = 0; k <= used.back() + 2; ++k) {
+    const int highest = HighestUsedSlot();
+    for (int k = first; k <= highest + 2; ++k) {
         if (itemBar && k % 2 == 0) continue;
-        if (!std::binary_search(used.begin(), used.end(), k)) return k;
+        if (!SlotUsed(k)) return k;
     }
     return first;
 }
@@ -68,11 +74,7 @@ GameObject& HeroPowerUps::CreatePanel(int slot) {
         (void)told;
         return GameObject::Create("PanelShowUseItem", parent);
     }
-    GameObject& panel = Instantiate(*templatePanel, parent);
-    // Rows go down from the template's place, one panel height apart.
-    if (auto* rect = panel.GetComponent<UiRect>())
-        rect->anchoredPosition.y -= static_cast<float>(slot / 2) * rect->sizeDelta.y;
-    return panel;
+    return CountdownPanelPool::Take(*templatePanel, slot);
 }
 
 void HeroPowerUps::FillPanel(GameObject& panel, TypeItems item, std::string_view icon) {
@@ -100,7 +102,7 @@ void HeroPowerUps::SetPanelShowItem(TypeItems item, std::string_view icon) {
     }
     const int slot = ChooseSlot();
     GameObject& panel = CreatePanel(slot);
-    // The template carries the countdown; it is set before the copy wakes so it registers its own item.
+    // The countdown is set before the panel wakes so it registers its own item.
     auto* countdown = panel.GetComponent<PanelShowUseItem>();
     if (countdown == nullptr) countdown = &panel.AddComponent<PanelShowUseItem>();
     countdown->numberSlot = slot;
@@ -110,6 +112,8 @@ void HeroPowerUps::SetPanelShowItem(TypeItems item, std::string_view icon) {
     panel.SetActive(true);
     FillPanel(panel, item, icon);
 }
+
+void HeroPowerUps::PreparePanels() { CountdownPanelPool::Prepare(); }
 
 void HeroPowerUps::RunBonusRoadTop(HeroController& hero) { hero.RunBonusRoadTop(); }
 

@@ -17,6 +17,7 @@ public:
     void RemoveCableItem(HeroController& hero, bool playEffects) override;
     bool IsItemPanelShown(TypeItems item) override;
     void SetPanelShowItem(TypeItems item, std::string_view icon) override;
+    void PreparePanels() override;
 
     void RunFunctionItem(TypeItems item, float pointX, bool fired) override;
     void EndPanelItem(TypeItems item) override;

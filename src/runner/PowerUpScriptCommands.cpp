@@ -92,7 +92,7 @@ nlohmann::json DumpPowerUps() {
     nlohmann::json panels = nlohmann::json::array();
     if (Modules::containMesItems != nullptr) {
         for (const auto& child : Modules::containMesItems->children()) {
-            if (const auto* panel = child->GetComponent<PanelShowUseItem>()) {
+            if (const auto* panel = child->GetComponent<PanelShowUseItem>(); panel != nullptr && child->activeSelf()) {
                 panels.push_back({{"item", static_cast<int>(panel->codeItemNow)},
                                   {"slot", panel->numberSlot},
                                   {"runTimeCool", panel->runTimeCool},

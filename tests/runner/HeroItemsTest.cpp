@@ -28,7 +28,8 @@ protected:
     int PanelCount() const {
         int count = 0;
         for (const auto& child : Modules::containMesItems->children()) {
-            if (!child->destroyPending() && child->GetComponent<PanelShowUseItem>() != nullptr) ++count;
+            if (child->activeSelf() && !child->destroyPending() && child->GetComponent<PanelShowUseItem>() != nullptr)
+                ++count;
         }
         return count;
     }
@@ -206,6 +207,35 @@ TEST_F(HeroItemsTest, PanelsCopiedFromTheShippedTemplatesCountDownOnceAndStackAR
     ASSERT_NE(bar, nullptr);
     EXPECT_LT(bar->fillAmount, 1.0f) << "the bar shows the time running out";
     EXPECT_GT(bar->fillAmount, 0.0f);
+}
+
+TEST_F(HeroItemsTest, AClosedPanelWaitsHiddenAndIsShownAgainForTheNextPickUpOfItsColumn) {
+    Modules::panelShowEatItemsLeft = SceneData::Prefab("hud/PanelShowEatItemsLeft");
+    Modules::panelShowEatItemsRight = SceneData::Prefab("hud/PanelShowEatItemsRight");
+    Modules::totalHeadStart = Modules::totalScoreBooster = 0;
+    Modules::ResetGame();
+    Modules::statusGame = StatusGame::play;
+    const std::size_t made = Modules::containMesItems->children().size();
+    ASSERT_GT(made, 0u) << "panels are made before the run";
+    Modules::timeUseMagnet = {1, 1};
+    hero->RunFunctionItem(TypeItems::magnet, 0, false);
+    GameObject* first = &Panel(TypeItems::magnet)->gameObject();
+    const float top = first->GetComponent<UiRect>()->anchoredPosition.y;
+    ASSERT_GE(RunUntil([] { return !Modules::useMagnet; }, 2.0f), 0);
+    Run(0.5f);
+    EXPECT_FALSE(first->activeSelf()) << "closed, it waits hidden";
+    EXPECT_EQ(Panel(TypeItems::magnet), nullptr);
+    EXPECT_EQ(PanelCount(), 0);
+    hero->RunFunctionItem(TypeItems::magnet, 0, false);
+    ASSERT_NE(Panel(TypeItems::magnet), nullptr);
+    const GameObject& again = Panel(TypeItems::magnet)->gameObject();
+    EXPECT_EQ(Panel(TypeItems::magnet)->numberSlot, 0);
+    EXPECT_FLOAT_EQ(again.GetComponent<UiRect>()->anchoredPosition.y, top) << "at the first row, as the first";
+    EXPECT_FLOAT_EQ(again.transform().localScale().x, 1) << "the close animation's end is undone";
+    EXPECT_EQ(Modules::containMesItems->children().size(), made) << "no panel is made";
+    Steps(10);
+    EXPECT_TRUE(Modules::useMagnet) << "it counts down anew";
+    EXPECT_GT(Panel(TypeItems::magnet)->runTimeCool, 0);
 }
 
 TEST_F(HeroItemsTest, TheHoverboardIsWornAndItsCountdownRemovesIt) {

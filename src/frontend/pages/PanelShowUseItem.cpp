@@ -74,10 +74,7 @@ bool PanelShowUseItem::Counting() const {
 }
 
 void PanelShowUseItem::FixedUpdate() {
-    if (Modules::statusGame == StatusGame::over) {
-        GameObject::Destroy(&gameObject());
-        return;
-    }
+    if (Modules::statusGame == StatusGame::over) return TakeAway();
     if (closing_) return;
     if (runTimeCool >= totalTime) {
         SetFill(0);
@@ -105,7 +102,8 @@ void PanelShowUseItem::MoveUpOneRow() {
     const int parity = numberSlot % 2;
     for (const auto& child : column->children()) {
         auto* other = child->GetComponent<PanelShowUseItem>();
-        if (other == nullptr || other == this || other->numberSlot % 2 != parity || other->numberSlot <= numberSlot)
+        if (other == nullptr || other == this || !child->activeSelf() || other->numberSlot % 2 != parity ||
+            other->numberSlot <= numberSlot)
             continue;
         other->numberSlot -= 2;
         Push(*child);
@@ -116,7 +114,14 @@ void PanelShowUseItem::DestroyPanel() {
     if (handleContent && EndsWithPanel(codeItemNow)) Services().heroItems->EndPanelItem(codeItemNow);
     MoveUpOneRow();
     ItemPanels::Remove(this);
-    GameObject::Destroy(&gameObject());
+    TakeAway();
+}
+
+void PanelShowUseItem::TakeAway() {
+    if (!waitsWhenClosed) return GameObject::Destroy(&gameObject());
+    closing_ = false;
+    handleContent = true;
+    gameObject().SetActive(false);
 }
 
 }  // namespace qv

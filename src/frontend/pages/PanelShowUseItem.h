@@ -22,6 +22,8 @@ public:
     int runTimeCool = 0;
     UiImage* imgProgressBar = nullptr;
     bool handleContent = true;
+    // Set for a panel of the pool: closing hides it under its container for the next power-up of its column.
+    bool waitsWhenClosed = false;
 
     // The push that lets a panel settle into its row.
     static constexpr Vector2 kSettleForce{1, -7000};
@@ -44,6 +46,7 @@ private:
     bool Counting() const;
     void MoveUpOneRow();
     void SetFill(float amount);
+    void TakeAway();
 
     bool closing_ = false;
 };

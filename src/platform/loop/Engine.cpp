@@ -76,6 +76,17 @@ void Engine::ForEachSystem(Hook hook) {
     for (std::size_t i = 0; i < count; ++i) hook(*systems_[i]);
 }
 
+void Engine::Restart(GameObject& object) {
+    for (const auto& component : object.components()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (behaviour == nullptr) continue;
+        Unregister(*behaviour);
+        behaviour->started_ = false;
+        Register(*behaviour);
+    }
+    for (const auto& child : object.children()) Restart(*child);
+}
+
 void Engine::RunPendingStarts() {
     // Only behaviours still waiting are walked; one added by a Start hook joins this walk.
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {

@@ -82,6 +82,10 @@ public:
     // Destroys the object and its children now; for loaders and tests, never during a tick's hooks.
     void DestroyImmediate(GameObject* object);
 
+    // Lets the behaviours of a reused object begin again as if just added: each waits for its Start and then
+    // runs after every behaviour added before, as a fresh copy would.
+    void Restart(GameObject& object);
+
     std::size_t behaviourCount() const { return behaviours_.size() - freeBehaviourSlots_; }
 
 private:

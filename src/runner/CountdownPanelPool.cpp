@@ -1,0 +1,78 @@
+#include "runner/CountdownPanelPool.h"
+
+#include "core/Modules.h"
+#include "frontend/pages/PanelShowUseItem.h"
+#include "platform/loop/Engine.h"
+#include "platform/object/Instantiate.h"
+#include "platform/ui/PanelBody2D.h"
+#include "platform/ui/UiFade.h"
+#include "platform/ui/UiRect.h"
+
+namespace qv {
+
+namespace {
+GameObject* Template(int column) { return column == 0 ? Modules::panelShowEatItemsLeft : Modules::panelShowEatItemsRight; }
+
+PanelShowUseItem* Waiting(GameObject& child, int column) {
+    if (child.activeSelf() || child.destroyPending()) return nullptr;
+    auto* panel = child.GetComponent<PanelShowUseItem>();
+    return panel != nullptr && panel->waitsWhenClosed && panel->numberSlot % 2 == column ? panel : nullptr;
+}
+
+int CountWaiting(int column) {
+    int count = 0;
+    for (const auto& child : Modules::containMesItems->children()) count += Waiting(*child, column) != nullptr ? 1 : 0;
+    return count;
+}
+
+GameObject& MakeWaiting(GameObject& templatePanel, int column) {
+    GameObject& panel = Instantiate(templatePanel, &Modules::containMesItems->transform());
+    panel.SetActive(false);
+    // The template carries the countdown; one added here would register only once it is shown.
+    auto* countdown = panel.GetComponent<PanelShowUseItem>();
+    if (countdown == nullptr) countdown = &panel.AddComponent<PanelShowUseItem>();
+    countdown->waitsWhenClosed = true;
+    countdown->numberSlot = column;
+    return panel;
+}
+
+// What a run changes on a panel, its countdown aside, taken back to the template's values.
+void RenewFrom(GameObject& panel, const GameObject& templatePanel) {
+    panel.transform().SetLocalScale(templatePanel.transform().localScale());
+    if (auto* rect = panel.GetComponent<UiRect>())
+        rect->anchoredPosition = templatePanel.GetComponent<UiRect>()->anchoredPosition;
+    if (auto* fade = panel.GetComponent<UiFade>()) fade->alpha = templatePanel.GetComponent<UiFade>()->alpha;
+    if (auto* body = panel.GetComponent<PanelBody2D>()) body->velocity = templatePanel.GetComponent<PanelBody2D>()->velocity;
+    // A fresh copy is drawn over the others and starts after every behaviour made before it.
+    panel.transform().SetAsLastSibling();
+    Engine::Current().Restart(panel);
+}
+}  // namespace
+
+void CountdownPanelPool::Prepare() {
+    if (Modules::containMesItems == nullptr) return;
+    for (int column = 0; column < 2; ++column) {
+        GameObject* templatePanel = Template(column);
+        if (templatePanel == nullptr) continue;
+        for (int count = CountWaiting(column); count < kPanelsPerColumn; ++count) MakeWaiting(*templatePanel, column);
+    }
+}
+
+GameObject& CountdownPanelPool::Take(GameObject& templatePanel, int slot) {
+    const int column = slot % 2;
+    GameObject* panel = nullptr;
+    for (const auto& child : Modules::containMesItems->children()) {
+        if (Waiting(*child, column) != nullptr) {
+            panel = child.get();
+            break;
+        }
+    }
+    if (panel == nullptr) panel = &MakeWaiting(templatePanel, column);
+    RenewFrom(*panel, templatePanel);
+    // Rows go down from the template's place, one panel height apart.
+    if (auto* rect = panel->GetComponent<UiRect>())
+        rect->anchoredPosition.y -= static_cast<float>(slot / 2) * rect->sizeDelta.y;
+    return *panel;
+}
+
+}  // namespace qv

@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/HeroController.h"
+#include "track/ChangeHeightFog.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
@@ -59,6 +60,7 @@ void HeroController::FlyBalloon() {
         body_->SetUseGravity(false);
     }
     mesFlyBalloon = true;
+    if (ChangeHeightFog* fog = ChangeHeightFog::OnMainCamera()) fog->SetEnabled(true);
     runTimeFlying = 0;
 }
 
@@ -89,6 +91,7 @@ void HeroController::SetFallBalloon() {
 void HeroController::LandBalloon(GameObject& ground) {
     HandleOnTerrain();
     CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1.0f, 0, Modules::maxSpeedAni);
+    if (ChangeHeightFog* fog = ChangeHeightFog::OnMainCamera()) fog->ResetAndDisable();
     if (myHotAirBalloon == nullptr) return;
     myHotAirBalloon->transform().SetParent(&ground.transform(), true);
     Invoke("DestroyBalloon", kDestroyBalloonDelay);

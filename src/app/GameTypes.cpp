@@ -74,12 +74,20 @@
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 #include "track/BonusRoadDown.h"
+#include "track/ChangeHeightFog.h"
+#include "track/ChangeLightFence.h"
+#include "track/CheckUseSkis.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 #include "track/MagnetController.h"
 #include "track/MoveToMagnet.h"
 #include "track/PlayParticle.h"
+#include "track/PlaySparksSkis.h"
+#include "track/RotateParticleSpeed.h"
+#include "track/RotateQuads.h"
+#include "track/RotateSkyBox.h"
+#include "track/RotateZModels.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackAutoRun.h"
@@ -163,6 +171,14 @@ void RegisterComponents() {
     ComponentRegistry::Add<HighItemsController>(kOwner);
     ComponentRegistry::Add<MagnetController>(kOwner);
     ComponentRegistry::Add<PlayParticle>(kOwner);
+    ComponentRegistry::Add<ChangeHeightFog>(kOwner);
+    ComponentRegistry::Add<ChangeLightFence>(kOwner);
+    ComponentRegistry::Add<CheckUseSkis>(kOwner);
+    ComponentRegistry::Add<PlaySparksSkis>(kOwner);
+    ComponentRegistry::Add<RotateParticleSpeed>(kOwner);
+    ComponentRegistry::Add<RotateQuads>(kOwner);
+    ComponentRegistry::Add<RotateSkyBox>(kOwner);
+    ComponentRegistry::Add<RotateZModels>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
 }
 

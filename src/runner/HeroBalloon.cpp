@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/HeroController.h"
+#include "track/ChangeHeightFog.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
@@ -61,6 +62,7 @@ void HeroController::FlyBalloon() {
         body_->SetUseGravity(false);
     }
     mesFlyBalloon = true;
+    if (ChangeHeightFog* fog = ChangeHeightFog::OnMainCamera()) fog->SetEnabled(true);
     runTimeFlying = 0;
 }
 
@@ -91,6 +93,7 @@ void HeroController::SetFallBalloon() {
 void HeroController::LandBalloon() {
     HandleOnTerrain();
     CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1.0f, 0, Modules::maxSpeedAni);
+    if (ChangeHeightFog* fog = ChangeHeightFog::OnMainCamera()) fog->ResetAndDisable();
     if (myHotAirBalloon == nullptr) return;
     // Left on the ground it would scroll back through the camera; let go where the hero stands, it rises
     // out of view ahead of the camera instead.

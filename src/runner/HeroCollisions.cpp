@@ -13,6 +13,7 @@
 #include "runner/HeroBursts.h"
 #include "runner/HeroController.h"
 #include "track/BarrierInformation.h"
+#include "track/PlaySparksSkis.h"
 
 namespace qv {
 
@@ -117,6 +118,8 @@ void HeroController::HandleContactSide(const Collision& collision) {
         JumpHero();
         handleJumpSkisWall = wallLeft ? 1 : 2;
         SetAniWallSkis(wallLeft);
+        if (auto* sparks = skisNow != nullptr ? skisNow->GetComponent<PlaySparksSkis>() : nullptr)
+            sparks->PlayParticle(wallLeft);
         doneMoveLeftRight = true;
         stopMoveLeftRight = true;
         return;

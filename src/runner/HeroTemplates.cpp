@@ -15,8 +15,10 @@
 #include "platform/object/SceneData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "runner/BackBoard.h"
 #include "runner/CharacterFile.h"
 #include "runner/HeroController.h"
+#include "track/CheckUseSkis.h"
 
 namespace qv {
 
@@ -76,6 +78,15 @@ ClipPlayer& AddClipPlayer(GameObject& model, const CharacterClips::FieldClips& c
     return player;
 }
 
+// The board the hero carries while not riding it; it is worn under the model, where CheckUseSkis looks.
+void AddBoardOnBack(GameObject& hero, GameObject& model, const GameObject& board) {
+    GameObject* back = BackBoard::Build(model, board);
+    if (back == nullptr) return;
+    CheckUseSkis& check = hero.AddComponent<CheckUseSkis>();
+    check.boneControllSkis = &model;
+    check.meshShowSkis = back;
+}
+
 }  // namespace
 
 GameObject* HeroTemplates::Create(std::string_view codeHero, Transform* parent) {
@@ -110,6 +121,7 @@ GameObject* HeroTemplates::Create(std::string_view codeHero, Transform* parent) 
     controller.myCollider = &shape;
     controller.aniHero = &player;
     controller.mySkis = SceneData::Prefab("hoverboards/" + Modules::codeSkisUse);
+    if (controller.mySkis != nullptr) AddBoardOnBack(hero, model, *controller.mySkis);
     ClipFieldWriter writer(clips);
     controller.VisitFields(writer);
     hero.SetActive(true);

@@ -21,7 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a model looks like: "path mesh r g b scale" for every mesh below its root.
+// What a model looks like: "path mesh r g b scale" for every mesh below its root, leaving out the board
+// the hero carries on its back, which is gear and not the body.
 std::multiset<std::string> Looks(const GameObject& root) {
     std::vector<MeshRenderer*> meshes;
     root.GetComponentsInChildren(meshes, true);
@@ -30,6 +31,7 @@ std::multiset<std::string> Looks(const GameObject& root) {
         std::string path = mesh->gameObject().name;
         for (const GameObject* up = mesh->gameObject().parentObject(); up != &root; up = up->parentObject())
             path = up->name + "/" + path;
+        if (path.find("SkisBack/") != std::string::npos) continue;
         const Vector3 scale = mesh->transform().localScale();
         std::ostringstream look;
         look << path << ' ' << mesh->mesh << ' ' << mesh->color.r << ' ' << mesh->color.g << ' ' << mesh->color.b << ' '

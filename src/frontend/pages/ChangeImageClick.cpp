@@ -5,6 +5,7 @@
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/UiImage.h"
+#include "track/RotateZModels.h"
 
 namespace qv {
 
@@ -40,10 +41,22 @@ void ChangeImageClick::ButtonClick() {
     OpenImageFront();
 }
 
-void ChangeImageClick::OpenImageFront() { Paint(spriteFrontButton, colorFontButton, "Default"); }
+void ChangeImageClick::OpenImageFront() {
+    Paint(spriteFrontButton, colorFontButton, "Default");
+    if (RotateZModels* spinner = Spinner()) spinner->StartRotate();
+}
 
 // The dimmed layer greys the row's picture while another row is chosen.
-void ChangeImageClick::CloseImageFront() { Paint(spriteOriginButton, colorOriginButton, "ZQD-Night"); }
+void ChangeImageClick::CloseImageFront() {
+    Paint(spriteOriginButton, colorOriginButton, "ZQD-Night");
+    if (RotateZModels* spinner = Spinner()) spinner->StopRotate();
+}
+
+// A row may show a turning model as its second child.
+RotateZModels* ChangeImageClick::Spinner() const {
+    const auto& children = gameObject().children();
+    return children.size() > 1 ? children[1]->GetComponent<RotateZModels>() : nullptr;
+}
 
 void ChangeImageClick::Paint(const std::string& sprite, Color color, std::string_view layer) {
     if (auto* image = gameObject().GetComponent<UiImage>()) {

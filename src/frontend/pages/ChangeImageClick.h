@@ -8,6 +8,7 @@
 namespace qv {
 
 class PageConstructHero;
+class RotateZModels;
 
 // A thumbnail row of the hero page: pressing it puts its catalog entry on view (the page's operation
 // nameFunction, "ButtonHeroClick" or "ButtonSkisClick", with codeObject) and lights the row.
@@ -32,6 +33,7 @@ public:
 
 private:
     void Paint(const std::string& sprite, Color color, std::string_view layer);
+    RotateZModels* Spinner() const;
 };
 
 }  // namespace qv

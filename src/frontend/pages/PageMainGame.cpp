@@ -12,6 +12,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
+#include "track/ChangeHeightFog.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 
@@ -308,6 +309,7 @@ void PageMainGame::ResetGame() {
     Modules::ResetGame();
     if (auto* track = gameObject().GetComponent<TerrainController>()) track->ResetTerrain();
     gameObject().SendMessage("CallStart");
+    if (auto* fog = gameObject().GetComponent<ChangeHeightFog>()) fog->ResetAndDisable();
     CreateCharacters();
     CheckTapNow();
 }

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-class Collision;
+struct Collision;
 class Collider;
 
 // A scripted component: the engine calls its hooks in the tick order and runs its delayed calls and routines.

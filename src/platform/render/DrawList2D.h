@@ -8,7 +8,7 @@
 
 namespace qv {
 
-class Image;
+struct Image;
 
 // Textured, coloured triangles in canvas pixels (origin top-left, y down), grouped into commands that
 // share a texture and a clip rectangle. The interface fills one per frame; the renderer draws it over

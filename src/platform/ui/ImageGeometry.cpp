@@ -70,8 +70,10 @@ void ImageGeometry::RadialFill(const Rect& rect, float amount, int origin, bool 
         const float along = std::fmod(direction * (angle - start) + 2 * kTurn, kTurn);
         if (along > 0 && along < sweep) inside[insideCount++] = {along, corner};
     }
-    std::sort(inside.begin(), inside.begin() + static_cast<std::ptrdiff_t>(insideCount),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Insertion sort: at most four corners (std::sort here trips GCC's array-bounds check).
+    for (std::size_t i = 1; i < insideCount; ++i) {
+        for (std::size_t j = i; j > 0 && inside[j].first < inside[j - 1].first; --j) std::swap(inside[j], inside[j - 1]);
+    }
     points.push_back(centre);
     points.push_back(EdgePoint(rect, start));
     for (std::size_t i = 0; i < insideCount; ++i) points.push_back(inside[i].second);

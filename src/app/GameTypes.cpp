@@ -23,6 +23,9 @@
 #include "frontend/dialogs/MessageSetting.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/dialogs/RewardedVideoCall.h"
+#include "frontend/hud/AutoDisableMe.h"
+#include "frontend/hud/AutoScaleUILabel.h"
+#include "frontend/hud/DisableMe.h"
 #include "frontend/pages/ButtonBuyItem.h"
 #include "frontend/pages/ButtonItemBuy.h"
 #include "frontend/pages/ButtonUpgradesItem.h"
@@ -78,6 +81,7 @@
 #include "track/ChangeLightFence.h"
 #include "track/CheckUseSkis.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/DestroyParticle.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 #include "track/MagnetController.h"
@@ -88,6 +92,7 @@
 #include "track/RotateQuads.h"
 #include "track/RotateSkyBox.h"
 #include "track/RotateZModels.h"
+#include "track/ShadowFixed.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackAutoRun.h"
@@ -179,6 +184,11 @@ void RegisterComponents() {
     ComponentRegistry::Add<RotateQuads>(kOwner);
     ComponentRegistry::Add<RotateSkyBox>(kOwner);
     ComponentRegistry::Add<RotateZModels>(kOwner);
+    ComponentRegistry::Add<ShadowFixed>(kOwner);
+    ComponentRegistry::Add<DestroyParticle>(kOwner);
+    ComponentRegistry::Add<AutoDisableMe>(kOwner);
+    ComponentRegistry::Add<AutoScaleUILabel>(kOwner);
+    ComponentRegistry::Add<DisableMe>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
 }
 

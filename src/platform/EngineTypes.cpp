@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonScript.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Gradient.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PanelBody2D.h"
 #include "platform/ui/ScrollArea.h"
@@ -54,6 +55,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<SkyBackdrop>(kOwner);
     ComponentRegistry::Add<Button>(kOwner);
     ComponentRegistry::Add<Canvas>(kOwner);
+    ComponentRegistry::Add<Gradient>(kOwner);
     ComponentRegistry::Add<Label>(kOwner);
     ComponentRegistry::Add<PanelBody2D>(kOwner);
     ComponentRegistry::Add<ScrollArea>(kOwner);

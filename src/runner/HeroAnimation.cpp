@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/HeroController.h"
+#include "track/ShadowFixed.h"
 
 namespace qv {
 
@@ -97,7 +98,10 @@ void HeroController::SetupShowMenu(int indexValue) {
         if (Collider* shape = myCollider->GetComponent<Collider>()) GameObject::Destroy(shape);
     }
     if (indexValue < 2) return;
-    if (Component* shadow = gameObject().GetComponentByName("ShadowHero")) GameObject::Destroy(shadow);
+    if (auto* shadow = gameObject().GetComponent<ShadowFixed>()) {
+        shadow->RemoveShadow();
+        GameObject::Destroy(shadow);
+    }
 }
 
 // ---- Guards ----

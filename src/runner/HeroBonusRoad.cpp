@@ -8,6 +8,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/HeroController.h"
+#include "track/ShadowFixed.h"
 #include "track/TerrainController.h"
 
 namespace qv {
@@ -60,6 +61,7 @@ void HeroController::StartBonusRoad(float pointXItems) {
 
 void HeroController::ShowHeroParts(bool shown) {
     for (const auto& child : gameObject().children()) child->SetActive(shown);
+    if (auto* shadow = gameObject().GetComponent<ShadowFixed>()) shadow->SetActiveShadow(shown);
 }
 
 void HeroController::RunBonusRoadTop() {

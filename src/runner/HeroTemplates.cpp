@@ -19,6 +19,7 @@
 #include "runner/CharacterFile.h"
 #include "runner/HeroController.h"
 #include "track/CheckUseSkis.h"
+#include "track/ShadowFixed.h"
 
 namespace qv {
 
@@ -87,6 +88,14 @@ void AddBoardOnBack(GameObject& hero, GameObject& model, const GameObject& board
     check.meshShowSkis = back;
 }
 
+// Probed from the ray point, so a shadow is found under the hero's feet but never on the hero itself.
+void AddShadow(GameObject& hero, GameObject& probe) {
+    ShadowFixed& shadow = hero.AddComponent<ShadowFixed>();
+    shadow.fakeShadow = SceneData::Prefab("shadows/Blob");
+    shadow.pointRaycast = &probe;
+    shadow.colliderAllow = static_cast<int>(~(1u << Layers::kHero));
+}
+
 }  // namespace
 
 GameObject* HeroTemplates::Create(std::string_view codeHero, Transform* parent) {
@@ -113,7 +122,7 @@ GameObject* HeroTemplates::Create(std::string_view codeHero, Transform* parent) 
     GameObject& model = Instantiate(*rig, &hero.transform());
     model.name = "Model";
     ClipPlayer& player = AddClipPlayer(model, clips);
-    if (const GameObject* shadow = SceneData::Prefab("shadows/Blob")) Instantiate(*shadow, &hero.transform()).name = "Shadow";
+    AddShadow(hero, probe);
 
     HeroController& controller = hero.AddComponent<HeroController>();
     character->Tune(controller);

@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
+#include "track/ShadowFixed.h"
 
 namespace qv {
 
@@ -13,7 +14,10 @@ GameObject* PageHero::FindHeroUse() {
 }
 
 void PageHero::Remove(GameObject*& shown) {
-    if (shown != nullptr) GameObject::Destroy(shown);
+    if (shown == nullptr) return;
+    // The shadow lives under the page, not under the hero, so it goes first.
+    if (auto* shadow = shown->GetComponent<ShadowFixed>()) shadow->RemoveShadow();
+    GameObject::Destroy(shown);
     shown = nullptr;
 }
 

@@ -9,7 +9,7 @@ class PageHero {
 public:
     // The entry of listHeroUse for codeHeroUse (the catalogue names each hero object by its code), or nullptr.
     static GameObject* FindHeroUse();
-    // Destroys a shown copy and forgets it.
+    // Destroys a shown hero with its shadow and forgets it.
     static void Remove(GameObject*& shown);
 };
 

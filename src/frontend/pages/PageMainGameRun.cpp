@@ -6,6 +6,7 @@
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "frontend/pages/MenuTrackBackdrop.h"
+#include "frontend/pages/PageHero.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/anim/Animator.h"
@@ -148,7 +149,7 @@ void PageMainGame::CreateCharacters() {
     if (parentCam != nullptr) parentCam->transform().SetPosition({0, Modules::pointHeroTerrain, 0});
     // The camera's target goes with the hero it follows; the camera takes the new one when the run starts.
     Services().followCamera->SetObjectFollow(nullptr);
-    DestroyIfSet(Modules::mainCharacter);
+    PageHero::Remove(Modules::mainCharacter);
     Transform* parent = containMainGame != nullptr ? &containMainGame->transform() : nullptr;
     GameObject* hero = HeroTemplates::Create(Modules::codeHeroUse, parent);
     if (hero == nullptr && Modules::codeHeroUse != kStartingHero) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -32,6 +33,12 @@ public:
     void AddQuad(const Rect& rect, const Rect& uv, Color color, TextureRef texture);
     // A convex polygon as a fan around its first point; uvs has one entry per point.
     void AddFan(std::span<const Vector2> points, std::span<const Vector2> uvs, Color color, TextureRef texture);
+
+    std::size_t vertexCount() const { return list_.vertices.size(); }
+    // The vertices added since vertexCount() was first, for a modifier to rework.
+    std::span<DrawList2D::Vertex> VerticesFrom(std::size_t first) {
+        return std::span(list_.vertices).subspan(std::min(first, list_.vertices.size()));
+    }
 
 private:
     DrawList2D::Command& CommandFor(TextureRef texture, std::uint32_t indexCount);

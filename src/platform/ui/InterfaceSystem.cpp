@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/MeshModifier.h"
 #include "platform/ui/UiFade.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/TextInput.h"
@@ -119,7 +120,11 @@ const DrawList2D& InterfaceSystem::BuildFrame() {
         const Rect drawClip = ToDraw(node.clip);
         builder_.SetClip(node.clipped ? &drawClip : nullptr);
         builder_.SetAlpha(node.alpha);
+        const std::size_t firstVertex = builder_.vertexCount();
         node.graphic->Draw(builder_, contextOf(node));
+        const MeshModifier* modifier = node.object->GetComponent<MeshModifier>();
+        if (modifier != nullptr && modifier->enabled())
+            modifier->ModifyMesh(builder_.VerticesFrom(firstVertex), node.alpha);
     }
     return drawList_;
 }

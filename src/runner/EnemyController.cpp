@@ -64,6 +64,7 @@ void EnemyController::Awake() {
     LiveChasers().push_back(this);
     stepHero.reserve(static_cast<std::size_t>(std::max(timeDelayFollow, 1)));
     aniHero.reserve(stepHero.capacity());
+    if (aniEnemy != nullptr) aniEnemy->ReserveBindings();
     CallAniNew(aniIdleStart, StatusHero::idle, true, 1.0f, 0, kNoCap);
 }
 

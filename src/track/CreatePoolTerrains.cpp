@@ -5,6 +5,7 @@
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
+#include "track/MoveToMagnet.h"
 #include "track/TerrainInformation.h"
 
 namespace qv {
@@ -21,7 +22,10 @@ void CreatePoolTerrains::VisitFields(FieldVisitor& v) {
     v("listTerrainNow", listTerrainNow);
 }
 
-void CreatePoolTerrains::Awake() { GameObject::DontDestroyOnLoad(&gameObject()); }
+void CreatePoolTerrains::Awake() {
+    GameObject::DontDestroyOnLoad(&gameObject());
+    MoveToMagnet::ReservePulls(gameObject());
+}
 
 GameObject* CreatePoolTerrains::FindTemplate(const std::string& code) const {
     for (GameObject* candidate : listTypeTerrain) {

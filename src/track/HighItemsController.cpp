@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/render/ParticleEmitter.h"
 #include "track/ItemInformation.h"
+#include "track/MoveToMagnet.h"
 #include "track/PlayParticle.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -71,6 +72,16 @@ OperationTable HighItemsController::DeclareOperations() {
 
 HighItemsController* HighItemsController::OnPoolOthers() {
     return Modules::poolOthers != nullptr ? Modules::poolOthers->GetComponent<HighItemsController>() : nullptr;
+}
+
+void HighItemsController::Awake() {
+    // A coin may be pulled by a magnet and host its pop-in burst; room for both is made before play.
+    for (GameObject* coin : listCoins) {
+        coin->ReserveComponents(1);
+        coin->ReserveChildren(1);
+    }
+    candidates_.reserve(listItems.size());
+    MoveToMagnet::ReservePulls(gameObject());
 }
 
 void HighItemsController::FixedUpdate() {

@@ -39,11 +39,14 @@ public:
     // The controller on the hub's poolOthers, or nullptr.
     static HighItemsController* OnPoolOthers();
 
+    void Awake() override;
     void FixedUpdate() override;
     void ResetAllItems();
     void PlayEffectCoin(GameObject& parent);
     void PlayEffectEatCoins(Vector3 pointShow);
     void PlayEffectEatItems(Vector3 pointShow);
+    // The most coins and pick-ups that can lie on one chunk at once.
+    std::size_t MostLaidAtOnce() const { return listCoins.size() + listItems.size(); }
 
 private:
     void PlaceCoin(int index, float x);

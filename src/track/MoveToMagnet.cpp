@@ -7,6 +7,7 @@
 #include "core/RunScore.h"
 #include "core/SceneWidgets.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "platform/physics/Collider.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
@@ -26,6 +27,14 @@ void MoveToMagnet::LoseTarget(const GameObject& target) {
     for (MoveToMagnet* pull : live_) {
         if (pull->myMagnet == &target) pull->myMagnet = nullptr;
     }
+}
+
+void MoveToMagnet::ReservePulls(GameObject& coinsHolder) {
+    if (live_.capacity() < kMostPulledAtOnce) {
+        live_.reserve(kMostPulledAtOnce);
+        Preallocate(kMostPulledAtOnce);
+    }
+    if (Scene* scene = coinsHolder.scene()) scene->ReserveRoots(kMostPulledAtOnce);
 }
 
 void MoveToMagnet::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/loop/Behaviour.h"
@@ -27,6 +28,10 @@ public:
 
     // Coins flying to target lose it (the target is about to be destroyed) and are given back next step.
     static void LoseTarget(const GameObject& target);
+    // Room for the most coins pulled at once, taken while the pools are built: their pulls' memory and
+    // the places at the top of the coins' scene they fly in.
+    static void ReservePulls(GameObject& coinsHolder);
+    static constexpr std::size_t kMostPulledAtOnce = 64;
 
 private:
     void SetColliderEnabled(bool enabled);

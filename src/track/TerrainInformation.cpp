@@ -3,6 +3,7 @@
 #include "core/Modules.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
+#include "track/HighItemsController.h"
 
 namespace qv {
 
@@ -51,6 +52,8 @@ bool TerrainInformation::IsTrackContent(const GameObject& object) {
 }
 
 void TerrainInformation::GetStart() {
+    if (const HighItemsController* airborne = HighItemsController::OnPoolOthers())
+        gameObject().ReserveChildren(airborne->MostLaidAtOnce());
     AppendChildren(containDisplays, listDisplays);
     AppendChildren(containInsteads, listInsteads);
     AppendGroupChildren(coinDisplays, listDisplays);
@@ -66,17 +69,20 @@ void TerrainInformation::GetStart() {
             Log::Error("chunk " + codeTerrain + ": display '" + display->name +
                        "' carries neither an obstacle nor a collectible");
         }
-        KeepRoomForAPull(*display);
+        KeepRoomForPlay(*display);
     }
     for (GameObject* instead : listInsteads) {
         listOriginPointInsteads.push_back(instead->transform().localPosition());
-        KeepRoomForAPull(*instead);
+        KeepRoomForPlay(*instead);
     }
 }
 
-void TerrainInformation::KeepRoomForAPull(GameObject& content) {
-    // A magnet adds its pull to a coin in play; the slot is made while the pool is built.
-    if (content.GetComponentByName(kCollectible) != nullptr) content.ReserveComponents(1);
+void TerrainInformation::KeepRoomForPlay(GameObject& content) {
+    // A magnet adds its pull to a coin in play and a burst plays under it; room for both is made while the
+    // pool is built.
+    if (content.GetComponentByName(kCollectible) == nullptr) return;
+    content.ReserveComponents(1);
+    content.ReserveChildren(1);
 }
 
 void TerrainInformation::StartDisplay(GameObject& display) {

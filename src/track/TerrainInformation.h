@@ -48,7 +48,7 @@ private:
     static void AppendChildren(const GameObject* container, std::vector<GameObject*>& into);
     static void AppendGroupChildren(const GameObject* groups, std::vector<GameObject*>& into);
     static bool IsTrackContent(const GameObject& object);
-    static void KeepRoomForAPull(GameObject& content);
+    static void KeepRoomForPlay(GameObject& content);
     static void StartDisplay(GameObject& display);
     void ResetInstead(int index);
     void ResetDisplay(int index);

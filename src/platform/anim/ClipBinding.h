@@ -17,6 +17,8 @@ class ClipBinding {
 public:
     // Resolves the clip's tracks below root; the first track whose target or property is missing, or nullptr.
     const AnimationTrack* Bind(const AnimationClip& clip, Transform& root);
+    // Room for the clip's tracks, so that its first binding in play takes nothing from the heap.
+    void Reserve(const AnimationClip& clip) { channels_.reserve(clip.tracks.size()); }
     // Remembers the current values of every bound property, the start of a blend.
     void CaptureBlendStart();
     // Writes the clip's values at time, blended from the captured ones by weight (1: the clip's alone).

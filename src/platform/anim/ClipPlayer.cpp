@@ -21,6 +21,11 @@ void ClipPlayer::SyncStates() {
     }
 }
 
+void ClipPlayer::ReserveBindings() {
+    SyncStates();
+    for (ClipState& state : states_) state.ReserveBinding();
+}
+
 ClipState* ClipPlayer::AddClip(const std::string& clipName) {
     SyncStates();
     if (ClipState* existing = FindState(clipName)) return existing;

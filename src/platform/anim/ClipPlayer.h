@@ -34,6 +34,8 @@ public:
     ClipState* State(std::string_view clipName);
     // Makes another clip playable; nullptr (logged) when it cannot be loaded.
     ClipState* AddClip(const std::string& clipName);
+    // Loads every clip and makes room for binding it, so that starting one in play takes nothing from the heap.
+    void ReserveBindings();
 
     void Animate(float deltaTime) override;
 

@@ -28,6 +28,11 @@ public:
     void SetNormalizedTime(float value);
     bool playing() const { return playing_; }
 
+    // Room for binding the clip, taken before play starts it.
+    void ReserveBinding() {
+        if (clip_) binding_.Reserve(*clip_);
+    }
+
 private:
     friend class ClipPlayer;
     friend class Animator;

@@ -55,6 +55,8 @@ public:
     Component& AddComponent(std::unique_ptr<Component> component);
     // Room for that many more components, so that adding them in play takes nothing from the heap.
     void ReserveComponents(std::size_t count) { components_.reserve(components_.size() + count); }
+    // Room for that many more children, so that moving objects under it in play takes nothing from the heap.
+    void ReserveChildren(std::size_t count) { children_.reserve(children_.size() + count); }
 
     // A const object hands out its components as const.
     template <class T>

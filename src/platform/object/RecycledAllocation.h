@@ -11,6 +11,10 @@ namespace qv {
 template <class Recycled>
 class RecycledAllocation {
 public:
+    // Frees count blocks ahead, so that the first time that many live at once takes nothing from the heap.
+    static void Preallocate(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) free_ = ::new (::operator new(sizeof(Recycled))) FreeBlock{free_};
+    }
     static void* operator new(std::size_t size) {
         if (size != sizeof(Recycled) || free_ == nullptr) return ::operator new(size);
         FreeBlock* block = free_;

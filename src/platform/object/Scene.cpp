@@ -15,6 +15,8 @@ GameObject& Scene::CreateRoot(std::string objectName) {
     return created;
 }
 
+void Scene::ReserveRoots(std::size_t count) { roots_.reserve(roots_.size() + count); }
+
 GameObject* Scene::FindByPath(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);

@@ -222,6 +222,10 @@ void HeroController::Awake() {
     }
 }
 
+void HeroController::Start() {
+    if (onlyShowMenu == 0) PrepareWornModels();
+}
+
 void HeroController::FixedUpdate() {
     if (onlyShowMenu > 0) return;
     StopAtSurfaceBelow();

@@ -149,6 +149,8 @@ public:
     static HeroController* Main();
 
     void Awake() override;
+    // The hero of a run has every model it can wear made ready, so no pick-up creates one.
+    void Start() override;
     void FixedUpdate() override;
     void Update() override;
     // A balloon let go belongs to no chunk and would outlive the hero.
@@ -329,6 +331,7 @@ private:
     void TakeBoxBonus();
     void StartFlight(float pointXItems, float speedMore);
     void ClosePanels(std::initializer_list<TypeItems> items);
+    void PrepareWornModels();
     void AttachModel(GameObject* itemAdd, std::string_view nameItem);
     void RemoveModel(std::string_view nameItem);
     void ShowHeroParts(bool shown);

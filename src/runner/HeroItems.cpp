@@ -2,6 +2,7 @@
 // kind, the hoverboard fired from the inventory, how the power-ups exclude each other and how each ends.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/GameServices.h"
 #include "core/Modules.h"
@@ -397,6 +398,16 @@ void HeroController::ResetItemUse() {
 }
 
 // ---- Worn models ----
+
+void HeroController::PrepareWornModels() {
+    const std::pair<const GameObject*, std::string_view> models[] = {
+        {mySkis, "Skis"},          {Modules::itemShoeLeft, "ShoeLeft"}, {Modules::itemShoeRight, "ShoeRight"},
+        {Modules::itemMagnet, "Magnet"}, {Modules::itemRocket, "Rocket"},   {Modules::itemCable, "Cable"},
+    };
+    for (const auto& [itemAdd, nameItem] : models) {
+        if (itemAdd != nullptr) wornModels_.Prepare(transform(), codeBody, *itemAdd, nameItem);
+    }
+}
 
 void HeroController::AttachModel(GameObject* itemAdd, std::string_view nameItem) {
     if (itemAdd == nullptr) return;

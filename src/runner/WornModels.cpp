@@ -24,14 +24,34 @@ GameObject* WornModels::Wear(Transform& hero, std::string_view codeBody, const G
     return copy;
 }
 
+void WornModels::Prepare(Transform& hero, std::string_view codeBody, const GameObject& itemAdd,
+                         std::string_view nameItem) {
+    if (Keeps(itemAdd)) return;
+    GameObject* copy = Modules::SetModelUseItem(hero, codeBody, itemAdd, nameItem, true);
+    if (copy == nullptr) return;
+    Hide(*copy);
+    kept_.push_back({&itemAdd, copy, false});
+}
+
 void WornModels::TakeOff(Transform& hero, std::string_view nameItem) {
     GameObject* found = Modules::GetChildObject(hero.gameObject(), nameItem);
     if (found == nullptr) return;
     Kept* kept = Find(*found);
     if (kept == nullptr) return Modules::RemoveModelUseItem(hero, nameItem);
-    found->name += kTakenOff;
-    found->SetActive(false);
+    Hide(*found);
     kept->worn = false;
+}
+
+void WornModels::Hide(GameObject& copy) {
+    copy.name += kTakenOff;
+    copy.SetActive(false);
+}
+
+bool WornModels::Keeps(const GameObject& itemAdd) const {
+    for (const Kept& kept : kept_) {
+        if (kept.itemAdd == &itemAdd) return true;
+    }
+    return false;
 }
 
 WornModels::Kept* WornModels::Find(const GameObject& copy) {

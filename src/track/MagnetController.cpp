@@ -16,6 +16,8 @@ namespace qv {
 namespace {
 constexpr float kSearchInterval = 0.1f;
 constexpr float kOwnLane = 0.5f;
+// Room for every collider a pull's sphere meets on a crowded stretch, so a search in a run never grows it.
+constexpr std::size_t kFoundRoom = 256;
 }  // namespace
 
 void MagnetController::VisitFields(FieldVisitor& v) {
@@ -37,6 +39,8 @@ bool MagnetController::Idle() const {
     }
     return false;
 }
+
+void MagnetController::Awake() { found_.reserve(kFoundRoom); }
 
 void MagnetController::FixedUpdate() {
     if (Time::time - oldTime < kSearchInterval) return;

@@ -22,6 +22,7 @@ public:
     float oldTime = 0;
 
     void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 

@@ -99,6 +99,24 @@ TEST_F(SceneHelpersTest, AWornModelIsCopiedOnceThenOnlyShownAndHidden) {
     EXPECT_EQ(models.Wear(hero.transform(), "robot", magnet, "Magnet"), nullptr);
 }
 
+TEST_F(SceneHelpersTest, APreparedModelWaitsHiddenAndIsWornWithoutANewCopy) {
+    GameObject& hero = Hero();
+    const GameObject& magnet = Magnet();
+    WornModels models;
+    models.Prepare(hero.transform(), "boy", magnet, "Magnet");
+    models.Prepare(hero.transform(), "boy", magnet, "Magnet");
+    GameObject* spine = Modules::GetChildObject(hero, "Spine");
+    ASSERT_EQ(spine->children().size(), 2u) << "one copy beside the bone's own child";
+    GameObject* prepared = spine->children().back().get();
+    EXPECT_FALSE(prepared->activeSelf());
+    EXPECT_EQ(Modules::GetChildObject(hero, "Magnet"), nullptr) << "not worn until a pick-up";
+
+    EXPECT_EQ(models.Wear(hero.transform(), "boy", magnet, "Magnet"), prepared);
+    EXPECT_TRUE(prepared->activeSelf());
+    EXPECT_EQ(prepared->transform().localScale(), (Vector3{2, 4, 6}));
+    EXPECT_EQ(spine->children().size(), 2u);
+}
+
 TEST_F(SceneHelpersTest, LayerGoesDownTheWholeHierarchy) {
     GameObject& hero = Hero();
     Modules::SetLayer(hero, "ZQD-Night", true);

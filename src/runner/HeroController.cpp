@@ -240,7 +240,9 @@ void HeroController::Update() {
     Services().balloon->RunFlyBalloon(*this);
     RiseReleasedBalloon();
     if (body_ != nullptr && body_->IsSleeping()) body_->WakeUp();
-    if (Modules::statusGame == StatusGame::play) CheckWorldBounds();
+    // A fall after the balloon ride (into a gap of the new scene) ends the run as a fall in play does.
+    if (Modules::statusGame == StatusGame::play || (Modules::statusGame == StatusGame::flyScene && !mesFlyBalloon))
+        CheckWorldBounds();
 }
 
 void HeroController::CheckWorldBounds() {

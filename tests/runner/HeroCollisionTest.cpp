@@ -362,6 +362,18 @@ TEST_F(HeroCollisionTest, RevivalCancelsAPendingOffer) {
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
+// A fall out of the world ends the run, in play and after the balloon ride alike, so no fall lasts for ever.
+TEST_F(HeroCollisionTest, AFallOutOfTheWorldEndsTheRunAlsoAfterTheBalloonRide) {
+    for (const StatusGame status : {StatusGame::play, StatusGame::flyScene}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        StartOver();
+        Modules::statusGame = status;
+        heroObject->transform().SetPosition({5, -60, 0});
+        Run(0.1f);
+        EXPECT_EQ(Modules::statusGame, StatusGame::over);
+    }
+}
+
 // The revival's burst and the board's absorbed crash play where the hero stands, though they are objects of
 // the scene, away from it, and not of the hero.
 TEST_F(HeroCollisionTest, BurstsPlayWhereTheHeroStands) {

@@ -18,6 +18,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpriteLibrary.h"
 #include "track/TerrainController.h"
 
 namespace qv {
@@ -38,6 +39,20 @@ void DestroyShownChildren(GameObject* container) {
     if (container == nullptr) return;
     for (const auto& child : container->children()) {
         if (child->activeSelf()) GameObject::Destroy(child.get());
+    }
+}
+
+// The pictures play may show first mid-run: power-up, reward and mission icons, the countdown panels'.
+void PreloadRunSprites() {
+    SpriteLibrary& sprites = SpriteLibrary::Shared();
+    for (const auto* icons : {&Modules::listIconItem, &Modules::listIconBonus}) {
+        for (const std::string& icon : *icons) sprites.Preload(icon);
+    }
+    for (const ListMissionsClass& mission : Modules::listMissions) sprites.Preload(mission.icon);
+    sprites.Preload(Modules::iconHeadStart);
+    sprites.Preload(Modules::iconScoreBooster);
+    for (const GameObject* panel : {Modules::panelShowEatItemsLeft, Modules::panelShowEatItemsRight}) {
+        if (panel != nullptr) sprites.PreloadBelow(*panel);
     }
 }
 }  // namespace
@@ -91,6 +106,7 @@ void Modules::ResetGame() {
     // Hidden countdown panels wait there for the next run's power-ups.
     DestroyShownChildren(containMesItems);
     Services().powerUps->PreparePanels();
+    PreloadRunSprites();
     if (panelEffectAddPoint != nullptr) PopUpCopy::Prepare(*panelEffectAddPoint);
     SceneWidgets::SetText(textXPointPlay, "x" + std::to_string(xPointPlayer));
     SendIfSet(poolOthers, "ResetAllItems");

@@ -1,7 +1,10 @@
 #include "runner/CountdownPanelPool.h"
 
+#include <vector>
+
 #include "core/Modules.h"
 #include "frontend/pages/PanelShowUseItem.h"
+#include "platform/anim/Animator.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Instantiate.h"
 #include "platform/ui/PanelBody2D.h"
@@ -33,6 +36,9 @@ GameObject& MakeWaiting(GameObject& templatePanel, int column) {
     if (countdown == nullptr) countdown = &panel.AddComponent<PanelShowUseItem>();
     countdown->waitsWhenClosed = true;
     countdown->numberSlot = column;
+    std::vector<Animator*> animators;
+    panel.GetComponentsInChildren(animators, true);
+    for (Animator* animator : animators) animator->Preload();
     return panel;
 }
 

@@ -33,6 +33,8 @@ public:
     const std::string& currentState() const;
     // Moves to the state at its start now; false (logged) for an unknown state.
     bool Play(std::string_view state);
+    // Loads the controller's states now, so a first activation in play allocates nothing.
+    void Preload() { Load(); }
 
     void Animate(float deltaTime) override;
 

@@ -8,6 +8,8 @@
 #include "platform/device/Log.h"
 #include "platform/net/ImageCodec.h"
 #include "platform/object/Assets.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/UiImage.h"
 
 namespace qv {
 
@@ -59,6 +61,12 @@ SpriteLibrary& SpriteLibrary::Shared() {
 const Sprite& SpriteLibrary::Find(std::string_view name) {
     if (const auto found = sprites_.find(std::string(name)); found != sprites_.end()) return found->second;
     return sprites_.emplace(std::string(name), Load(name)).first->second;
+}
+
+void SpriteLibrary::PreloadBelow(const GameObject& root) {
+    std::vector<UiImage*> images;
+    root.GetComponentsInChildren(images, true);
+    for (const UiImage* image : images) Preload(image->sprite);
 }
 
 Sprite SpriteLibrary::Load(std::string_view name) const {

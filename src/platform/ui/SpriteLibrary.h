@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class GameObject;
+
 // A texture an image can show, and the width in texture pixels of its fixed corners when sliced.
 struct Sprite {
     std::shared_ptr<const Image> image;  // nullptr: plain colour
@@ -24,6 +26,10 @@ public:
     static SpriteLibrary& Shared();
 
     const Sprite& Find(std::string_view name);
+    // Loads the sprite now, so its first draw in play reads and decodes nothing.
+    void Preload(std::string_view name) { Find(name); }
+    // Preloads the sprite of every image at or below the object, hidden ones too.
+    void PreloadBelow(const GameObject& root);
 
 private:
     Sprite Load(std::string_view name) const;

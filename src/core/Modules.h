@@ -73,6 +73,8 @@ struct Modules {
     // A copy of itemAdd hung on the bone its ItemAddHero record for codeBody names; none without record or bone.
     static GameObject* SetModelUseItem(Transform& tran, std::string_view codeBody, const GameObject& itemAdd,
                                        std::string_view nameItem, bool autoScale);
+    // Added to a worn copy's name when it is taken off, so a search by the worn name no longer finds it.
+    static constexpr std::string_view kTakenOffSuffix = "(Removed)";
     static void RemoveModelUseItem(Transform& tran, std::string_view nameItem);
     static GameObject* HideModelUseItem(Transform& tran, std::string_view nameItem);
     static void SetLayer(GameObject& parent, std::string_view layerName, bool includeChildren);

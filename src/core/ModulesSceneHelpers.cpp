@@ -43,7 +43,7 @@ void Modules::RemoveModelUseItem(Transform& tran, std::string_view nameItem) {
     GameObject* found = GetChildObject(tran.gameObject(), nameItem);
     if (found == nullptr) return;
     // Renamed and hidden so that a search before the end of the frame no longer finds it.
-    found->name += "(Removed)";
+    found->name += kTakenOffSuffix;
     found->SetActive(false);
     GameObject::Destroy(found);
 }

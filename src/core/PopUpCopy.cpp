@@ -12,21 +12,22 @@ const std::vector<std::unique_ptr<GameObject>>& Siblings(const GameObject& objec
     return parent != nullptr ? parent->children() : object.scene()->roots();
 }
 
+bool WaitsFor(const GameObject& sibling, const GameObject& original) {
+    if (sibling.activeSelf() || sibling.destroyPending()) return false;
+    const auto* copy = sibling.GetComponent<PopUpCopy>();
+    return copy != nullptr && copy->original == &original;
+}
+
 GameObject* FindWaiting(GameObject& original) {
     for (const auto& sibling : Siblings(original)) {
-        if (sibling->activeSelf() || sibling->destroyPending()) continue;
-        const auto* copy = sibling->GetComponent<PopUpCopy>();
-        if (copy != nullptr && copy->original == &original) return sibling.get();
+        if (WaitsFor(*sibling, original)) return sibling.get();
     }
     return nullptr;
 }
 
 int CountWaiting(const GameObject& original) {
     int count = 0;
-    for (const auto& sibling : Siblings(original)) {
-        const auto* copy = sibling->GetComponent<PopUpCopy>();
-        if (copy != nullptr && copy->original == &original && !sibling->activeSelf() && !sibling->destroyPending()) ++count;
-    }
+    for (const auto& sibling : Siblings(original)) count += WaitsFor(*sibling, original) ? 1 : 0;
     return count;
 }
 

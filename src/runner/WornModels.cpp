@@ -5,10 +5,6 @@
 
 namespace qv {
 
-namespace {
-constexpr std::string_view kTakenOff = "(Removed)";
-}  // namespace
-
 GameObject* WornModels::Wear(Transform& hero, std::string_view codeBody, const GameObject& itemAdd,
                              std::string_view nameItem) {
     for (Kept& kept : kept_) {
@@ -43,7 +39,7 @@ void WornModels::TakeOff(Transform& hero, std::string_view nameItem) {
 }
 
 void WornModels::Hide(GameObject& copy) {
-    copy.name += kTakenOff;
+    copy.name += Modules::kTakenOffSuffix;
     copy.SetActive(false);
 }
 

@@ -120,7 +120,6 @@ int RunHeadless(const CommandLine& options, InputRecording* replay) {
     }
     PrepareDevice(options, dataDir);
     const CompositionRoot services;
-    // Seeding puts the hub back to its defaults, so the service's addresses go into it after.
     if (options.returningPlayer) ReturningPlayer::Seed();
     OnlineSettings::Load(options.serviceUrl);
     const int exitCode = RunHeadlessSession(options, errors, replay);

@@ -1,5 +1,8 @@
 #include "app/ReturningPlayer.h"
 
+#include <string>
+#include <utility>
+
 #include "core/Modules.h"
 #include "data/SaveLoadData.h"
 #include "data/SavedProgress.h"
@@ -7,14 +10,16 @@
 
 namespace qv {
 
+// The save methods write what the hub holds, so the two values pass through it; the hub keeps everything else
+// start-up put in it (the service's addresses among them), and the loading scene reads the store afresh.
 void ReturningPlayer::Seed() {
     SaveLoadData::UseDeviceKey(DeviceIdentity::Identifier());
-    Modules::gameGuide = "NO";
+    const std::string guide = std::exchange(Modules::gameGuide, "NO");
     SavedProgress::SaveGameGuide();
-    Modules::bonusFirst = 1;
+    const int bonusFirst = std::exchange(Modules::bonusFirst, 1);
     SavedProgress::SaveBonusWinFirst();
-    // The loading scene reads the store afresh.
-    Modules::RestoreAll();
+    Modules::gameGuide = guide;
+    Modules::bonusFirst = bonusFirst;
 }
 
 }  // namespace qv

@@ -28,7 +28,7 @@ endfunction()
 # "game" the engine's and the game's, "own" whatever the program's RegisterTestTypes() registers. Without
 # TYPES nothing is registered.
 function(qv_test name)
-  cmake_parse_arguments(ARG "" "TYPES" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TYPES" "DIRS;LIBS;SERIAL" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -56,7 +56,17 @@ function(qv_test name)
     QV_TEST_ASSETS="${CMAKE_SOURCE_DIR}/assets"
     QV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     QV_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;LP_NUM_THREADS=2;QV_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  set(environment "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;LP_NUM_THREADS=2;QV_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  if(NOT ARG_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}." PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  # SERIAL names gtest filter patterns of tests held to the wall clock: they run alone, so a loaded
+  # machine cannot make them late.
+  list(JOIN ARG_SERIAL ":" serial_filter)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}." TEST_FILTER "-${serial_filter}"
+    PROPERTIES ENVIRONMENT "${environment}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}." TEST_FILTER "${serial_filter}"
+    PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL TRUE)
 endfunction()
 include(GoogleTest)

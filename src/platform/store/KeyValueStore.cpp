@@ -263,13 +263,12 @@ bool KeyValueStore::Flush() {
 }
 
 bool KeyValueStore::FlushBeforeClosing() {
-    if (Flush()) return true;
+    // A store found unwritable at opening has told the player that nothing will be saved.
+    if (Flush() || !unwritableReason_.empty()) return true;
     const std::size_t lost = changedKeys_.size() + (clearAll_ ? 1 : 0);
-    if (unwritableReason_.empty()) {
-        Log::Error("store: closing " + location_ + " loses " + std::to_string(lost) +
-                   (lost == 1 ? " unsaved change" : " unsaved changes") + ", flushed once more in vain: " +
-                   lastFlushFailure_);
-    }
+    Log::Error("store: closing " + location_ + " loses " + std::to_string(lost) +
+               (lost == 1 ? " unsaved change" : " unsaved changes") + ", flushed once more in vain: " +
+               lastFlushFailure_);
     return false;
 }
 

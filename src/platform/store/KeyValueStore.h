@@ -51,7 +51,8 @@ public:
     // next Flush and false returns.
     bool Flush();
     bool HasPendingChanges() const { return clearAll_ || !changedKeys_.empty(); }
-    // A last Flush, for when the store is about to close: on failure the changes that will be lost are logged.
+    // A last Flush, for when the store is about to close. False, with the changes it loses logged as an error, when
+    // it fails on a store that could be written at opening; one that could not said so then, once.
     bool FlushBeforeClosing();
     // False for an in-memory store and for one found unwritable at opening, until a flush succeeds.
     bool Persists() const;

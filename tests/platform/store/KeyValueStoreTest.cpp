@@ -372,7 +372,7 @@ TEST_F(KeyValueStoreTest, AFileThatRefusesWritingIsReadAndSaysOnceThatProgressWi
         store->SetInt("SaveTotalUseGame", 5);
         EXPECT_FALSE(store->Flush());
         EXPECT_EQ(store->GetInt("SaveTotalUseGame"), 5) << "the game plays on with its changes";
-        EXPECT_FALSE(store->FlushBeforeClosing());
+        EXPECT_TRUE(store->FlushBeforeClosing()) << "the loss was told at opening";
         EXPECT_EQ(log.Text().find("error"), std::string::npos) << "said once is enough: " << log.Text();
     }
     EXPECT_EQ(test::ReadFile(StoreFile()), original) << "a file that refuses writing is no damaged file";

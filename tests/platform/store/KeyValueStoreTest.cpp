@@ -314,6 +314,8 @@ TEST_F(KeyValueStoreTest, StoreInAReadOnlyFolderWarnsOnceAtOpening) {
     const std::string afterOneFlush = log.Text();
     EXPECT_FALSE(store->Flush());
     EXPECT_EQ(log.Text(), afterOneFlush) << "a repeated failure is logged again";
+    EXPECT_FALSE(log.Contains("error")) << "the warning at opening is the one report: " << log.Text();
+    EXPECT_FALSE(store->Persists());
     readOnly.Release();
     EXPECT_TRUE(store->Flush());
 }

@@ -31,6 +31,7 @@
 #include "platform/object/Assets.h"
 #include "platform/object/NamedRegistry.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/DataDirectoryLock.h"
 #include "platform/store/Prefs.h"
 
 namespace qv {
@@ -56,14 +57,38 @@ bool RegisterTypes() {
     }
 }
 
-// What both run modes share: the store in dataDir (empty: the player's own) and sound.
-void PrepareDevice(const CommandLine& options, const std::string& dataDir) {
-    if (const auto dataDirectory = DataDirectory::Resolve(dataDir)) Prefs::Open(*dataDirectory);
-    AudioSystem::useDevice = !options.headless || options.audioDevice;
+// The store in dataDir (empty: the player's own), kept to this copy of the game while the returned lock lives. A
+// directory another copy holds is left alone: nothing in it is read or changed. Without a usable directory there is
+// nothing to lock and the store is in memory.
+std::optional<DataDirectoryLock> OpenStore(const std::string& dataDir) {
+    const std::optional<std::filesystem::path> dataDirectory = DataDirectory::Resolve(dataDir);
+    if (!dataDirectory) return std::nullopt;
+    DataDirectoryLock lock = DataDirectoryLock::Acquire(*dataDirectory);
+    if (lock.state() == DataDirectoryLock::State::heldByAnother) return lock;
+    if (lock.state() == DataDirectoryLock::State::unavailable) {
+        Log::Warning("store: " + lock.problem() + "; another copy of the game started now could overwrite its totals");
+    }
+    Prefs::Open(*dataDirectory);
+    return lock;
 }
 
-int RunWindowed(const CommandLine& options) {
-    PrepareDevice(options, options.dataDir);
+bool HeldByAnother(const std::optional<DataDirectoryLock>& lock) {
+    return lock && lock->state() == DataDirectoryLock::State::heldByAnother;
+}
+
+int RefuseSecondCopy(const DataDirectoryLock& lock, bool inWindow) {
+    const std::string message = "Quorvex is already running on this data folder (" + lock.problem() +
+                                "). Close it before starting the game again; this copy has changed nothing.";
+    std::fprintf(stderr, "quorvex: %s\n", message.c_str());
+    if (inWindow) WindowedSession::ShowError("Quorvex is already running", message);
+    return Application::kAlreadyRunning;
+}
+
+// Everything is saved as it changes; closing the store retries what a failed flush left pending, and changes lost
+// even then fail the run.
+int CloseStore(int exitCode) { return Prefs::Close() || exitCode != 0 ? exitCode : 1; }
+
+int RunWindow(const CommandLine& options) {
     OnlineSettings::Load(options.serviceUrl);
     SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
     const CompositionRoot services;
@@ -78,10 +103,14 @@ int RunWindowed(const CommandLine& options) {
     const std::string scene = FirstScene(options);
     if (scene.empty() || !session.engine().LoadSceneNow(scene)) return 1;
     sounds.Finish();
-    const int exitCode = session.Run();
-    // Everything is saved as it changes; closing the store commits what is still pending.
-    Prefs::Close();
-    return exitCode;
+    return session.Run();
+}
+
+int RunWindowed(const CommandLine& options) {
+    AudioSystem::useDevice = true;
+    const std::optional<DataDirectoryLock> lock = OpenStore(options.dataDir);
+    if (HeldByAnother(lock)) return RefuseSecondCopy(*lock, true);
+    return CloseStore(RunWindow(options));
 }
 
 int RunHeadlessSession(const CommandLine& options, const LoggedErrors& errors, InputRecording* replay) {
@@ -118,13 +147,13 @@ int RunHeadless(const CommandLine& options, InputRecording* replay) {
         }
         dataDir = temporaryStore->path().string();
     }
-    PrepareDevice(options, dataDir);
+    AudioSystem::useDevice = options.audioDevice;
+    const std::optional<DataDirectoryLock> lock = OpenStore(dataDir);
+    if (HeldByAnother(lock)) return RefuseSecondCopy(*lock, false);
     const CompositionRoot services;
     if (options.returningPlayer) ReturningPlayer::Seed();
     OnlineSettings::Load(options.serviceUrl);
-    const int exitCode = RunHeadlessSession(options, errors, replay);
-    if (temporaryStore) Prefs::Close();
-    return exitCode;
+    return CloseStore(RunHeadlessSession(options, errors, replay));
 }
 
 // A replay starts as its recording did: the same seed, scene and store.

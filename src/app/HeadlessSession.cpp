@@ -23,6 +23,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/StateDump.h"
 #include "platform/render/Renderer.h"
+#include "platform/store/Prefs.h"
 
 namespace qv {
 namespace {
@@ -228,6 +229,7 @@ int HeadlessSession::Finish(int exitCode) {
             {"firstFrameSeconds", std::chrono::duration<double>(pacer_.startedAt() - audioOpened_).count()},
             {"lateSecondsMax", pacer_.lateSecondsMax()}};
     }
+    report_["store"] = {{"location", Prefs::Store().Location()}, {"saved", Prefs::Store().Persists()}};
     report_["errors"] = errors_.kept();
     if (errors_.count() > errors_.kept().size()) report_["errorsNotListed"] = errors_.count() - errors_.kept().size();
     if (exitCode == 0 && errors_.count() > 0) exitCode = kRunFailed;

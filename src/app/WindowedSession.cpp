@@ -24,6 +24,10 @@ constexpr std::chrono::microseconds kMinimumFrame{16'000};
 
 }  // namespace
 
+bool WindowedSession::ShowError(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 WindowedSession::WindowedSession(const CommandLine& options) : options_(options) {}
 
 WindowedSession::~WindowedSession() { GamepadInput::Close(); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <SDL2/SDL_events.h>
 
@@ -19,6 +20,10 @@ public:
     // Receives every SDL event before the session looks at it; returns true when it used the event.
     // Input handling plugs in here.
     using EventListener = std::function<bool(const SDL_Event&)>;
+
+    // Tells the player of a fault that stops the game before any window opens; false when no box could be shown
+    // (no display), which the caller's own report then has to cover.
+    static bool ShowError(const std::string& title, const std::string& message);
 
     explicit WindowedSession(const CommandLine& options);
     ~WindowedSession();

@@ -130,12 +130,18 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     return store;
 }
 
-void KeyValueStore::WarnUnlessWritable() const {
-    const SqliteStatus status = TryWrite(*connection_->database);
-    // Another program holding the lock for a moment is no reason to alarm the player; flushes retry.
-    if (status.Ok() || status.code == SQLITE_BUSY || status.code == SQLITE_LOCKED) return;
-    Log::Warning("store: " + location_ + " can be read but not written (" + status.message +
-                 "; is its folder read-only?): progress made now will not be saved");
+void KeyValueStore::WarnUnlessWritable() {
+    SqliteDatabase& database = *connection_->database;
+    if (database.IsReadOnly()) {
+        unwritableReason_ = "the file refuses writing";
+    } else {
+        const SqliteStatus status = TryWrite(database);
+        // Another program holding the lock for a moment is no reason to alarm the player; flushes retry.
+        if (status.Ok() || status.code == SQLITE_BUSY || status.code == SQLITE_LOCKED) return;
+        unwritableReason_ = status.message + "; is its folder read-only?";
+    }
+    Log::Warning("store: " + location_ + " can be read but not written (" + unwritableReason_ +
+                 "): progress made now will not be saved");
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
@@ -149,10 +155,6 @@ std::unique_ptr<KeyValueStore> KeyValueStore::TryOpen(const std::string& locatio
     auto connection = std::make_unique<Connection>();
     connection->database = SqliteDatabase::Open(location, status);
     if (!connection->database) return nullptr;
-    if (connection->database->IsReadOnly()) {
-        status = SqliteStatus{SQLITE_READONLY, "the file is read-only"};
-        return nullptr;
-    }
     status = Configure(*connection->database);
     if (status.Ok()) status = connection->PrepareStatements();
     if (!status.Ok()) return nullptr;
@@ -245,18 +247,32 @@ bool KeyValueStore::Flush() {
     if (!HasPendingChanges()) return true;
     const SqliteStatus status = WritePending();
     if (!status.Ok()) {
-        // A lasting fault fails every flush the same way; the log hears of it once.
-        if (status.message != lastFlushFailure_) {
+        // A lasting fault fails every flush the same way; the log hears of it once, and not at all when the
+        // store was found unwritable at opening, which the player has been told.
+        if (status.message != lastFlushFailure_ && unwritableReason_.empty()) {
             Log::Error("store: flush to " + location_ + " failed, changes kept for the next flush: " + status.message);
         }
         lastFlushFailure_ = status.message;
         return false;
     }
     lastFlushFailure_.clear();
+    unwritableReason_.clear();
     changedKeys_.clear();
     clearAll_ = false;
     return true;
 }
+
+bool KeyValueStore::FlushBeforeClosing() {
+    // A store found unwritable at opening has told the player that nothing will be saved.
+    if (Flush() || !unwritableReason_.empty()) return true;
+    const std::size_t lost = changedKeys_.size() + (clearAll_ ? 1 : 0);
+    Log::Error("store: closing " + location_ + " loses " + std::to_string(lost) +
+               (lost == 1 ? " unsaved change" : " unsaved changes") + ", flushed once more in vain: " +
+               lastFlushFailure_);
+    return false;
+}
+
+bool KeyValueStore::Persists() const { return location_ != kInMemory && unwritableReason_.empty(); }
 
 SqliteStatus KeyValueStore::WritePending() {
     Connection& connection = *connection_;

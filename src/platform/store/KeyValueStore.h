@@ -27,7 +27,8 @@ public:
 
     // Opens <dataDirectory>/store.db, creating it when missing. A file that is not a usable store is moved aside
     // (see FileQuarantine) and a fresh store starts. Returns null, with the reason logged, when the file cannot be
-    // opened for writing; a store that opens but cannot commit (its folder is read-only) opens with a warning.
+    // opened. A store that can be read but not written (the file or its folder refuses writing) opens with its
+    // values and one warning that progress will not be saved; its flushes then fail without further log entries.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& dataDirectory);
     // A store that persists nothing, for when the data directory is unusable.
     static std::unique_ptr<KeyValueStore> OpenInMemory();
@@ -50,6 +51,11 @@ public:
     // next Flush and false returns.
     bool Flush();
     bool HasPendingChanges() const { return clearAll_ || !changedKeys_.empty(); }
+    // A last Flush, for when the store is about to close. False, with the changes it loses logged as an error, when
+    // it fails on a store that could be written at opening; one that could not said so then, once.
+    bool FlushBeforeClosing();
+    // False for an in-memory store and for one found unwritable at opening, until a flush succeeds.
+    bool Persists() const;
 
     // The database file, or ":memory:".
     const std::string& Location() const { return location_; }
@@ -61,7 +67,7 @@ private:
     KeyValueStore(std::string location, std::unique_ptr<Connection> connection);
     static std::unique_ptr<KeyValueStore> TryOpen(const std::string& location, SqliteStatus& status);
     SqliteStatus LoadValues();
-    void WarnUnlessWritable() const;
+    void WarnUnlessWritable();
     SqliteStatus WritePending();
     bool Set(std::string_view key, Value value);
     void MarkChanged(std::string_view key);
@@ -79,6 +85,7 @@ private:
     std::set<std::string, std::less<>> changedKeys_;  // set or deleted since the last Flush
     bool clearAll_ = false;                           // DeleteAll since the last Flush
     std::string lastFlushFailure_;                    // empty once a flush succeeds
+    std::string unwritableReason_;                    // found at opening; empty once a flush succeeds
 };
 
 }  // namespace qv

@@ -21,6 +21,13 @@ bool Prefs::Open(const std::filesystem::path& dataDirectory) {
 
 void Prefs::Use(std::unique_ptr<KeyValueStore> store) { Current() = std::move(store); }
 
+bool Prefs::Close() {
+    std::unique_ptr<KeyValueStore>& current = Current();
+    const bool flushed = current == nullptr || current->FlushBeforeClosing();
+    Use(nullptr);
+    return flushed;
+}
+
 KeyValueStore& Prefs::Store() {
     std::unique_ptr<KeyValueStore>& current = Current();
     if (!current) current = KeyValueStore::OpenInMemory();

@@ -17,8 +17,9 @@ public:
     static bool Open(const std::filesystem::path& dataDirectory);
     // Makes `store` the current one; null puts a fresh in-memory store in its place.
     static void Use(std::unique_ptr<KeyValueStore> store);
-    // Closes the current store; changes not flushed are dropped.
-    static void Close() { Use(nullptr); }
+    // Closes the current store after one more flush of what is still pending; false, with what is lost logged, when
+    // that flush fails too.
+    static bool Close();
     static KeyValueStore& Store();
 
     static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {

@@ -314,8 +314,70 @@ TEST_F(KeyValueStoreTest, StoreInAReadOnlyFolderWarnsOnceAtOpening) {
     const std::string afterOneFlush = log.Text();
     EXPECT_FALSE(store->Flush());
     EXPECT_EQ(log.Text(), afterOneFlush) << "a repeated failure is logged again";
+    EXPECT_FALSE(log.Contains("error")) << "the warning at opening is the one report: " << log.Text();
+    EXPECT_FALSE(store->Persists());
     readOnly.Release();
     EXPECT_TRUE(store->Flush());
+}
+
+// Opens every database file read-only while it lives, as SQLite does when the system refuses writing a file (its
+// mode, an immutable flag, a read-only mount), which mode bits alone never make happen for root.
+class ReadOnlyFiles {
+public:
+    ReadOnlyFiles() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
+        vfs_.zName = "read-only-files";
+        vfs_.pAppData = base_;
+        vfs_.xOpen = &OpenReadOnly;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~ReadOnlyFiles() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(base_, 1);
+    }
+    ReadOnlyFiles(const ReadOnlyFiles&) = delete;
+    ReadOnlyFiles& operator=(const ReadOnlyFiles&) = delete;
+
+private:
+    static int OpenReadOnly(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* const base = static_cast<sqlite3_vfs*>(vfs->pAppData);
+        if ((flags & SQLITE_OPEN_MAIN_DB) != 0) {
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        }
+        return base->xOpen(base, name, file, flags, outFlags);
+    }
+
+    sqlite3_vfs* base_;
+    sqlite3_vfs vfs_;
+};
+
+TEST_F(KeyValueStoreTest, AFileThatRefusesWritingIsReadAndSaysOnceThatProgressWillNotBeSaved) {
+    {
+        const auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetString("SaveCoin", "250");
+        store->SetInt("SaveTotalUseGame", 4);
+        ASSERT_TRUE(store->Flush());
+    }
+    const std::string original = test::ReadFile(StoreFile());
+    {
+        const ReadOnlyFiles readOnly;
+        LogCapture log;
+        const auto store = OpenStore();
+        ASSERT_NE(store, nullptr) << log.Text();
+        EXPECT_EQ(store->GetString("SaveCoin"), "250");
+        EXPECT_EQ(store->GetInt("SaveTotalUseGame"), 4);
+        EXPECT_FALSE(store->Persists());
+        EXPECT_EQ(log.Text(), "warning: store: " + StoreFile().string() +
+                                  " can be read but not written (the file refuses writing): progress made now will not "
+                                  "be saved\n");
+
+        store->SetInt("SaveTotalUseGame", 5);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->GetInt("SaveTotalUseGame"), 5) << "the game plays on with its changes";
+        EXPECT_TRUE(store->FlushBeforeClosing()) << "the loss was told at opening";
+        EXPECT_EQ(log.Text().find("error"), std::string::npos) << "said once is enough: " << log.Text();
+    }
+    EXPECT_EQ(test::ReadFile(StoreFile()), original) << "a file that refuses writing is no damaged file";
 }
 
 TEST_F(KeyValueStoreTest, OversizedKeysAndTextAreRefusedAndChangeNothing) {

@@ -30,6 +30,7 @@
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
 #include "platform/object/NamedRegistry.h"
+#include "platform/object/SceneName.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/DataDirectoryLock.h"
 #include "platform/store/Prefs.h"
@@ -156,25 +157,31 @@ int RunHeadless(const CommandLine& options, InputRecording* replay) {
     return CloseStore(RunHeadlessSession(options, errors, replay));
 }
 
-// A replay starts as its recording did: the same seed, scene and store.
-std::optional<InputRecording> LoadReplay(CommandLine& options) {
+// A replay starts as its recording did: the same seed, scene and store, which go into options. Empty when the
+// recording can be replayed, else what is wrong with it.
+std::string StartOfReplay(const InputRecording& replay, CommandLine& options) {
+    const std::string* seed = replay.Fact("seed");
+    if (seed == nullptr || !ParseSeed(*seed, options.seed)) return "has no seed";
     std::string error;
-    std::optional<InputRecording> replay = InputRecording::Load(options.replayFile, kGameVersion, error);
-    if (!replay) {
-        std::fprintf(stderr, "quorvex: --replay refused: %s\n", error.c_str());
-        return std::nullopt;
-    }
-    const std::string* seed = replay->Fact("seed");
-    if (seed == nullptr || !ParseSeed(*seed, options.seed)) {
-        std::fprintf(stderr, "quorvex: --replay refused: the recording '%s' has no seed\n", options.replayFile.c_str());
-        return std::nullopt;
-    }
-    const std::string* scene = replay->Fact("scene");
+    if (!HeadlessSession::RecordedFrames(replay, error)) return error;
+    const std::string* scene = replay.Fact("scene");
+    if (scene != nullptr && !SceneName::IsValid(*scene)) return "names the scene '" + *scene + "', not " + SceneName::Expected();
     options.scene = scene != nullptr ? *scene : "";
-    const std::string* returning = replay->Fact("returningPlayer");
+    const std::string* returning = replay.Fact("returningPlayer");
     options.returningPlayer = returning != nullptr && *returning == "yes";
     options.autoplay = false;
     options.scriptFile.clear();
+    return {};
+}
+
+std::optional<InputRecording> LoadReplay(CommandLine& options) {
+    std::string error;
+    std::optional<InputRecording> replay = InputRecording::Load(options.replayFile, kGameVersion, error);
+    if (replay && !(error = StartOfReplay(*replay, options)).empty()) {
+        error = "the recording '" + options.replayFile + "' " + error;
+        replay.reset();
+    }
+    if (!replay) std::fprintf(stderr, "quorvex: --replay refused: %s\n", error.c_str());
     return replay;
 }
 

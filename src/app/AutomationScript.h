@@ -9,6 +9,7 @@
 namespace qv {
 
 // A line script that drives a headless run: one command and its arguments per line, '#' starts a comment.
+// Lines end in "\n", "\r\n" or "\r", and a UTF-8 byte-order mark before the first is skipped.
 class AutomationScript {
 public:
     struct Step {
@@ -22,7 +23,7 @@ public:
 
     // Parses text; empty error when every line is well formed.
     static AutomationScript Parse(const std::string& text, std::string& error);
-    // Reads and parses a script file; a folder, an unreadable file or an oversized one is an error.
+    // Reads and parses a script file; a folder, a pipe or device, an unreadable file or an oversized one is an error.
     static AutomationScript Load(const std::string& file, std::string& error);
 
     const std::vector<Step>& steps() const { return steps_; }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/loop/SimulatedSeconds.h"
+#include "platform/object/SceneName.h"
 
 namespace qv {
 namespace {
@@ -64,7 +65,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         else if (option == "--output") text(options.outputDir);
         else if (option == "--assets") text(options.assetsDir);
         else if (option == "--data-dir") text(options.dataDir);
-        else if (option == "--scene") text(options.scene);
+        else if (option == "--scene") {
+            text(options.scene);
+            if (error.empty() && !SceneName::IsValid(options.scene))
+                error = "--scene needs " + SceneName::Expected() + ", not '" + options.scene + "'";
+        }
         else if (option == "--service-url") text(options.serviceUrl);
         else error = "unknown option '" + option + "'";
     }

@@ -67,9 +67,9 @@ HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors&
 
 HeadlessSession::~HeadlessSession() { Input::SetJournal(nullptr); }
 
-bool HeadlessSession::timeUp() const {
-    return QuitRequest::requested() || (options_.seconds > 0 && Time::unscaledTime + 1e-4f >= options_.seconds);
-}
+bool HeadlessSession::secondsUp() const { return options_.seconds > 0 && Time::unscaledTime + 1e-4f >= options_.seconds; }
+
+bool HeadlessSession::timeUp() const { return QuitRequest::requested() || secondsUp(); }
 
 void HeadlessSession::Tick() {
     if (pacer_.started()) pacer_.WaitFor(Time::frameCount);
@@ -165,10 +165,7 @@ int HeadlessSession::Run(const std::string& scene) {
     if (TakesScreenshots(script)) DrawPixelsFromTheStart();
     if (scene.empty() || !engine_.LoadSceneNow(scene)) return Finish(kRunFailed);
     if (options_.audioDevice) pacer_.Start();
-    if (replay_ != nullptr) {
-        RunReplay();
-        return Finish(ReplayMatches() ? 0 : kRunFailed);
-    }
+    if (replay_ != nullptr) return Finish(RunReplay() ? 0 : kRunFailed);
     if (!RunScript(script)) return Finish(kScriptFailed);
     if (options_.seconds > 0) RunUntil(options_.seconds);
     return Finish(0);
@@ -190,18 +187,40 @@ void HeadlessSession::RecordOutcome() {
     if (!recording_->Save(options_.recordFile, error)) Log::Error(error);
 }
 
-void HeadlessSession::RunReplay() {
-    const std::string* frames = replay_->Fact("frames");
-    long last = 0;
-    if (frames == nullptr || !ParseWhole(*frames, last)) {
-        Log::Error("replay: the recording does not say how many frames it lasted");
-        return;
+std::optional<long> HeadlessSession::RecordedFrames(const InputRecording& recording, std::string& error) {
+    const std::string* frames = recording.Fact("frames");
+    long count = 0;
+    if (frames == nullptr || !ParseWhole(*frames, count)) {
+        error = "does not say how many frames it lasted";
+        return std::nullopt;
     }
-    while (Time::frameCount < last) Tick();
+    if (count > kMaxReplayFrames) {
+        error = "says it lasted " + *frames + " frames, more than the " + std::to_string(kMaxReplayFrames) +
+                " of the longest replay (" + SimulatedSeconds::Expected() + ")";
+        return std::nullopt;
+    }
+    return count;
+}
+
+bool HeadlessSession::RunReplay() {
+    std::string error;
+    const std::optional<long> frames = RecordedFrames(*replay_, error);
+    if (!frames) {
+        Log::Error("replay: the recording " + error);
+        return false;
+    }
+    while (Time::frameCount < *frames && !timeUp()) Tick();
+    return ReplayMatches(*frames);
 }
 
 // Every fact of the recorded end must be met again; the report lists any that is not.
-bool HeadlessSession::ReplayMatches() {
+bool HeadlessSession::ReplayMatches(long recordedFrames) {
+    if (Time::frameCount < recordedFrames && secondsUp()) {
+        report_["replay"] = {{"matches", nullptr}, {"recordedFrames", recordedFrames}, {"events", replay_->eventCount()}};
+        Log::Info("replay: --seconds stopped it at frame " + std::to_string(Time::frameCount) + " of " +
+                  std::to_string(recordedFrames) + ", before the recorded end, so its end is not compared");
+        return true;
+    }
     nlohmann::json differences = nlohmann::json::object();
     const nlohmann::json outcome = Outcome();
     for (const auto& [name, value] : outcome.items()) {

@@ -14,6 +14,7 @@
 #include "platform/input/InputRecording.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/ScriptCommands.h"
+#include "platform/loop/SimulatedSeconds.h"
 
 namespace qv {
 
@@ -23,13 +24,16 @@ namespace qv {
 // clock from the first one on.
 class HeadlessSession final : public ScriptSession {
 public:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+    // The longest replay: as long as the longest --seconds.
+    static constexpr long kMaxReplayFrames = static_cast<long>(SimulatedSeconds::kMaximum) * kFramesPerSecond;
     // Exit codes: a script that cannot be read or whose command fails; any other logged error.
     static constexpr int kScriptFailed = 2;
     static constexpr int kRunFailed = 1;
 
     // With a replay, the run plays that recording's input for as many frames as it lasted and checks that it
-    // ends where the recording did.
+    // ends where the recording did; --seconds may stop it sooner, and then there is no end to check.
     HeadlessSession(const CommandLine& options, const LoggedErrors& errors, InputRecording* replay = nullptr);
     ~HeadlessSession() override;
 
@@ -46,6 +50,10 @@ public:
     std::filesystem::path OutputFolder() const override { return options_.outputDir; }
     bool timeUp() const;
 
+    // How many frames the recording says its run lasted, up to kMaxReplayFrames; else nothing, and error
+    // says what is wrong ("does not say how many frames it lasted").
+    static std::optional<long> RecordedFrames(const InputRecording& recording, std::string& error);
+
 private:
     bool MakeOutputFolder() const;
     bool LoadScript(AutomationScript& script) const;
@@ -60,8 +68,9 @@ private:
     bool WriteReport() const;
     nlohmann::json Outcome() const;
     void RecordOutcome();
-    bool ReplayMatches();
-    void RunReplay();
+    bool secondsUp() const;
+    bool ReplayMatches(long recordedFrames);
+    bool RunReplay();
 
     const CommandLine& options_;
     const LoggedErrors& errors_;

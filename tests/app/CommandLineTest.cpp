@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,6 +63,11 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
         {{"--headless", "--seconds", "0"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
         {{"--audio-device"}, "--audio-device is for --headless runs: a window always plays on the sound device"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--scene", "../../../elsewhere/x"},
+         "--scene needs a scene name (letters, digits, '_' and '-', at most 64; not a path), not '../../../elsewhere/x'"},
+        {{"--scene", "/tmp/x"}, "--scene needs a scene name (letters, digits, '_' and '-', at most 64; not a path), not '/tmp/x'"},
+        {{"--scene", "Main.json"},
+         "--scene needs a scene name (letters, digits, '_' and '-', at most 64; not a path), not 'Main.json'"},
         {{"--replay", ""}, "--replay needs a value, not an empty one"},
         {{"--autoplay"}, "--autoplay, --returning-player and --record are for headless runs: add --headless"},
         {{"--record", "run.rec"}, "--autoplay, --returning-player and --record are for headless runs: add --headless"},
@@ -83,6 +89,30 @@ TEST(AutomationScript, SplitsCommandsSkipsCommentsAndKeepsLineNumbers) {
     EXPECT_EQ(script.steps()[0].arguments, std::vector<std::string>{"1.5"});
     EXPECT_EQ(script.steps()[1].line, 4);
     EXPECT_EQ(script.steps()[1].arguments, (std::vector<std::string>{"Orbit", "Track"}));
+}
+
+TEST(AutomationScript, ReadsEveryLineEndingAndSkipsAByteOrderMark) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"\\n", "wait 1\n\ndump Track # end\n"},
+        {"\\r\\n", "wait 1\r\n\r\ndump Track # end\r\n"},
+        {"\\r", "wait 1\r\rdump Track # end\r"},
+        {"mixed, no last ending", "wait 1\r\n\rdump Track # end"},
+        {"a byte-order mark", "\xEF\xBB\xBFwait 1\n\ndump Track # end\n"},
+        {"a byte-order mark and \\r\\n", "\xEF\xBB\xBFwait 1\r\n\r\ndump Track # end\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const AutomationScript script = AutomationScript::Parse(c.text, error);
+        EXPECT_EQ(error, "") << c.name;
+        ASSERT_EQ(script.steps().size(), 2u) << c.name;
+        EXPECT_EQ(script.steps()[0].command, "wait") << c.name;
+        EXPECT_EQ(script.steps()[0].arguments, std::vector<std::string>{"1"}) << c.name;
+        EXPECT_EQ(script.steps()[1].line, 3) << c.name;
+        EXPECT_EQ(script.steps()[1].arguments, std::vector<std::string>{"Track"}) << c.name;
+    }
 }
 
 TEST(AutomationScript, RefusesALineThatIsNotUtf8NamingIt) {
@@ -121,6 +151,19 @@ TEST(AutomationScript, RefusesAFolderAndAnOversizedFile) {
     std::ofstream(largest) << "wait 1\n" << std::string(AutomationScript::kMaxBytes - 7, '#');
     EXPECT_EQ(AutomationScript::Load(largest.string(), error).steps().size(), 1u);
     EXPECT_EQ(error, "");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(AutomationScript, RefusesAPipeOrADeviceWithoutWaitingForIt) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quorvex-pipe-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path pipe = folder / "script.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& file : {pipe.string(), std::string("/dev/zero")}) {
+        std::string error;
+        AutomationScript::Load(file, error);
+        EXPECT_EQ(error, "script '" + file + "' is not a regular file (a pipe or a device), so it is not read");
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/input/InputRecording.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,6 +39,19 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Recording() const { return (directory / "run.rec").string(); }
+    // Sets a fact of the recording, sealed again as the game would: what a hostile file can hold.
+    void Rewrite(const std::string& fact, const std::string& value) const {
+        std::string text;
+        {
+            std::ifstream in(Recording(), std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::string body = text.substr(0, text.rfind("checksum "));
+        const std::size_t line = body.find("fact " + fact + " ");
+        ASSERT_NE(line, std::string::npos) << fact;
+        body.replace(line, body.find('\n', line) - line, "fact " + fact + " " + value);
+        std::ofstream(Recording(), std::ios::binary | std::ios::trunc) << qv::InputRecording::Sealed(body);
+    }
 
     fs::path directory;
     nlohmann::json report;
@@ -66,6 +81,42 @@ TEST_F(AutoplayReplay, ADamagedRecordingIsRefusedWithTheReason) {
     std::ofstream(Recording(), std::ios::binary | std::ios::trunc) << text;
     EXPECT_EQ(Run("--replay " + Recording()), 2);
     EXPECT_NE(said.find("--replay refused: the recording '" + Recording() + "' is damaged"), std::string::npos) << said;
+}
+
+TEST_F(AutoplayReplay, ARecordingThatNamesASceneByAPathOrLastsPastADayIsRefused) {
+    fs::create_directories(directory / "elsewhere");
+    fs::copy_file(std::string(QV_SOURCE_DIR) + "/assets/scenes/Demo.json", directory / "elsewhere" / "x.json");
+    const std::string outside = fs::relative(directory / "elsewhere" / "x", std::string(QV_SOURCE_DIR) + "/assets/scenes");
+    const struct {
+        const char* fact;
+        std::string value;
+        std::string says;
+    } cases[] = {
+        {"scene", outside,
+         "names the scene '" + outside + "', not a scene name (letters, digits, '_' and '-', at most 64; not a path)"},
+        {"frames", "9223372036854775807",
+         "says it lasted 9223372036854775807 frames, more than the 5184000 of the longest replay (a number of seconds "
+         "from 0 to 86400)"},
+        {"frames", "5184001", "says it lasted 5184001 frames"},
+        {"frames", "-1", "does not say how many frames it lasted"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run("--headless --scene Demo --seed 3 --seconds 0.5 --record " + Recording()), 0) << said;
+        Rewrite(c.fact, c.value);
+        EXPECT_EQ(Run("--replay " + Recording()), 2) << c.value;
+        EXPECT_NE(said.find("--replay refused: the recording '" + Recording() + "' " + c.says), std::string::npos) << said;
+    }
+}
+
+TEST_F(AutoplayReplay, AReplayStopsAtSecondsAndThenComparesNoEnd) {
+    ASSERT_EQ(Run("--headless --autoplay --returning-player --seed 11 --seconds 3 --record " + Recording()), 0) << said;
+    ASSERT_EQ(Run("--replay " + Recording() + " --seconds 1"), 0) << said;
+    EXPECT_EQ(report["frames"], 60);
+    EXPECT_TRUE(report["replay"]["matches"].is_null()) << report["replay"].dump();
+    EXPECT_EQ(report["replay"]["recordedFrames"], 180);
+    ASSERT_EQ(Run("--replay " + Recording() + " --seconds 10"), 0) << said;
+    EXPECT_EQ(report["frames"], 180) << "a replay ends where its recording did";
+    EXPECT_EQ(report["replay"]["matches"], true) << report["replay"].dump();
 }
 
 TEST_F(AutoplayReplay, TheBotTapsToPlayAndRunsTheShippedTrackWithoutACrash) {

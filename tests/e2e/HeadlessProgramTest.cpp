@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -271,6 +273,22 @@ TEST_F(HeadlessProgram, AnUnreadableScriptOrReportIsAClearFailure) {
     EXPECT_EQ(ReadReport()["errors"][0], "script '" + directory.string() + "' is a folder, not a file");
 
     EXPECT_EQ(RunGame("--scene Demo --seconds 0.5 --report /dev/full"), 1);
+}
+
+TEST_F(HeadlessProgram, APipeAsTheScriptIsRefusedAtOnceRatherThanWaitedFor) {
+    const fs::path pipe = directory / "script.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(RunGame("--scene Demo --script " + pipe.string() + Report()), 2);
+    EXPECT_EQ(ReadReport()["errors"][0], "script '" + pipe.string() + "' is not a regular file (a pipe or a device), so it is not read");
+}
+
+TEST_F(HeadlessProgram, ASceneNameThatIsAPathIsAUsageError) {
+    fs::create_directories(directory / "elsewhere");
+    fs::copy_file(kSourceAssets + "/scenes/Demo.json", directory / "elsewhere" / "x.json");
+    const fs::path outside = fs::relative(directory / "elsewhere" / "x", kSourceAssets + "/scenes");
+    ASSERT_TRUE(outside.string().starts_with("../")) << outside;
+    EXPECT_EQ(RunGame("--scene " + outside.string() + " --seconds 0.1" + Report()), 2);
+    EXPECT_FALSE(fs::exists(directory / "report.json")) << "refused before anything runs";
 }
 
 }  // namespace

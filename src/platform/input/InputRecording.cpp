@@ -113,9 +113,8 @@ bool InputRecording::Save(const std::filesystem::path& file, std::string& error)
             return false;
         }
     }
-    const std::string body = Body();
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream << body << "checksum " << Hex(Checksum(body)) << '\n';
+    stream << Sealed(Body());
     stream.close();
     if (stream) return true;
     error = "cannot write the recording to '" + file.string() + "'";
@@ -160,15 +159,27 @@ bool InputRecording::ParseLine(const std::string& line, std::string& error) {
     return false;
 }
 
+std::string InputRecording::Sealed(const std::string& body) { return body + "checksum " + Hex(Checksum(body)) + '\n'; }
+
 std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& file, const std::string& gameVersion,
                                                    std::string& error) {
     const std::string named = "the recording '" + file.string() + "'";
+    std::error_code statusError;
+    // A pipe or a device could hold the program for ever; a recording is only ever a file.
+    if (std::filesystem::exists(file, statusError) && !std::filesystem::is_regular_file(file, statusError))
+        return error = named + " is not a regular file", std::nullopt;
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
     if (sizeError) return error = "cannot read " + named + ": " + sizeError.message(), std::nullopt;
     if (size > kMaxFileBytes) return error = named + " is larger than any recording", std::nullopt;
     std::ifstream stream(file, std::ios::binary);
-    std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    return Parse(content, file.string(), gameVersion, error);
+}
+
+std::optional<InputRecording> InputRecording::Parse(const std::string& content, const std::string& source,
+                                                    const std::string& gameVersion, std::string& error) {
+    const std::string named = "the recording '" + source + "'";
     const std::size_t tail = content.rfind("checksum ");
     if (tail == std::string::npos || (tail != 0 && content[tail - 1] != '\n'))
         return error = named + " is damaged: it has no checksum (cut short?)", std::nullopt;

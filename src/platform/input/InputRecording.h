@@ -31,10 +31,15 @@ public:
     std::size_t eventCount() const { return events_.size(); }
 
     bool Save(const std::filesystem::path& file, std::string& error) const;
-    // A recording to play back; refused with the reason in error when the file is damaged or was written by
-    // another version of the game (the fact "game" against gameVersion).
+    // A recording to play back; refused with the reason in error when the file is not a regular one, is
+    // damaged or was written by another version of the game (the fact "game" against gameVersion).
     static std::optional<InputRecording> Load(const std::filesystem::path& file, const std::string& gameVersion,
                                               std::string& error);
+    // Load's reading of a file's whole content; source names the file in error.
+    static std::optional<InputRecording> Parse(const std::string& content, const std::string& source,
+                                               const std::string& gameVersion, std::string& error);
+    // A file's content: body and the checksum line that closes it.
+    static std::string Sealed(const std::string& body);
 
 private:
     struct Entry {

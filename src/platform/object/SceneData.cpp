@@ -19,6 +19,7 @@
 #include "platform/object/JsonReader.h"
 #include "platform/object/Layers.h"
 #include "platform/object/Scene.h"
+#include "platform/object/SceneName.h"
 
 namespace qv {
 namespace {
@@ -497,6 +498,10 @@ bool SceneData::BuildScene(Scene& scene, const json& data, const std::string& fi
 }
 
 bool SceneData::LoadCheckedScene(Scene& scene, const std::string& name, const RequirementCheck& check) {
+    if (!SceneName::IsValid(name)) {
+        Log::Error("scene '" + name + "' is not loaded: it needs " + SceneName::Expected());
+        return false;
+    }
     const std::string file = "scenes/" + name + ".json";
     std::vector<std::string> errors;
     json data;

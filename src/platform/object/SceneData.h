@@ -32,8 +32,8 @@ public:
     // Why the named facility is missing; empty when it is present. Without a check every one is missing.
     using RequirementCheck = std::function<std::string(std::string_view name)>;
 
-    // Builds the named scene into scene; false (with every fault logged) when the data is broken or the
-    // scene requires anything.
+    // Builds the named scene into scene; false (with every fault logged) when the name is not a SceneName,
+    // the data is broken or the scene requires anything.
     static bool LoadScene(Scene& scene, const std::string& name) { return LoadCheckedScene(scene, name, {}); }
     // The same, with its requirements answered by check.
     static bool LoadCheckedScene(Scene& scene, const std::string& name, const RequirementCheck& check);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -147,6 +148,13 @@ TEST_F(InputRecordingTest, RefusesAnotherFormatAndLinesOutOfRangeEvenWithAGoodCh
         EXPECT_FALSE(InputRecording::Load(file, "1.0", error)) << c.name;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
     }
+}
+
+TEST_F(InputRecordingTest, RefusesAPipeWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(InputRecording::Load(file, "1.0", error));
+    EXPECT_EQ(error, "the recording '" + file.string() + "' is not a regular file");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
 #include "platform/object/SceneData.h"
+#include "platform/object/SceneName.h"
 #include "platform/object/StateDump.h"
 
 namespace qv {
@@ -222,6 +223,19 @@ TEST_F(SceneDataTest, APrefabWithAValueOutsideItsFieldRangeIsRefused) {
     EXPECT_TRUE(log.Contains("prefabs/broken/LaneOutOfRange.json: object 'Hurdle': component 'Wiring': field "
                              "'lanes'[1]: field 'index': expected a value from 0 to 2, got -1"))
         << log.Text();
+}
+
+TEST_F(SceneDataTest, ASceneIsNamedNeverReachedByAPath) {
+    const std::string names[] = {"../scenes/Track", "./Track", std::string(QV_TEST_DATA) + "/assets/scenes/Track",
+                                 "Track.", "Tr ack", "", std::string(SceneName::kMaxLength + 1, 'T')};
+    for (const std::string& name : names) {
+        const LogCapture log;
+        EXPECT_FALSE(SceneData::LoadScene(engine.activeScene(), name)) << name;
+        EXPECT_TRUE(log.Contains("scene '" + name + "' is not loaded: it needs a scene name (letters, digits, '_' and "
+                                 "'-', at most 64; not a path)"))
+            << log.Text();
+    }
+    EXPECT_TRUE(SceneData::LoadScene(engine.activeScene(), "Track"));
 }
 
 TEST_F(SceneDataTest, AFailedSceneLoadKeepsTheRunningScene) {

@@ -52,6 +52,9 @@ GameObject* ItemBar::CallButtonItemBuy(float pointX, float pointY, const std::st
         if (auto* image = icon->gameObject().GetComponent<UiImage>()) image->sprite = iconButton;
     }
     SceneWidgets::SetChildText(button, "Number", std::to_string(totalTime));
+    // The lock belongs to the head start alone; SetAllowHoverbike keeps it up to date from here on.
+    const bool locked = codeItem == ButtonItemBuy::kHeadStart && !Modules::allowUseHoverbike;
+    SceneWidgets::SetChildImageEnabled(button, "IconLock", locked);
     SceneWidgets::FireTrigger(button, "TriOpen");
     return &button;
 }

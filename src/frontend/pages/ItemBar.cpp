@@ -43,6 +43,8 @@ GameObject* ItemBar::CallButtonItemBuy(float pointX, float pointY, const std::st
         return nullptr;
     }
     GameObject& button = Instantiate(*panelShowBuyItems, &Modules::containButtonBuy->transform());
+    // Named by its item, so scripts and dumps tell the two buttons apart.
+    button.name = std::string(codeItem);
     button.transform().SetLocalRotation(Quaternion::identity());
     button.transform().SetLocalPosition({pointX, pointY, 0});
     if (auto* rect = button.GetComponent<UiRect>()) rect->anchoredPosition = {pointX, pointY};

@@ -33,8 +33,8 @@ OperationTable MessagePauseGame::DeclareOperations() {
 }
 
 void MessagePauseGame::Update() {
-    // The press that opened the dialog is the page's; once the dialog has run, it would otherwise close it
-    // again in the same frame.
+    // The press that opened the dialog was the page's: a dialog that has run before is updated in that same
+    // frame and would close again at once.
     if (Time::frameCount != shownFrame_ && Input::GetBackKeyDown()) ButtonCloseClick();
 }
 

@@ -32,8 +32,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 mkdir -p "$OUT"
-echo "run: no display; the bot plays an autoplayed run into $OUT/"
+echo "run: no display; the bot plays a new player's first session, tutorial first, into $OUT/"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
-"$GAME" --headless --autoplay --returning-player --seed 7 --script assets/scripts/autoplay.txt \
+"$GAME" --headless --autoplay --seed 7 --script assets/scripts/autoplay.txt \
   --output "$OUT" --report "$OUT/report.json" "$@"
 echo "run: demo finished; report and screenshots in $OUT/"

@@ -20,6 +20,7 @@ constexpr float kClimbPitchPerSecond = 70.0f;
 constexpr float kDestroyBalloonDelay = 3.0f;
 constexpr float kReleasedRiseStart = 1.5f;     // units per second
 constexpr float kReleasedRiseGrowth = 6.0f;    // units per second squared
+const Vector3 kCameraRaise{0, 3, 0};            // the camera's view over the balloon
 }  // namespace
 
 void HeroController::TakeBalloon(GameObject& object, ItemInformation& item) {
@@ -50,6 +51,7 @@ void HeroController::StartBalloon(float pointXItems) {
     if (Modules::useRocket) RemoveModel("Rocket");
     Modules::useCable = Modules::useRocket = Modules::useJumper = false;
     SetAniAddBalloon();
+    Services().followCamera->UpdateDeltaPoint(kCameraRaise);
     if (HighItemsController* pool = HighItemsController::OnPoolOthers()) pool->ResetAllItems();
 }
 
@@ -88,6 +90,7 @@ void HeroController::SetFallBalloon() {
     checkFalling = true;
     mesFlyBalloon = false;
     SetRigibodyNormal();
+    Services().followCamera->ResetDeltaPoint();
 }
 
 void HeroController::LandBalloon() {

@@ -134,9 +134,11 @@ TEST_F(AutoplayReplay, TheBotDoesWhatTheFirstRunsTutorialAsks) {
     std::ofstream(script) << "wait 20\ndump Modules\n";
     ASSERT_EQ(Run("--headless --autoplay --seed 5 --script " + script.string()), 0) << said;
     const nlohmann::json& modules = report["dumps"][0]["items"]["Modules"];
-    EXPECT_EQ(modules["gameGuide"], "YES");
-    // Left, right, up and down done; the hoverboard the guide asks for next is the power-up's to fire.
-    EXPECT_GE(modules["stepGuide"].get<int>(), 4);
+    // Left, right, up, down and the hoverboard, then the head start from the item bar, which ends it.
+    EXPECT_EQ(modules["stepGuide"], 6);
+    EXPECT_EQ(modules["gameGuide"], "NO");
+    EXPECT_EQ(modules["totalHeadStart"], 2);
+    EXPECT_GT(modules["scorePlayer"].get<float>(), 0) << "the run scores once the tutorial is done";
 }
 
 }  // namespace

@@ -71,6 +71,18 @@ TEST_F(MenuDialogs, APausedRunStandsStillUntilTheResumeCountdownEnds) {
     EXPECT_EQ(Hub(report, 3)["statusGame"], Hub(report, 0)["statusGame"]);
 }
 
+// Each press of the back key in a run does one thing: a pause, then a resume, then a pause again that holds
+// the run as the first one did.
+TEST_F(MenuDialogs, TheBackKeyPausesARunEveryTime) {
+    const nlohmann::json report = Play("wait 1.5\ntap\nwait 3.5\nkey escape\nwait 0.5\nkey escape\nwait 4\n"
+                                       "key escape\nwait 0.5\ndump Modules\nwait 4\ndump Modules\n");
+    ASSERT_EQ(report["dumps"].size(), 2u) << report.dump();
+    const float pausedAt = Hub(report, 0)["scorePlayer"];
+    EXPECT_GT(pausedAt, 0);
+    EXPECT_EQ(Hub(report, 1)["scorePlayer"], pausedAt) << "the second pause holds the run";
+    EXPECT_EQ(Hub(report, 1)["statusGame"], 2);
+}
+
 // A box bought in the shop costs its price once, opens on a tap, pays exactly one reward and then leads
 // back to the shop on the next tap.
 TEST_F(MenuDialogs, ABoxBoughtInTheShopIsPaidForOnceAndPaysOneReward) {

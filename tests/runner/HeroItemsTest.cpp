@@ -10,7 +10,9 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "runner/HeroFixture.h"
+#include "runner/CameraController.h"
 #include "runner/HeroPowerUps.h"
+#include "support/TestServices.h"
 
 namespace qv::testing {
 namespace {
@@ -127,6 +129,21 @@ TEST_F(HeroItemsTest, TheJetpackEndsAtTheFallAfterItsCountdownAndTheHeroLands) {
     EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1.0f);
     EXPECT_GE(RunUntil([&] { return Grounded(); }, 5.0f), 0);
     EXPECT_EQ(Modules::GetChildObject(*heroObject, "Rocket"), nullptr);
+}
+
+// The follow camera rides 3 units higher from the balloon's pick-up until its fall.
+TEST_F(HeroItemsTest, TheBalloonRideRaisesTheCameraUntilTheFall) {
+    InstallTestServices();
+    auto& camera = GameObject::Create("MainCamera").AddComponent<CameraController>();
+    const Vector3 normal{0, 7, -10};
+    const Vector3 raised{0, 10, -10};
+    camera.originDeltaPoint = camera.deltaPoint = normal;
+    hero->RunFunctionItem(TypeItems::balloon, 0, false);
+    EXPECT_EQ(camera.deltaPoint, raised);
+    ASSERT_GE(RunUntil([&] { return hero->mesFlyBalloon; }), 0) << "the balloon never took off";
+    EXPECT_EQ(camera.deltaPoint, raised);
+    ASSERT_GE(RunUntil([&] { return !hero->mesFlyBalloon; }, hero->timeFlying + 10), 0) << "the balloon never fell";
+    EXPECT_EQ(camera.deltaPoint, normal);
 }
 
 TEST_F(HeroItemsTest, ATrampolineDuringTheJetpackEndsTheJetpackAndLaunches) {

@@ -33,13 +33,16 @@ OperationTable MessagePauseGame::DeclareOperations() {
 }
 
 void MessagePauseGame::Update() {
-    if (Input::GetBackKeyDown()) ButtonCloseClick();
+    // The press that opened the dialog was the page's: a dialog that has run before is updated in that same
+    // frame and would close again at once.
+    if (Time::frameCount != shownFrame_ && Input::GetBackKeyDown()) ButtonCloseClick();
 }
 
 void MessagePauseGame::ShowMessageBox() {
     // This build records no video, so there is never one to share.
     if (butShareVideo != nullptr) butShareVideo->SendMessage("Disable");
     UpdateLanguages();
+    shownFrame_ = Time::frameCount;
     Time::timeScale = 0;
 }
 

@@ -28,6 +28,9 @@ public:
     void UpdateLanguages();
     void ButtonCloseClick();
     void ButtonHomeClick();
+
+private:
+    long shownFrame_ = -1;
 };
 
 }  // namespace qv

@@ -43,6 +43,8 @@ GameObject* ItemBar::CallButtonItemBuy(float pointX, float pointY, const std::st
         return nullptr;
     }
     GameObject& button = Instantiate(*panelShowBuyItems, &Modules::containButtonBuy->transform());
+    // Named by its item, so scripts and dumps tell the two buttons apart.
+    button.name = std::string(codeItem);
     button.transform().SetLocalRotation(Quaternion::identity());
     button.transform().SetLocalPosition({pointX, pointY, 0});
     if (auto* rect = button.GetComponent<UiRect>()) rect->anchoredPosition = {pointX, pointY};
@@ -52,6 +54,9 @@ GameObject* ItemBar::CallButtonItemBuy(float pointX, float pointY, const std::st
         if (auto* image = icon->gameObject().GetComponent<UiImage>()) image->sprite = iconButton;
     }
     SceneWidgets::SetChildText(button, "Number", std::to_string(totalTime));
+    // The lock belongs to the head start alone; SetAllowHoverbike keeps it up to date from here on.
+    const bool locked = codeItem == ButtonItemBuy::kHeadStart && !Modules::allowUseHoverbike;
+    SceneWidgets::SetChildImageEnabled(button, "IconLock", locked);
     SceneWidgets::FireTrigger(button, "TriOpen");
     return &button;
 }

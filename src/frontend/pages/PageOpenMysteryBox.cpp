@@ -26,6 +26,8 @@ namespace {
 
 constexpr float kBoxGoneSeconds = 0.4f;
 constexpr float kTapAgainSeconds = 1.0f;
+// The burst's sparks have died by then, and the next opening is at least a tap later.
+constexpr float kBurstGoneSeconds = kTapAgainSeconds;
 
 struct Balance {
     int* total;
@@ -84,6 +86,7 @@ OperationTable PageOpenMysteryBox::DeclareOperations() {
         {"CreateItemBonus", &PageOpenMysteryBox::CreateItemBonus},
         {"AllowClickTap", &PageOpenMysteryBox::AllowClickTap},
         {"DestroyOpenedBox", &PageOpenMysteryBox::DestroyOpenedBox},
+        {"DestroyBurst", &PageOpenMysteryBox::DestroyBurst},
     });
 }
 
@@ -143,10 +146,7 @@ void PageOpenMysteryBox::OpenBox() {
     Fire(mysteryBoxUse, "TriOpen");
     openedBox_ = std::exchange(mysteryBoxUse, nullptr);
     Invoke("DestroyOpenedBox", kBoxGoneSeconds);
-    if (effectExplosion != nullptr) {
-        GameObject& burst = Instantiate(*effectExplosion, Vector3{}, Quaternion::identity(), effectExplosion->transform().parent());
-        burst.SetActive(true);
-    }
+    PlayBurst();
     Invoke("CreateItemBonus", timeCreateItem);
     Invoke("AllowClickTap", kTapAgainSeconds);
 }
@@ -166,6 +166,20 @@ void PageOpenMysteryBox::Leave() {
 void PageOpenMysteryBox::DestroyOpenedBox() {
     if (openedBox_ != nullptr) GameObject::Destroy(openedBox_);
     openedBox_ = nullptr;
+}
+
+void PageOpenMysteryBox::PlayBurst() {
+    if (effectExplosion == nullptr) return;
+    DestroyBurst();
+    burst_ = &Instantiate(*effectExplosion, Vector3{}, Quaternion::identity(), effectExplosion->transform().parent());
+    burst_->SetActive(true);
+    CancelInvoke("DestroyBurst");
+    Invoke("DestroyBurst", kBurstGoneSeconds);
+}
+
+void PageOpenMysteryBox::DestroyBurst() {
+    if (burst_ != nullptr) GameObject::Destroy(burst_);
+    burst_ = nullptr;
 }
 
 int PageOpenMysteryBox::CoinsOf(int drawnAmount) {

@@ -54,6 +54,8 @@ public:
 
 private:
     void DestroyOpenedBox();
+    void PlayBurst();
+    void DestroyBurst();
     void OpenBox();
     void Leave();
     void ShowBalances();
@@ -61,6 +63,7 @@ private:
     static void Fire(GameObject* object, std::string_view trigger);
 
     GameObject* openedBox_ = nullptr;  // the box copy playing its opening, destroyed shortly after
+    GameObject* burst_ = nullptr;      // the opening's burst, destroyed once it has played
 };
 
 }  // namespace qv

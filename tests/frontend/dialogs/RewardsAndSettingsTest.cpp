@@ -2,6 +2,8 @@
 // language list, on a store in memory and a fixed clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <vector>
 
@@ -146,6 +148,7 @@ TEST_F(RewardsAndSettingsTest, RewardsPayWholeCoinPackagesAndStopAtTheCaps) {
     }
 }
 
+// Each opening's burst goes once it has played, so openings leave nothing behind.
 TEST_F(RewardsAndSettingsTest, TwoWaitingBoxesOpenInTurnThenTheRankingPageOpens) {
     AllLanguages::Load();
     GameObject& page = GameObject::Create("MainCamera");
@@ -153,6 +156,12 @@ TEST_F(RewardsAndSettingsTest, TwoWaitingBoxesOpenInTurnThenTheRankingPageOpens)
     Modules::containAchievement = &Template("containAchievement");
     auto& box = page.AddComponent<PageOpenMysteryBox>();
     box.mysteryBox = &Template("MysteryBox", &page);
+    box.effectExplosion = &Template("Burst", &page);
+    const auto bursts = [&page] {
+        return std::count_if(page.children().begin(), page.children().end(), [](const auto& child) {
+            return child->name == "Burst(Clone)" && !child->destroyPending();
+        });
+    };
     box.containItemBonus = &GameObject::Create("Rewards", &page.transform());
     box.textStatus = &LabelIn(page, "Status");
     box.textTitleItem = &LabelIn(page, "Title");
@@ -174,7 +183,9 @@ TEST_F(RewardsAndSettingsTest, TwoWaitingBoxesOpenInTurnThenTheRankingPageOpens)
     for (int opened = 1; opened <= 2; ++opened) {
         box.TapScene();
         box.TapScene();  // ignored while the box opens
+        EXPECT_EQ(bursts(), 1);
         Seconds(1.1f);
+        EXPECT_EQ(bursts(), 0) << "the burst has played";
         EXPECT_TRUE(box.openDone);
         EXPECT_EQ(box.textStatus->text, "Tap to continue");
         EXPECT_EQ(Modules::totalMysteryBox, 2 - opened);

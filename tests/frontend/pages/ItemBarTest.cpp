@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/HubState.h"
@@ -10,8 +12,13 @@
 #include "frontend/pages/ItemBar.h"
 #include "frontend/pages/PanelShowUseItem.h"
 #include "platform/loop/Engine.h"
+#include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneData.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiImage.h"
+#include "support/TestServices.h"
 #include "platform/ui/PanelBody2D.h"
 
 namespace qv::testing {
@@ -118,6 +125,42 @@ TEST_F(ItemBarTest, TimedPowerUpsOtherThanFlightsWaitDuringAFlight) {
     EXPECT_EQ(magnet.runTimeCool, 1);
     EXPECT_EQ(jetpack.runTimeCool, 11);
     EXPECT_EQ(magnet.totalTime, 500);
+}
+
+// The shipped button template, copied as a run's start copies it: a click reaches the copy's own item, the
+// tutorial's last step included, and only a head start waiting for open sky wears the lock.
+TEST_F(ItemBarTest, ShippedButtonsFireTheItemTheyShowWhenClicked) {
+    InstallTestServices();
+    Assets::SetRoot(QV_TEST_ASSETS);
+    GameObject* shipped = SceneData::Prefab("hud/ButtonItemBuy");
+    ASSERT_NE(shipped, nullptr);
+    bar->panelShowBuyItems = shipped;
+    Modules::totalHeadStart = 3;
+    Modules::totalScoreBooster = 2;
+    Modules::gameGuide = "YES";
+    Modules::stepGuide = 5;
+    bar->CreateButtonItemBuys();
+    const auto button = [](std::string_view code) -> GameObject& {
+        for (const auto& child : Modules::containButtonBuy->children()) {
+            if (child->GetComponent<ButtonItemBuy>()->codeItem == code) return *child;
+        }
+        throw std::runtime_error("no button " + std::string(code));
+    };
+    const auto locked = [](GameObject& item) {
+        return item.transform().Find("IconLock")->gameObject().GetComponent<UiImage>()->enabled();
+    };
+    EXPECT_TRUE(locked(button(ButtonItemBuy::kHeadStart)));
+    EXPECT_FALSE(locked(button(ButtonItemBuy::kScoreBooster)));
+    Modules::SetAllowHoverbike(true);
+    EXPECT_FALSE(locked(button(ButtonItemBuy::kHeadStart)));
+
+    button(ButtonItemBuy::kScoreBooster).GetComponent<Button>()->OnClick();
+    EXPECT_EQ(Modules::totalScoreBooster, 2) << "no booster during the tutorial";
+    button(ButtonItemBuy::kHeadStart).GetComponent<Button>()->OnClick();
+    EXPECT_EQ(Modules::totalHeadStart, 2);
+    EXPECT_EQ(Modules::gameGuide, "NO") << "the tutorial's last step is the head start";
+    button(ButtonItemBuy::kScoreBooster).GetComponent<Button>()->OnClick();
+    EXPECT_EQ(Modules::totalScoreBooster, 1);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ public:
             }
             if (i > lineBegin_ && BreakBetween(text_[i - 1], c)) Remember(i, i);
             const float width = advance_(i);
-            if (maxWidth_ > 0 && x_ + width > maxWidth_ && hasContent_) {
+            // A word wider than the line stays whole: it overflows, and a label that fits its text shrinks it.
+            if (maxWidth_ > 0 && x_ + width > maxWidth_ && hasCandidate_) {
                 BreakBefore(i);
                 continue;
             }
@@ -65,10 +66,8 @@ private:
     }
 
     void BreakBefore(std::size_t i) {
-        const std::size_t lineEnd = hasCandidate_ ? candidateEnd_ : i;
-        const std::size_t next = hasCandidate_ ? candidateNext_ : i;
-        Emit(lineBegin_, lineEnd);
-        lineBegin_ = next;
+        Emit(lineBegin_, candidateEnd_);
+        lineBegin_ = candidateNext_;
         while (lineBegin_ < i && IsSpace(text_[lineBegin_])) ++lineBegin_;
         hasCandidate_ = false;
         x_ = 0;

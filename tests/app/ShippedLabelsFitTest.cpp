@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,7 +71,8 @@ std::string InkOutside(const Label& label, Vector2 box) {
     return {};
 }
 
-// A line that starts inside a word of a script that spaces its words, or empty.
+// A line that starts inside a word, or empty. Chinese, Japanese and Korean may break between characters
+// where the text puts no space on the line before (a long word, or a text that spaces no words).
 std::string BrokenWord(const Label& label) {
     const auto& lines = label.layout().lines();
     const std::u32string text = label.richText ? TextMarkup::Parse(label.text).text : Utf8::Decode(label.text);
@@ -79,8 +81,10 @@ std::string BrokenWord(const Label& label) {
         if (begin == 0 || begin >= text.size()) continue;
         const char32_t before = text[begin - 1];
         const char32_t after = text[begin];
-        if (before == '\n' || IsSpace(before) || LineBreaker::IsIdeographic(before) || LineBreaker::IsIdeographic(after))
-            continue;
+        if (before == '\n' || IsSpace(before)) continue;
+        const std::u32string_view previous(text.data() + lines[i - 1].begin, lines[i - 1].end - lines[i - 1].begin);
+        const bool ideographic = LineBreaker::IsIdeographic(before) || LineBreaker::IsIdeographic(after);
+        if (ideographic && std::none_of(previous.begin(), previous.end(), IsSpace)) continue;
         const std::u32string_view around(text.data() + lines[i - 1].begin, lines[i].end - lines[i - 1].begin);
         return "a word broken across lines in \"" + Utf8::Encode(around) + "\"";
     }

@@ -13,6 +13,7 @@
 #include "core/GameSceneLoader.h"
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
+#include "frontend/startup/ListResourcesGame.h"
 #include "frontend/texts/AllLanguages.h"
 #include "online/TaskDialog.h"
 #include "platform/loop/Engine.h"
@@ -132,13 +133,16 @@ protected:
         Assets::SetRoot(QV_TEST_ASSETS);
         testing::InstallTestServices();
         engine.SetSceneBuilder(GameSceneLoader::Load);
-        ASSERT_TRUE(engine.LoadSceneNow("MainGame"));
+    }
+
+    void Open(const char* scene) {
+        ASSERT_TRUE(engine.LoadSceneNow(scene));
         engine.Tick(Time::fixedDeltaTime);
     }
 
     GameObject& Object(std::string_view path) {
         GameObject* found = engine.activeScene().FindByPath(path);
-        if (found == nullptr) ADD_FAILURE() << "no " << path << " in the game scene";
+        if (found == nullptr) ADD_FAILURE() << "no " << path << " in the scene";
         return found != nullptr ? *found : engine.activeScene().CreateRoot("missing");
     }
 
@@ -266,13 +270,25 @@ protected:
     Engine engine;
 };
 
-TEST_F(ShippedLabels, EveryLabelFitsItsBoxInEveryLanguage) {
+TEST_F(ShippedLabels, EveryLabelOfTheGameSceneFitsItsBoxInEveryLanguage) {
+    Open("MainGame");
     for (int column = 0; column < static_cast<int>(AllLanguages::kColumns); ++column) {
         ChooseLanguage(column);
         CheckMenuAndPrompts();
         CheckPages();
         CheckDialogs();
         CheckTasks();
+    }
+}
+
+TEST_F(ShippedLabels, TheLoadingScreenFitsItsTextsInEveryLanguage) {
+    Open("Loading");
+    for (int column = 0; column < static_cast<int>(AllLanguages::kColumns); ++column) {
+        Modules::indexLanguage = column;
+        GameObject* resources = GameObject::Find("Resources");  // kept across the change of scene
+        ASSERT_NE(resources, nullptr);
+        resources->GetComponent<ListResourcesGame>()->Start();
+        Check(Object("Interface"));
     }
 }
 

@@ -11,8 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameSceneLoader.h"
+#include "core/HubState.h"
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
+#include "frontend/hud/BonusRoadBanner.h"
 #include "frontend/startup/ListResourcesGame.h"
 #include "frontend/texts/AllLanguages.h"
 #include "online/TaskDialog.h"
@@ -100,11 +102,12 @@ struct Drawn {
 
 void Collect(GameObject& object, Drawn& drawn) {
     if (!object.activeInHierarchy()) return;
-    auto* rect = object.GetComponent<UiRect>();
-    if (auto* label = object.GetComponent<Label>(); label != nullptr && rect != nullptr && label->isActiveAndEnabled())
-        drawn.labels.emplace_back(label, rect);
-    if (auto* button = object.GetComponent<Button>(); button != nullptr && rect != nullptr && button->isActiveAndEnabled())
-        drawn.buttons.emplace_back(drawn.labels.size(), rect);
+    if (auto* rect = object.GetComponent<UiRect>()) {
+        auto* label = object.GetComponent<Label>();
+        if (label != nullptr && label->isActiveAndEnabled()) drawn.labels.emplace_back(label, rect);
+        const auto* button = object.GetComponent<Button>();
+        if (button != nullptr && button->isActiveAndEnabled()) drawn.buttons.emplace_back(drawn.labels.size(), rect);
+    }
     for (const auto& child : object.children()) Collect(*child, drawn);
 }
 
@@ -125,8 +128,7 @@ std::string UnderButton(const Label& label, const UiRect& rect, std::size_t orde
     return {};
 }
 
-// Every interface label of the game scene in every language, laid out as a frame lays it out: each page, each
-// dialog on its own, the menu, and the run's prompts with each text they show.
+// The shipped scenes' interface labels in every language, laid out as a frame lays them out.
 class ShippedLabels : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -134,6 +136,7 @@ protected:
         testing::InstallTestServices();
         engine.SetSceneBuilder(GameSceneLoader::Load);
     }
+    void TearDown() override { testing::HubState::Restore(); }
 
     void Open(const char* scene) {
         ASSERT_TRUE(engine.LoadSceneNow(scene));
@@ -169,9 +172,10 @@ protected:
             std::string misfit = InkOutside(*label, box);
             if (misfit.empty()) misfit = BrokenWord(*label);
             if (misfit.empty()) misfit = UnderButton(*label, *rect, i, drawn);
-            if (!misfit.empty())
-                ADD_FAILURE() << AllLanguages::listLangShort[static_cast<std::size_t>(Modules::indexLanguage)] << ' '
-                              << label->gameObject().Path() << " \"" << OneLine(label->text) << "\"" << showing << ": " << misfit;
+            if (misfit.empty()) continue;
+            ADD_FAILURE() << AllLanguages::listLangShort[static_cast<std::size_t>(Modules::indexLanguage)] << ' '
+                          << label->gameObject().Path() << " \"" << OneLine(label->text) << "\"" << showing << ": "
+                          << misfit;
         }
     }
 
@@ -182,20 +186,16 @@ protected:
         GameObject& banner = Object("MainGame/Interface/Play/TextEffectBonus");
         play.SetActive(true);
         guide.SetActive(true);
-        banner.SetActive(true);
         Label* guideText = Object("MainGame/Interface/Play/GameGuide/TextGuide").GetComponent<Label>();
         for (const char* key : {"playSwipeLeft", "playSwipeRight", "playSwipeUp", "playSwipeDown", "playUseHoverboard",
                                 "playUseHoverbike", "playBeginMove"}) {
             guideText->text = AllLanguages::Text(key);
             Check(guide, std::string(" (") + key + ")");
         }
-        Label* top = Object("MainGame/Interface/Play/TextEffectBonus/Top").GetComponent<Label>();
-        Label* bottom = Object("MainGame/Interface/Play/TextEffectBonus/Bottom").GetComponent<Label>();
-        for (const auto& [topKey, bottomKey] :
-             {std::pair{"playWinTop", "playWinDown"}, {"playLoseTop", "playLoseDown"}, {"playBonus", "playRoad"}}) {
-            top->text = AllLanguages::Text(topKey);
-            top->font = bottom->font = AllLanguages::FontA();
-            bottom->text = AllLanguages::Text(bottomKey);
+        ASSERT_EQ(Modules::panelTextEffectBonus, &banner);
+        for (const int message : {0, 1, 2}) {  // a race won, a race lost, the bonus road ahead
+            banner.SetActive(false);
+            BonusRoadBanner().ShowMessageBonusRoad(message);
             Check(banner);
         }
         guide.SetActive(false);
@@ -230,10 +230,12 @@ protected:
     // Each dialog opened as the game opens it: asked to fill itself in, then shown.
     void CheckDialogs() {
         const std::pair<const char*, const char*> dialogs[] = {
-            {"SaveMe", "StartShowMessage"},   {"NotEnoughKeys", "StartShowMessage"}, {"BonusFirst", ""},
-            {"MissionsBox", "UpdateLanguage"}, {"ChallengeBox", "UpdateLanguage"},   {"Setting", "StartShowMessage"},
-            {"PauseGame", "ShowMessageBox"},  {"CountTime", "StartCount"},           {"Rate", "StartShowMessage"},
-            {"GetKeys", "ShowMessageBox"},    {"GetSkis", "ShowMessageBox"},         {"ListLanguage", "StartShowMessage"}};
+            {"SaveMe", "StartShowMessage"},    {"NotEnoughKeys", "StartShowMessage"},
+            {"BonusFirst", ""},                {"MissionsBox", "UpdateLanguage"},
+            {"ChallengeBox", "UpdateLanguage"}, {"Setting", "StartShowMessage"},
+            {"PauseGame", "ShowMessageBox"},   {"CountTime", "StartCount"},
+            {"Rate", "StartShowMessage"},      {"GetKeys", "ShowMessageBox"},
+            {"GetSkis", "ShowMessageBox"},     {"ListLanguage", "StartShowMessage"}};
         for (const auto& [name, prepare] : dialogs) {
             GameObject& dialog = Object(std::string("Dialogs/") + name);
             dialog.SetActive(true);
@@ -270,6 +272,7 @@ protected:
     Engine engine;
 };
 
+// Each page, each dialog on its own, the menu, and the run's prompts and banners with each text they show.
 TEST_F(ShippedLabels, EveryLabelOfTheGameSceneFitsItsBoxInEveryLanguage) {
     Open("MainGame");
     for (int column = 0; column < static_cast<int>(AllLanguages::kColumns); ++column) {

@@ -295,5 +295,10 @@ TEST_F(ShippedLabels, TheLoadingScreenFitsItsTextsInEveryLanguage) {
     }
 }
 
+TEST_F(ShippedLabels, TheShowcaseFitsItsLineInEachLanguage) {
+    Open("Showcase");
+    Check(Object("Interface"));
+}
+
 }  // namespace
 }  // namespace qv

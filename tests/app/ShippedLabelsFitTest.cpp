@@ -36,6 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kCountUpSteps = 15;  // a page's counted-up numbers reach their values in 12 physics steps
 constexpr float kSlack = 2;  // canvas units a glyph may overhang its box or a button, as a bearing or an accent does
 
 std::string OneLine(std::string text) {
@@ -216,7 +217,7 @@ protected:
             GameObject& root = Object(page);
             root.SetActive(true);
             root.transform().Find("MainCamera")->gameObject().SendMessage("CallStart");
-            Steps(2);
+            Steps(kCountUpSteps);
             Check(root);
             for (const char* tab : tabs) {
                 Object(std::string(page) + "/MainCamera/Canvas/" + tab).GetComponent<Button>()->OnClick();
@@ -281,6 +282,27 @@ TEST_F(ShippedLabels, EveryLabelOfTheGameSceneFitsItsBoxInEveryLanguage) {
         CheckPages();
         CheckDialogs();
         CheckTasks();
+    }
+}
+
+// The largest balances a devoted player reaches, on every page that shows them.
+TEST_F(ShippedLabels, ARichPlayersBalancesFitInEveryLanguage) {
+    Open("MainGame");
+    Steps(30);  // the menu is up once the track is laid
+    Modules::totalCoin = 9999999;
+    Modules::totalKey = 99999;
+    Modules::totalSkis = 9999;
+    Modules::totalHeadStart = 9999;
+    Modules::totalScoreBooster = 9999;
+    Modules::totalScore = 9999999;
+    Modules::scorePlayer = 9999999;
+    Modules::coinPlayer = 99999;
+    Steps(30);  // the menu shows a changed balance 0.3 s after its pop-up
+    for (int column = 0; column < static_cast<int>(AllLanguages::kColumns); ++column) {
+        ChooseLanguage(column);
+        Check(Object("MainGame/Interface/Menu"));
+        CheckPages();
+        CheckDialogs();
     }
 }
 

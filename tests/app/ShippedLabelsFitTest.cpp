@@ -15,8 +15,10 @@
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/hud/BonusRoadBanner.h"
+#include "frontend/pages/PageAchievement.h"
 #include "frontend/startup/ListResourcesGame.h"
 #include "frontend/texts/AllLanguages.h"
+#include "online/BoardView.h"
 #include "online/TaskDialog.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -303,6 +305,32 @@ TEST_F(ShippedLabels, ARichPlayersBalancesFitInEveryLanguage) {
         Check(Object("MainGame/Interface/Menu"));
         CheckPages();
         CheckDialogs();
+    }
+}
+
+// Names as long as the service keeps them (32 characters), in the scripts players write them in, with the
+// highest scores, on the country and race boards.
+TEST_F(ShippedLabels, LongPlayerNamesFitTheBoards) {
+    Open("MainGame");
+    const std::vector<BoardRow> rows{{"Maximilian Alexander of Habsburg", "Null", "99999999"},
+                                     {"Александра Константинопольская", "Null", "99999999"},
+                                     {"ヴィクトリア・アレクサンドロヴナ・ロマノヴァ", "Null", "99999999"},
+                                     {"Nguyễn Thị Phương Thảo Hoàng Anh", "Null", "99999999"},
+                                     {"Supercalifragilisticexpialidocio", "Null", "99999999"}};
+    GameObject& root = Object("PageAchievement");
+    root.SetActive(true);
+    auto* page = Object("PageAchievement/MainCamera").GetComponent<PageAchievement>();
+    ASSERT_NE(page, nullptr);
+    page->CallStart();
+    const std::tuple<const char*, GameObject*, GameObject*, Vector3> boards[] = {
+        {"Tabs/Country", page->listTempCountry, page->parentListCountry, page->pointListCountry},
+        {"Tabs/Multiplayer", page->listTempMultiplayer, page->parentListMultiplayer, page->pointListMultiplayer}};
+    for (const auto& [tab, listTemplate, parent, point] : boards) {
+        ASSERT_TRUE(listTemplate != nullptr && parent != nullptr) << tab;
+        Object(std::string("PageAchievement/MainCamera/Canvas/") + tab).GetComponent<Button>()->OnClick();
+        BoardView::Build(*listTemplate, *parent, point, rows, Modules::colorListLine);
+        Steps(1);
+        Check(root, std::string(" (") + tab + ")");
     }
 }
 

@@ -22,6 +22,8 @@ bool BreakBetween(char32_t previous, char32_t next) {
     return LineBreaker::IsIdeographic(previous) || LineBreaker::IsIdeographic(next);
 }
 
+// Breaks at a space when the line has one, so words that the text spaces stay whole even in Chinese,
+// Japanese and Korean; between ideographs only when no space is left on the line.
 class ParagraphBreaker {
 public:
     ParagraphBreaker(std::u32string_view text, const LineBreaker::Advance& advance, float maxWidth,
@@ -29,23 +31,25 @@ public:
         : text_(text), advance_(advance), maxWidth_(maxWidth), lines_(lines) {}
 
     void Run(std::size_t begin, std::size_t end) {
-        lineBegin_ = begin;
-        x_ = 0;
-        hasContent_ = false;
-        hasCandidate_ = false;
+        StartLine(begin);
         std::size_t i = begin;
         while (i < end) {
             const char32_t c = text_[i];
             if (IsSpace(c)) {
-                Remember(i, i + 1);
+                Remember(atSpace_, i, i + 1);
                 x_ += advance_(i);
                 ++i;
                 continue;
             }
-            if (i > lineBegin_ && BreakBetween(text_[i - 1], c)) Remember(i, i);
+            if (i > lineBegin_ && BreakBetween(text_[i - 1], c)) Remember(betweenCharacters_, i, i);
             const float width = advance_(i);
-            if (maxWidth_ > 0 && x_ + width > maxWidth_ && hasContent_) {
-                BreakBefore(i);
+            // A word wider than the line stays whole: it overflows, and a label that fits its text shrinks it.
+            const Candidate& chosen = atSpace_.set ? atSpace_ : betweenCharacters_;
+            if (maxWidth_ > 0 && x_ + width > maxWidth_ && chosen.set) {
+                Emit(lineBegin_, chosen.end);
+                i = chosen.next;
+                while (i < end && IsSpace(text_[i])) ++i;
+                StartLine(i);
                 continue;
             }
             x_ += width;
@@ -56,27 +60,23 @@ public:
     }
 
 private:
-    // A break is remembered only once the line holds something, so a line never starts empty.
-    void Remember(std::size_t lineEnd, std::size_t nextBegin) {
-        if (!hasContent_) return;
-        hasCandidate_ = true;
-        candidateEnd_ = lineEnd;
-        candidateNext_ = nextBegin;
-    }
+    struct Candidate {
+        bool set = false;
+        std::size_t end = 0;   // where the line would end
+        std::size_t next = 0;  // where the next one would begin
+    };
 
-    void BreakBefore(std::size_t i) {
-        const std::size_t lineEnd = hasCandidate_ ? candidateEnd_ : i;
-        const std::size_t next = hasCandidate_ ? candidateNext_ : i;
-        Emit(lineBegin_, lineEnd);
-        lineBegin_ = next;
-        while (lineBegin_ < i && IsSpace(text_[lineBegin_])) ++lineBegin_;
-        hasCandidate_ = false;
+    void StartLine(std::size_t begin) {
+        lineBegin_ = begin;
         x_ = 0;
         hasContent_ = false;
-        for (std::size_t k = lineBegin_; k < i; ++k) {
-            x_ += advance_(k);
-            hasContent_ = hasContent_ || !IsSpace(text_[k]);
-        }
+        atSpace_ = {};
+        betweenCharacters_ = {};
+    }
+
+    // A break is remembered only once the line holds something, so a line never starts empty.
+    void Remember(Candidate& candidate, std::size_t lineEnd, std::size_t nextBegin) const {
+        if (hasContent_) candidate = {true, lineEnd, nextBegin};
     }
 
     void Emit(std::size_t begin, std::size_t end) {
@@ -93,9 +93,8 @@ private:
     std::size_t lineBegin_ = 0;
     float x_ = 0;
     bool hasContent_ = false;
-    bool hasCandidate_ = false;
-    std::size_t candidateEnd_ = 0;
-    std::size_t candidateNext_ = 0;
+    Candidate atSpace_;
+    Candidate betweenCharacters_;
 };
 
 }  // namespace

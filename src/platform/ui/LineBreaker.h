@@ -15,8 +15,9 @@ struct TextLine {
 };
 
 // Greedy line breaking: hard breaks at '\n'; soft breaks at spaces and, for Chinese, Japanese and Korean
-// ideographs and kana, between any two characters (never before closing punctuation). A word wider than
-// the line is split between characters rather than left to overflow.
+// ideographs and kana, between any two characters (never before closing punctuation) where the line has no
+// space left to break at. Any other word is never split: one wider than the line gets a line of its own
+// and overflows it.
 class LineBreaker {
 public:
     // The advance of the code point at an index of the text.

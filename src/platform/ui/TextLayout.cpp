@@ -83,7 +83,7 @@ float TextLayout::TextHeight(float lineSpacing) const {
 
 bool TextLayout::Fits(const TextSettings& settings, Vector2 boxSize) const {
     if (TextHeight(settings.lineSpacing) > boxSize.y + kFitSlack) return false;
-    if (settings.wrap) return true;
+    // Wrapped lines can still be too wide: a word is never split.
     return std::all_of(lines_.begin(), lines_.end(),
                        [&](const TextLine& line) { return line.width <= boxSize.x + kFitSlack; });
 }

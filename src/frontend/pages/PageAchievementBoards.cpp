@@ -53,7 +53,9 @@ Routine PageAchievement::LoadBoard(Board board, WebForm form) {
     const auto request = client_.Post(board.link, form);
     co_await client_.WaitReply(*request, Modules::requestTime, Modules::maxTime);
     const std::string reply = ServiceClient::ReplyText(*request);
-    if (BoardText::IsNothing(reply)) {
+    // "null" is the service's answer that the board is empty: that board is shown, empty. Only no answer
+    // at all (an empty body) leaves the indicator loading.
+    if (reply.empty()) {
         if (board.loading != nullptr) {
             board.loading->SetActive(true);
             board.loading->SendMessage("CallStart");
@@ -64,7 +66,7 @@ Routine PageAchievement::LoadBoard(Board board, WebForm form) {
         Log::Error("PageAchievement: a board arrived but its list template or container is not set");
         co_return;
     }
-    const std::vector<BoardRow> rows = BoardText::Parse(reply);
+    const std::vector<BoardRow> rows = BoardText::IsNothing(reply) ? std::vector<BoardRow>{} : BoardText::Parse(reply);
     board.textures.assign(rows.size(), nullptr);
     if (board.panelTop != nullptr) GameObject::Destroy(board.panelTop);
     board.panelTop = BoardView::Build(*board.listTemplate, *board.parent, board.point, rows, Modules::colorListLine);

@@ -2,6 +2,7 @@
 
 #include "core/EffectUpScore.h"
 #include "frontend/pages/PageAchievement.h"
+#include "frontend/texts/AllLanguages.h"
 #include "online/BoardView.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
@@ -84,6 +85,11 @@ TEST_F(ResultsPageTest, AnEmptyBoardFromTheServiceEndsItsLoadingAndOnlyNoAnswerK
         if (served.loading) continue;
         EXPECT_FALSE(page->panelTopMultiplayer->transform().Find("Content/Item")->gameObject().activeSelf())
             << "an empty board shows no placeholder row";
+        const GameObject& note = page->panelTopMultiplayer->transform().Find("Empty")->gameObject();
+        EXPECT_TRUE(note.activeSelf());
+        EXPECT_EQ(note.GetComponent<Label>()->text, AllLanguages::Text("topNoOneYet"));
+        EXPECT_FALSE(page->panelTopCountry->transform().Find("Empty")->gameObject().activeSelf())
+            << "a board with rows has no note";
     }
 }
 

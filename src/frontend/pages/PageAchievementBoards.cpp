@@ -2,10 +2,12 @@
 #include "frontend/pages/PageAchievement.h"
 
 #include "core/Modules.h"
+#include "frontend/texts/AllLanguages.h"
 #include "online/BoardText.h"
 #include "online/ScoreUpload.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 
 namespace qv {
@@ -70,6 +72,7 @@ Routine PageAchievement::LoadBoard(Board board, WebForm form) {
     board.textures.assign(rows.size(), nullptr);
     if (board.panelTop != nullptr) GameObject::Destroy(board.panelTop);
     board.panelTop = BoardView::Build(*board.listTemplate, *board.parent, board.point, rows, Modules::colorListLine);
+    ShowEmptyNote(*board.panelTop, rows.empty());
     if (AchievementShown()) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             // A "Null" avatar keeps its placeholder: there is nothing to ask for.
@@ -77,6 +80,14 @@ Routine PageAchievement::LoadBoard(Board board, WebForm form) {
         }
     }
     if (board.loading != nullptr) board.loading->SetActive(false);
+}
+
+// A board with no rows says so, where its template has a note for it.
+void PageAchievement::ShowEmptyNote(GameObject& builtBoard, bool empty) {
+    Transform* note = builtBoard.transform().Find("Empty");
+    if (note == nullptr) return;
+    note->gameObject().SetActive(empty);
+    if (empty) AllLanguages::Show(note->gameObject().GetComponent<Label>(), "topNoOneYet");
 }
 
 Routine PageAchievement::LoadImageBoard(std::string url, std::size_t index, Board board) {

@@ -283,6 +283,11 @@ def bolt():
     return Picture().add(polygon([(76, 6), (26, 72), (60, 72), (48, 122), (102, 50), (68, 50), (84, 6)], 3), "#ffd21f")
 
 
+def guide_arrow():
+    # Points left; the tutorial turns it towards each move it asks for.
+    return Picture().add(polygon([(8, 64), (60, 14), (60, 44), (118, 44), (118, 84), (60, 84), (60, 114)], 5), GOLD)
+
+
 def sale_badge():
     return (Picture().add(star(64, 64, 60, 50, points=12, radius=3), "#ff3b5c")
             .add(union(segment(46, 86, 82, 42, 9), circle(46, 48, 9), circle(82, 80, 9)), "#ffffff"))
@@ -379,6 +384,7 @@ def pictures():
         "IconHeadStart": head_start(), "IconScoreBooster": score_booster(), "IconMysteryBox": mystery_box(),
         "IconLock": lock(), "IconStar": rate_star(), "IconClose": close_mark(), "AvatarNull": avatar(),
         "MissionGem": gem(), "MissionTrophy": trophy(), "MissionBolt": bolt(), "BadgeSale": sale_badge(),
+        "ArrowGuide": guide_arrow(),
     }
     made.update(flags())
     return made

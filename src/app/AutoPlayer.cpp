@@ -23,6 +23,7 @@ namespace {
 constexpr int kTapFrames = 30;         // a pause between taps, as a person's finger needs
 constexpr int kActionFrames = 3;       // frames between two key presses
 constexpr int kGuideFrames = 40;       // a player reads the tutorial's prompt before answering it
+constexpr int kMenuFrames = 60;        // and looks at the menu a moment before tapping to play
 constexpr float kLaneChangeSeconds = 0.3f;
 constexpr float kJumpLeadSeconds = 0.28f;
 constexpr float kRollLeadSeconds = 0.3f;
@@ -86,7 +87,12 @@ void AutoPlayer::Act() {
 
 void AutoPlayer::ActInMenu() {
     const PageMainGame* page = PageMainGame::OnMainCamera();
-    if (page == nullptr || !Showing(page->containUIMenu) || !page->CheckNoMessageShow()) return;
+    if (page == nullptr || !Showing(page->containUIMenu) || !page->CheckNoMessageShow()) {
+        framesOnMenu_ = 0;
+        return;
+    }
+    if (++framesOnMenu_ < kMenuFrames) return;
+    framesOnMenu_ = 0;
     TapAt(Input::screenWidth() / 2, Input::screenHeight() / 2);
 }
 

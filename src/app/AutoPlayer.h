@@ -45,6 +45,7 @@ private:
     StatusGame lastStatus_ = StatusGame::menu;
     int framesSinceAction_ = 0;
     int framesSinceTap_ = 0;
+    int framesOnMenu_ = 0;
     bool pointerDown_ = false;
     float tapX_ = 0, tapY_ = 0;
     float runHeight_ = 0;

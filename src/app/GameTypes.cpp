@@ -18,6 +18,7 @@
 #include "frontend/dialogs/DialogsDump.h"
 #include "frontend/dialogs/MessageBonusFirst.h"
 #include "frontend/dialogs/MessageBuyKeys.h"
+#include "frontend/dialogs/MessageQuitGame.h"
 #include "frontend/dialogs/MessagePauseGame.h"
 #include "frontend/dialogs/MessageRate.h"
 #include "frontend/dialogs/MessageSetting.h"
@@ -119,6 +120,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<MessageBonusFirst>(kOwner);
     ComponentRegistry::Add<MessageBuyKeys>(kOwner);
     ComponentRegistry::Add<MessageSetting>(kOwner);
+    ComponentRegistry::Add<MessageQuitGame>(kOwner);
     ComponentRegistry::Add<MessagePauseGame>(kOwner);
     ComponentRegistry::Add<MessageTimeCount>(kOwner);
     ComponentRegistry::Add<MessageRate>(kOwner);

@@ -5,6 +5,7 @@
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/dialogs/DialogTexts.h"
+#include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -54,7 +55,8 @@ void MessageSaveMe::StartShowMessage() {
 }
 
 void MessageSaveMe::FixedUpdate() {
-    if (!mesShow) return;
+    // The offer waits for a player who has left the window, as a run does.
+    if (!mesShow || !Input::windowActive()) return;
     if (tunTime < totalTime) {
         ++tunTime;
         SetCooldownFill(1.0f - static_cast<float>(tunTime) / static_cast<float>(totalTime));

@@ -63,6 +63,23 @@ protected:
         std::ofstream(file) << text;
     }
 
+    // The share of a picture's pixels that are black; 1 when it cannot be read.
+    static double BlackShare(const fs::path& picture) {
+        std::ifstream file(picture, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        const qv::DecodedImage decoded = qv::ImageCodec::Decode(bytes);
+        EXPECT_TRUE(decoded.Ok()) << picture << ": " << decoded.error;
+        if (!decoded.Ok()) return 1;
+        const qv::Image& image = decoded.image;
+        const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
+        const std::size_t channels = image.pixels.size() / pixels;
+        std::size_t black = 0;
+        for (std::size_t at = 0; at < image.pixels.size(); at += channels) {
+            black += image.pixels[at] < 16 && image.pixels[at + 1] < 16 && image.pixels[at + 2] < 16;
+        }
+        return static_cast<double>(black) / static_cast<double>(pixels);
+    }
+
     fs::path directory;
 };
 
@@ -79,17 +96,14 @@ TEST_F(HeadlessProgram, RunsTheDemoScriptToItsEndAndReportsWhatItDumped) {
 TEST_F(HeadlessProgram, TheDemoSceneIsSeenThroughACamera) {
     const std::string script = Write("look.txt", "wait 0.5\nscreenshot look.png\n");
     ASSERT_EQ(RunGame("--scene Demo --script " + script + " --output " + directory.string()), 0);
-    std::ifstream file(directory / "look.png", std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-    const qv::DecodedImage decoded = qv::ImageCodec::Decode(bytes);
-    ASSERT_TRUE(decoded.Ok()) << decoded.error;
-    const qv::Image& image = decoded.image;
-    const std::size_t channels = image.pixels.size() / (static_cast<std::size_t>(image.width) * image.height);
-    std::size_t black = 0;
-    for (std::size_t at = 0; at < image.pixels.size(); at += channels) {
-        black += image.pixels[at] < 16 && image.pixels[at + 1] < 16 && image.pixels[at + 2] < 16;
-    }
-    EXPECT_LT(black * 100, image.pixels.size() / channels) << "more than 1% of the frame is black";
+    EXPECT_LT(BlackShare(directory / "look.png"), 0.01) << "more than 1% of the frame is black";
+}
+
+TEST_F(HeadlessProgram, TheHeadlessDemosFirstPictureShowsTheMenu) {
+    ASSERT_EQ(RunGame("--autoplay --returning-player --seed 7 --seconds 4 --script autoplay.txt --output " +
+                      directory.string()),
+              0);
+    EXPECT_LT(BlackShare(directory / "autoplay-menu.png"), 0.01) << "the picture fell between the loading and the menu";
 }
 
 TEST_F(HeadlessProgram, EveryPowerUpRunsFromItsPickUpToItsEnd) {

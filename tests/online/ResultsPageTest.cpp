@@ -2,6 +2,7 @@
 
 #include "core/EffectUpScore.h"
 #include "frontend/pages/PageAchievement.h"
+#include "frontend/texts/AllLanguages.h"
 #include "online/BoardView.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
@@ -61,11 +62,35 @@ TEST_F(ResultsPageTest, TheCountryBoardShowsEveryLineWithOddRowsTintedAndNullAva
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i]->GetComponent<UiImage>()->color == Modules::colorListLine, i % 2 == 1) << i;
     EXPECT_FALSE(page->panelLoadingC->activeSelf());
-    // The multiplayer board had nothing: its indicator keeps animating.
-    EXPECT_TRUE(page->panelLoadingD->activeSelf());
     RunFor(1);
     EXPECT_EQ(page->listAvatarCountry.size(), 3u);
     EXPECT_EQ(page->listAvatarCountry[1], nullptr);
+}
+
+TEST_F(ResultsPageTest, AnEmptyBoardFromTheServiceEndsItsLoadingAndOnlyNoAnswerKeepsIt) {
+    struct Case {
+        const char* reply;
+        bool loading;
+    };
+    for (const Case& served : {Case{"null", false}, Case{"", true}}) {
+        SCOPED_TRACE(std::string("multiplayer board reply '") + served.reply + "'");
+        Reply("GetDataMultiplayerQV.php", served.reply);
+        GameObject::Destroy(page->panelTopMultiplayer);
+        page->panelTopMultiplayer = nullptr;
+        page->CallStart();
+        ASSERT_TRUE(RunUntil([&] { return Rows().size() == 3; }));
+        RunFor(1);
+        EXPECT_EQ(page->panelLoadingD->activeSelf(), served.loading);
+        ASSERT_EQ(page->panelTopMultiplayer != nullptr, !served.loading);
+        if (served.loading) continue;
+        EXPECT_FALSE(page->panelTopMultiplayer->transform().Find("Content/Item")->gameObject().activeSelf())
+            << "an empty board shows no placeholder row";
+        const GameObject& note = page->panelTopMultiplayer->transform().Find("Empty")->gameObject();
+        EXPECT_TRUE(note.activeSelf());
+        EXPECT_EQ(note.GetComponent<Label>()->text, AllLanguages::Text("topNoOneYet"));
+        EXPECT_FALSE(page->panelTopCountry->transform().Find("Empty")->gameObject().activeSelf())
+            << "a board with rows has no note";
+    }
 }
 
 TEST_F(ResultsPageTest, AfterARunTheScoreAndCoinsCountUpAndTheDoubleCoinsPayOnce) {

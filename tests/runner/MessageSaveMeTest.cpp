@@ -1,9 +1,20 @@
 #include "frontend/dialogs/DialogFixture.h"
 
+#include <SDL2/SDL_events.h>
+
+#include "platform/input/Input.h"
+
 namespace qv::testing {
 namespace {
 
 using MessageSaveMeTest = DialogFixture;
+
+void WindowEvent(Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    Input::HandleEvent(event);
+}
 
 TEST_F(MessageSaveMeTest, RevivalCostsDoubleEachTimeAndShortfallOpensTheKeysDialog) {
     Modules::timeSaveMe = 1;
@@ -50,6 +61,27 @@ TEST_F(MessageSaveMeTest, CountdownRunsThreeSecondsOfPhysicsStepsThenEndsTheRun)
 
     saveMe->ButtonSaveMeClick();
     EXPECT_EQ(Modules::statusGame, StatusGame::over) << "a tap after the countdown is ignored";
+}
+
+TEST_F(MessageSaveMeTest, CountdownHoldsWhileTheWindowIsLeftOrMinimised) {
+    for (const auto& [leave, back] : {std::pair{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                                     std::pair{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}}) {
+        SCOPED_TRACE(leave == SDL_WINDOWEVENT_FOCUS_LOST ? "focus lost" : "minimised");
+        StartOver();
+        Modules::bonusFirst = 1;
+        OpenSaveMe();
+        Steps(75);
+        WindowEvent(leave);
+        Steps(600);
+        EXPECT_FLOAT_EQ(saveMe->iconCooldown->fillAmount, 0.5f);
+        EXPECT_TRUE(Modules::mesSaveMeBox->activeSelf());
+        EXPECT_FALSE(RunEnded());
+
+        WindowEvent(back);
+        Steps(76);
+        EXPECT_FALSE(Modules::mesSaveMeBox->activeSelf());
+        EXPECT_TRUE(RunEnded());
+    }
 }
 
 TEST_F(MessageSaveMeTest, TapOutsideEndsTheRunAtOnceOrGivesTheFirstRunBonus) {

@@ -8,9 +8,9 @@
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/dialogs/LinkSettings.h"
 #include "frontend/texts/AllLanguages.h"
+#include "platform/device/Log.h"
 #include "platform/device/SystemBrowser.h"
 #include "platform/input/Input.h"
-#include "platform/loop/QuitRequest.h"
 #include "platform/math/Mathf.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/CurvedWorld.h"
@@ -55,6 +55,7 @@ void MessageSetting::VisitFields(FieldVisitor& v) {
     v("iconFlag", iconFlag);
     v("sliderSensitivity", sliderSensitivity);
     v("listLanguages", listLanguages);
+    v("quitGameBox", quitGameBox);
     v("curvedWorld", curvedWorld);
     v("textTitle", textTitle);
     v("textLanguage", textLanguage);
@@ -86,8 +87,8 @@ OperationTable MessageSetting::DeclareOperations() {
 }
 
 void MessageSetting::Update() {
-    const bool listShown = listLanguages != nullptr && listLanguages->activeInHierarchy();
-    if (!listShown && Input::GetBackKeyDown()) ButtonCloseMessage();
+    const auto shown = [](const GameObject* dialog) { return dialog != nullptr && dialog->activeInHierarchy(); };
+    if (!shown(listLanguages) && !shown(quitGameBox) && Input::GetBackKeyDown()) ButtonCloseMessage();
 }
 
 void MessageSetting::StartShowMessage() {
@@ -191,8 +192,12 @@ void MessageSetting::ButtonPrivacyPolicy() { SystemBrowser::Open(LinkSettings::G
 
 void MessageSetting::ButtonQuitGame() {
     DialogBox::PlayButtonSound();
-    Prefs::Flush();
-    QuitRequest::Request();
+    if (quitGameBox == nullptr) {
+        Log::Error("the settings' quit button needs its question, quitGameBox, before it can quit");
+        return;
+    }
+    DialogBox::Open(quitGameBox);
+    quitGameBox->SendMessage("StartShowMessage");
 }
 
 }  // namespace qv

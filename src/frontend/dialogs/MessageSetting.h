@@ -24,6 +24,7 @@ public:
     UiImage* iconFlag = nullptr;
     Slider* sliderSensitivity = nullptr;
     GameObject* listLanguages = nullptr;
+    GameObject* quitGameBox = nullptr;  // asks before the quit button ends the game
     GameObject* curvedWorld = nullptr;
     Label* textTitle = nullptr;
     Label* textLanguage = nullptr;

@@ -130,6 +130,7 @@ private:
     Routine GetDataMultiplayer();
     Routine LoadBoard(Board board, WebForm form);
     Routine LoadImageBoard(std::string url, std::size_t index, Board board);
+    static void ShowEmptyNote(GameObject& builtBoard, bool empty);
 
     ServiceClient client_;
     // Told when the page goes, so a late advertisement completion pays nothing.

@@ -2,10 +2,12 @@
 #include "frontend/pages/PageAchievement.h"
 
 #include "core/Modules.h"
+#include "frontend/texts/AllLanguages.h"
 #include "online/BoardText.h"
 #include "online/ScoreUpload.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 
 namespace qv {
@@ -53,7 +55,9 @@ Routine PageAchievement::LoadBoard(Board board, WebForm form) {
     const auto request = client_.Post(board.link, form);
     co_await client_.WaitReply(*request, Modules::requestTime, Modules::maxTime);
     const std::string reply = ServiceClient::ReplyText(*request);
-    if (BoardText::IsNothing(reply)) {
+    // "null" is the service's answer that the board is empty: that board is shown, empty. Only no answer
+    // at all (an empty body) leaves the indicator loading.
+    if (reply.empty()) {
         if (board.loading != nullptr) {
             board.loading->SetActive(true);
             board.loading->SendMessage("CallStart");
@@ -64,10 +68,11 @@ Routine PageAchievement::LoadBoard(Board board, WebForm form) {
         Log::Error("PageAchievement: a board arrived but its list template or container is not set");
         co_return;
     }
-    const std::vector<BoardRow> rows = BoardText::Parse(reply);
+    const std::vector<BoardRow> rows = BoardText::IsNothing(reply) ? std::vector<BoardRow>{} : BoardText::Parse(reply);
     board.textures.assign(rows.size(), nullptr);
     if (board.panelTop != nullptr) GameObject::Destroy(board.panelTop);
     board.panelTop = BoardView::Build(*board.listTemplate, *board.parent, board.point, rows, Modules::colorListLine);
+    ShowEmptyNote(*board.panelTop, rows.empty());
     if (AchievementShown()) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             // A "Null" avatar keeps its placeholder: there is nothing to ask for.
@@ -75,6 +80,14 @@ Routine PageAchievement::LoadBoard(Board board, WebForm form) {
         }
     }
     if (board.loading != nullptr) board.loading->SetActive(false);
+}
+
+// A board with no rows says so, where its template has a note for it.
+void PageAchievement::ShowEmptyNote(GameObject& builtBoard, bool empty) {
+    Transform* note = builtBoard.transform().Find("Empty");
+    if (note == nullptr) return;
+    note->gameObject().SetActive(empty);
+    if (empty) AllLanguages::Show(note->gameObject().GetComponent<Label>(), "topNoOneYet");
 }
 
 Routine PageAchievement::LoadImageBoard(std::string url, std::size_t index, Board board) {

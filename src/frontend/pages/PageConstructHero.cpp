@@ -148,6 +148,9 @@ void PageConstructHero::ButtonBuySkisClick(bool playAudio) {
     if (playAudio) Modules::PlayAudioClipFree("audioButton", false);
     ShowOwnPanel(false);
     LoadListSkis();
+    // A board is tried on the character the player runs with, not on one the character tab only previewed.
+    if (const int selected = IndexOfHero(Modules::codeHeroUse); selected >= 0)
+        ShowHeroModel(*Modules::listHeroUse[static_cast<std::size_t>(selected)]);
     LoadSkisChoose();
 }
 

@@ -71,6 +71,7 @@ void PageMainGame::VisitFields(FieldVisitor& v) {
     v("missionsBox", missionsBox);
     v("challengeBox", challengeBox);
     v("listLanguageBox", listLanguageBox);
+    v("quitGameBox", quitGameBox);
     v("rateBox", rateBox);
     v("shareFBBox", shareFBBox);
     v("inviteFBBox", inviteFBBox);
@@ -327,7 +328,7 @@ bool PageMainGame::CheckNoMessageShow() const {
     const GameObject* const dialogs[] = {mesSetting,    mesPauseGame, mesSaveMeBox,     mesNotEnoughKey, getSkisBox,
                                          getKeysBox,    missionsBox,  challengeBox,     listLanguageBox, mesCountTime,
                                          rateBox,       shareFBBox,   inviteFBBox,      networkBox,      roomBox,
-                                         findOpponentsBox, bonusFirstBox, resultOnlineBox};
+                                         findOpponentsBox, bonusFirstBox, resultOnlineBox, quitGameBox};
     for (const GameObject* dialog : dialogs) {
         if (dialog != nullptr && dialog->activeSelf()) return false;
     }

@@ -80,6 +80,7 @@ public:
     GameObject* missionsBox = nullptr;
     GameObject* challengeBox = nullptr;
     GameObject* listLanguageBox = nullptr;
+    GameObject* quitGameBox = nullptr;
     GameObject* rateBox = nullptr;
     GameObject* shareFBBox = nullptr;
     GameObject* inviteFBBox = nullptr;

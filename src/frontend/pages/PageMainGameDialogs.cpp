@@ -31,7 +31,10 @@ void PageMainGame::LinkDialogs() const {
         // The pause dialog hands the countdown its number; without one of its own it hands back the countdown's.
         if (auto* count = BehaviourOf<MessageTimeCount>(mesCountTime)) LinkIfUnset(pause->effectCount, count->effectTimeShow);
     }
-    if (auto* setting = BehaviourOf<MessageSetting>(mesSetting)) LinkIfUnset(setting->listLanguages, listLanguageBox);
+    if (auto* setting = BehaviourOf<MessageSetting>(mesSetting)) {
+        LinkIfUnset(setting->listLanguages, listLanguageBox);
+        LinkIfUnset(setting->quitGameBox, quitGameBox);
+    }
     if (auto* list = BehaviourOf<MessageListLanguage>(listLanguageBox)) {
         LinkIfUnset(list->settingBox, mesSetting);
         LinkIfUnset(list->pauseBox, mesPauseGame);

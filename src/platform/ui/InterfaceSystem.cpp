@@ -1,6 +1,7 @@
 #include "platform/ui/InterfaceSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -31,6 +32,18 @@ Rect Map(const Rect& rect, Vector2 scale, Vector2 offset) {
     const float y0 = rect.y * scale.y + offset.y;
     const float y1 = rect.yMax() * scale.y + offset.y;
     return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
+// Turns what a graphic has just drawn by its own z rotation (degrees, counter-clockwise on screen) about
+// its pivot; vertices are in draw space, y down.
+void RotateAbout(std::span<DrawList2D::Vertex> vertices, Vector2 pivot, float degrees) {
+    constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
+    const float cosine = std::cos(degrees * kRadiansPerDegree);
+    const float sine = std::sin(degrees * kRadiansPerDegree);
+    for (DrawList2D::Vertex& vertex : vertices) {
+        const Vector2 offset = vertex.position - pivot;
+        vertex.position = {pivot.x + offset.x * cosine + offset.y * sine, pivot.y - offset.x * sine + offset.y * cosine};
+    }
 }
 
 }  // namespace
@@ -87,8 +100,9 @@ void InterfaceSystem::VisitObject(GameObject& object, const Frame& parent, bool 
         uiRect->worldScale_ = frame.mapScale;
         uiRect->parentScale_ = parent.mapScale;
     }
-    nodes_.push_back(
-        {&object, object.GetComponent<Graphic>(), control, world, frame.mapScale, clipped, clip, frame.alpha});
+    const Vector2 worldPivot{world.x + world.width * pivot.x, world.y + world.height * pivot.y};
+    nodes_.push_back({&object, object.GetComponent<Graphic>(), control, world, frame.mapScale, clipped, clip,
+                      frame.alpha, worldPivot});
     bool childClipped = clipped;
     Rect childClip = clip;
     if (const auto* area = object.GetComponent<ScrollArea>(); area != nullptr && area->isActiveAndEnabled()) {
@@ -125,6 +139,10 @@ const DrawList2D& InterfaceSystem::BuildFrame() {
         const MeshModifier* modifier = node.object->GetComponent<MeshModifier>();
         if (modifier != nullptr && modifier->enabled())
             modifier->ModifyMesh(builder_.VerticesFrom(firstVertex), node.alpha);
+        if (const float degrees = node.object->transform().localEulerAngles().z; degrees != 0) {
+            const Vector2 pivot{node.pivot.x, Canvas::kReferenceHeight - node.pivot.y};
+            RotateAbout(builder_.VerticesFrom(firstVertex), pivot, degrees);
+        }
     }
     return drawList_;
 }

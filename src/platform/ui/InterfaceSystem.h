@@ -76,6 +76,7 @@ private:
         bool clipped = false;
         Rect clip;  // canvas units, y up
         float alpha = 1;
+        Vector2 pivot;  // canvas units, y up: what the graphic's own z rotation turns about
     };
 
     void VisitObject(GameObject& object, const Frame& parent, bool clipped, const Rect& clip);

@@ -13,6 +13,7 @@
 #include "data/SavedProgressService.h"
 #include "frontend/dialogs/CooldownKey.h"
 #include "frontend/dialogs/MessagePauseGame.h"
+#include "frontend/dialogs/MessageQuitGame.h"
 #include "frontend/dialogs/MessageRate.h"
 #include "frontend/dialogs/MessageSetting.h"
 #include "frontend/dialogs/MessageTimeCount.h"
@@ -27,10 +28,13 @@
 #include "platform/device/DeviceIdentity.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/QuitRequest.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Instantiate.h"
+#include "platform/object/SceneData.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/services/AdService.h"
 #include "platform/store/Prefs.h"
@@ -381,6 +385,43 @@ TEST_F(RewardsAndSettingsTest, ChoosingALanguageRefreshesTheOpenDialogsAndIsSave
     EXPECT_NE(pause.textGoHome->text, AllLanguages::Text("playGoHome", 0));
     Relaunch();
     EXPECT_EQ(Modules::indexLanguage, french);
+}
+
+TEST_F(RewardsAndSettingsTest, QuitAsksFirstInEveryLanguageAndOnlyItsQuitButtonEndsTheGame) {
+    AllLanguages::Load();
+    GameObject* prefab = SceneData::Prefab("dialogs/QuitGame");
+    ASSERT_NE(prefab, nullptr);
+    GameObject& quitBox = Instantiate(*prefab);
+    quitBox.SetActive(false);
+    auto& quit = *quitBox.GetComponent<MessageQuitGame>();
+    GameObject& settingBox = GameObject::Create("Setting");
+    auto& setting = settingBox.AddComponent<MessageSetting>();
+    setting.quitGameBox = &quitBox;
+
+    for (std::size_t column = 0; column < AllLanguages::kColumns; ++column) {
+        SCOPED_TRACE(AllLanguages::listLanguage[column]);
+        Modules::indexLanguage = static_cast<int>(column);
+        setting.ButtonQuitGame();
+        EXPECT_FALSE(QuitRequest::requested()) << "the quit button only asks";
+        EXPECT_TRUE(quitBox.activeSelf());
+        EXPECT_EQ(quit.textQuestion->text, AllLanguages::Text("menuQuitQuestion", column));
+        EXPECT_FALSE(quit.textQuestion->text.empty());
+        EXPECT_EQ(quit.textButQuit->text, AllLanguages::Text("menuQuitGame", column));
+        EXPECT_EQ(quit.textButCancel->text, AllLanguages::Text("menuCancel", column));
+        EXPECT_EQ(quit.textQuestion->font, AllLanguages::FontAOf(column));
+        Seconds(0.5f);
+        quit.ButtonCancelClick();
+        Seconds(1);
+        EXPECT_FALSE(quitBox.activeSelf());
+        EXPECT_FALSE(QuitRequest::requested());
+    }
+    EXPECT_NE(AllLanguages::Text("menuQuitQuestion", 1), AllLanguages::Text("menuQuitQuestion", 0));
+
+    setting.ButtonQuitGame();
+    quit.ButtonQuitClick();
+    EXPECT_TRUE(QuitRequest::requested());
+    QuitRequest::Clear();
+    SceneData::ClearPrefabs();
 }
 
 }  // namespace

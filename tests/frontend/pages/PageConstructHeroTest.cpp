@@ -245,6 +245,20 @@ TEST_F(PageConstructHeroTest, TheBoardTabShowsTheHeroRidingTheBoardOnView) {
     EXPECT_EQ(page->textValueSkis->text, "15000");
 }
 
+TEST_F(PageConstructHeroTest, TheBoardTabShowsTheSelectedCharacterNotTheOneOnlyPreviewed) {
+    page->ButtonHeroClick("004");
+    ASSERT_EQ(page->heroChooseShow->GetComponent<HeroController>()->idHero, "004");
+    page->ButtonBuySkisClick(false);
+    page->ButtonSkisClick("007");
+    Run(0.3f);
+    EXPECT_EQ(page->heroChooseShow->GetComponent<HeroController>()->idHero, Modules::codeHeroUse);
+    EXPECT_NE(Modules::GetChildObject(*page->heroChooseShow, "Skis"), nullptr);
+
+    page->ButtonBuyHeroClick(false);
+    EXPECT_EQ(page->heroChooseShow->GetComponent<HeroController>()->idHero, "004")
+        << "the character tab goes back to the row it previewed";
+}
+
 class CharacterCatalogTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {

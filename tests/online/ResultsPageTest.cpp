@@ -1,5 +1,6 @@
 #include "online/OnlineFixture.h"
 
+#include "core/Balances.h"
 #include "core/EffectUpScore.h"
 #include "frontend/pages/PageAchievement.h"
 #include "online/BoardView.h"
@@ -66,6 +67,16 @@ TEST_F(ResultsPageTest, TheCountryBoardShowsEveryLineWithOddRowsTintedAndNullAva
     RunFor(1);
     EXPECT_EQ(page->listAvatarCountry.size(), 3u);
     EXPECT_EQ(page->listAvatarCountry[1], nullptr);
+}
+
+TEST_F(ResultsPageTest, DoubleCoinsOnAFullBalanceHoldItAtTheCap) {
+    Modules::showScorePlay = true;
+    Modules::coinPlayer = 60;
+    Modules::totalCoin = Balances::kMaxBalance - 20;
+    page->CallStart();
+    page->CallReward(true);
+    EXPECT_EQ(Modules::totalCoin, Balances::kMaxBalance);
+    EXPECT_EQ(page->textCoin->text, std::to_string(Balances::kMaxBalance));
 }
 
 TEST_F(ResultsPageTest, AfterARunTheScoreAndCoinsCountUpAndTheDoubleCoinsPayOnce) {

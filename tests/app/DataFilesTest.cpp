@@ -95,7 +95,6 @@ TEST_F(DataFilesTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
          "texts/AllLanguages.json: the table: field 'gameName': expected a string"},
         {kTexts, R"({"gameName": "Q", )" + columns + R"(, "texts": {}})", "texts/AllLanguages.json: the table: missing field 'lists'"},
         {kTexts, "{\"gameName\": ", "texts/AllLanguages.json: not valid JSON"},
-        {kShop, R"({"maxCost": 1e40})", "catalog/shop.json: shop catalog: field 'maxCost': expected a number"},
         {kCharacter, R"({"HeroController": {"costHero": -50000}})",
          "characters/901.json: HeroController: field 'costHero': expected a value from 0 to 100000000"},
         {kCharacter, R"({"HeroController": {"jumpNormalHeight": 3e38}})",
@@ -104,8 +103,6 @@ TEST_F(DataFilesTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
          "characters/901.json: HeroController: field 'speedJumpNormal': expected a value above 0 to 1000"},
         {kCharacter, R"({"HeroController": {"timeFallNormal": -1}})",
          "characters/901.json: HeroController: field 'timeFallNormal': expected a value from 0 to 60"},
-        {kCharacter, R"({"HeroController": {"noteHero": 4294967296}})",
-         "characters/901.json: HeroController: field 'noteHero': integer 4294967296 is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -97,9 +97,8 @@ bool SaveLoadData::LoadDefaultKey() {
     nlohmann::json settings;
     std::string key;
     constexpr const char* kKeyField = "defaultScramblerKey";
-    if (file.Read(settings) &&
-        file.Load([&key](FieldVisitor& v) { v(kKeyField, key); }, settings, "save settings", {kKeyField}, {"comment"}) &&
-        key.empty()) {
+    const auto walk = [&key](FieldVisitor& v) { v(kKeyField, key); };
+    if (file.Read(settings) && file.Load(walk, settings, "save settings", {kKeyField}, {"comment"}) && key.empty()) {
         file.Fail(std::string("save settings: field '") + kKeyField + "'", "must be a non-empty text");
     }
     if (!file.Report()) return false;

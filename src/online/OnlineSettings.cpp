@@ -60,7 +60,8 @@ bool OnlineSettings::ReadFile(std::string& fileUrl) {
     };
     if (!file.Read(settings) || !file.Load(walk, settings, "online settings", {}, {"comment", "position"}))
         return file.Report();
-    if (!geocoder.empty() && !IsWebAddress(geocoder)) file.Fail("field 'geocoderUrl'", "must be an http(s) address");
+    if (!geocoder.empty() && !IsWebAddress(geocoder))
+        file.Fail("online settings: field 'geocoderUrl'", "must be an http(s) address");
     const std::optional<GeoPosition> readPosition = ReadPosition(settings, file);
     if (!file.Report()) return false;
     fileUrl = serviceAddress;

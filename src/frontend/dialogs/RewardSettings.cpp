@@ -21,7 +21,8 @@ bool CheckChances(const std::vector<int>& chances, DataFile& file) {
     const std::string where = std::string("reward settings: field '") + kChancesKey + "'";
     if (chances.size() != RewardSettings::kBoxRewards) return file.Fail(where, "must list five percentages");
     for (std::size_t i = 0; i < chances.size(); ++i) {
-        if (chances[i] < 0 || chances[i] > 100) return file.Fail(where + "[" + std::to_string(i) + "]", "must be a whole percentage");
+        if (chances[i] < 0 || chances[i] > 100)
+            return file.Fail(where + "[" + std::to_string(i) + "]", "must be a whole percentage");
     }
     if (std::accumulate(chances.begin(), chances.end(), 0) != 100) return file.Fail(where, "must add up to 100");
     return true;
@@ -50,11 +51,11 @@ bool RewardSettings::Reload() {
         v("GetKey", read.keyCooldownSeconds, seconds);
         v("GetSkis", read.skisCooldownSeconds, seconds);
     };
+    const auto top = [&chances](FieldVisitor& v) { v(kChancesKey, chances); };
+    const std::string where = "reward settings";
     const bool loaded =
-        file.Read(data) &&
-        file.Load([&chances](FieldVisitor& v) { v(kChancesKey, chances); }, data, "reward settings", {kChancesKey, kCooldownsKey},
-                  {"comment", kCooldownsKey}) &&
-        file.Load(cooldowns, data[kCooldownsKey], std::string("reward settings: ") + kCooldownsKey, {"GetKey", "GetSkis"}) &&
+        file.Read(data) && file.Load(top, data, where, {kChancesKey, kCooldownsKey}, {"comment", kCooldownsKey}) &&
+        file.Load(cooldowns, data[kCooldownsKey], where + ": " + kCooldownsKey, {"GetKey", "GetSkis"}) &&
         CheckChances(chances, file);
     if (!loaded) return file.Report();
     std::copy(chances.begin(), chances.end(), read.mysteryBoxChances.begin());

@@ -66,7 +66,8 @@ bool ShopCatalog::Parse(const nlohmann::json& data, ShopCatalog& catalog, DataFi
     const auto& rows = data["consumables"];
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (const char* key : {"codeItem", "price"}) {
-            if (!rows[i].contains(key)) file.Fail("consumables[" + std::to_string(i) + "]", std::string("missing field '") + key + "'");
+            if (rows[i].contains(key)) continue;
+            file.Fail("consumables[" + std::to_string(i) + "]", std::string("missing field '") + key + "'");
         }
     }
     if (file.errors().size() == before) catalog.CheckConsumables(file);

@@ -38,7 +38,8 @@ public:
 
     bool Columns(const Json& data, std::array<std::string, AllLanguages::kColumns>& out, const std::string& where) {
         if (!data.is_array() || data.size() != AllLanguages::kColumns) {
-            return file_.Fail(where, "must be a list of " + std::to_string(AllLanguages::kColumns) + " texts, one per language");
+            return file_.Fail(where,
+                              "must be a list of " + std::to_string(AllLanguages::kColumns) + " texts, one per language");
         }
         for (std::size_t column = 0; column < AllLanguages::kColumns; ++column) {
             if (!data[column].is_string()) return file_.Fail(where, "entry " + std::to_string(column) + " is not a text");
@@ -62,7 +63,8 @@ public:
             auto& entries = lists[key];
             entries.resize(value.size());
             for (std::size_t entry = 0; entry < value.size(); ++entry) {
-                if (!Columns(value[entry], entries[entry], "list \"" + key + "\" entry " + std::to_string(entry))) return false;
+                const std::string where = "list \"" + key + "\" entry " + std::to_string(entry);
+                if (!Columns(value[entry], entries[entry], where)) return false;
             }
         }
         return true;
@@ -74,7 +76,8 @@ private:
 };
 
 bool ColumnsMatch(const std::vector<std::string>& columns) {
-    return std::equal(columns.begin(), columns.end(), AllLanguages::listLangShort.begin(), AllLanguages::listLangShort.end());
+    const auto& codes = AllLanguages::listLangShort;
+    return std::equal(columns.begin(), columns.end(), codes.begin(), codes.end());
 }
 }  // namespace
 
@@ -97,8 +100,8 @@ bool AllLanguages::Load() {
         v("gameName", title);
         v("columns", columns);
     };
-    if (!file.Read(data) || !file.Load(walk, data, "the table", {"gameName", "columns", "texts", "lists"}, {"texts", "lists"}))
-        return file.Report();
+    const DataFile::Keys required{"gameName", "columns", "texts", "lists"};
+    if (!file.Read(data) || !file.Load(walk, data, "the table", required, {"texts", "lists"})) return file.Report();
     if (!ColumnsMatch(columns)) {
         file.Fail("the table: field 'columns'", "must list the language codes EN, RU, FR, DE, ES, PT, SA, JP, KR, CN, VN");
         return file.Report();

@@ -31,18 +31,19 @@ std::string Compose(std::string text, const std::string& gameName) {
     return text;
 }
 
-// Reads the per-language texts of the table, whose keys are the caller's, so they are checked here.
+// The texts and lists: free keys, which no field list can name, each holding per-language texts.
 class TableReader {
 public:
     TableReader(DataFile& file, const std::string& gameName) : file_(file), gameName_(gameName) {}
 
     bool Columns(const Json& data, std::array<std::string, AllLanguages::kColumns>& out, const std::string& where) {
         if (!data.is_array() || data.size() != AllLanguages::kColumns) {
-            return file_.Fail(where,
-                              "must be a list of " + std::to_string(AllLanguages::kColumns) + " texts, one per language");
+            const std::string columns = std::to_string(AllLanguages::kColumns);
+            return file_.Fail(where, "must be a list of " + columns + " texts, one per language");
         }
         for (std::size_t column = 0; column < AllLanguages::kColumns; ++column) {
-            if (!data[column].is_string()) return file_.Fail(where, "entry " + std::to_string(column) + " is not a text");
+            if (!data[column].is_string())
+                return file_.Fail(where, "entry " + std::to_string(column) + " is not a text");
             out[column] = Compose(data[column].get<std::string>(), gameName_);
         }
         return true;
@@ -101,9 +102,11 @@ bool AllLanguages::Load() {
         v("columns", columns);
     };
     const DataFile::Keys required{"gameName", "columns", "texts", "lists"};
-    if (!file.Read(data) || !file.Load(walk, data, "the table", required, {"texts", "lists"})) return file.Report();
+    if (!file.Read(data) || !file.Load(walk, data, "the table", required, {"comment", "texts", "lists"}))
+        return file.Report();
     if (!ColumnsMatch(columns)) {
-        file.Fail("the table: field 'columns'", "must list the language codes EN, RU, FR, DE, ES, PT, SA, JP, KR, CN, VN");
+        file.Fail("the table: field 'columns'",
+                  "must list the language codes EN, RU, FR, DE, ES, PT, SA, JP, KR, CN, VN");
         return file.Report();
     }
     TextMap texts;

@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang and runs one, or all: scripts/fuzz.sh [TARGET|all] [SECONDS].
 # TARGET is scene, prefab, script, image or recording. New inputs go to build/fuzz/corpus/TARGET, crashes to
 # build/fuzz/crashes/TARGET; the seeds in tests/fuzz/TARGET are only read.
+# datafile reads a settings, catalog or text file: the first byte of an input picks which.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,7 @@ BUILD_DIR=${QV_FUZZ_BUILD_DIR:-build/fuzz}
 JOBS=${QV_JOBS:-$(nproc)}
 TARGETS=(scene prefab script image)
 TARGETS+=(recording)
+TARGETS+=(datafile)
 [[ $TARGET == all ]] || TARGETS=("$TARGET")
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON \

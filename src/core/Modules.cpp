@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/Balances.h"
 #include "core/GameServices.h"
 #include "core/PopUpCopy.h"
 #include "core/SceneWidgets.h"
@@ -25,6 +26,8 @@ namespace qv {
 
 namespace {
 constexpr const char* kSwipeLeftText = "Swipe left";
+// The first-run bonus.
+constexpr int kBonusFirstCoins = 5000;
 
 void SendIfSet(GameObject* object, std::string_view operation) {
     if (object != nullptr) object->SendMessage(operation);
@@ -165,7 +168,7 @@ void Modules::HandleGameOver() {
     CheckShowAds();
     UpdateIndexRunTerrain();
     showScorePlay = true;
-    totalCoin += coinPlayer;
+    Balances::Add(totalCoin, coinPlayer);
     Services().savedValues->Save(SavedValue::coin);
     if (scorePlayer > totalScore) {
         totalScore = scorePlayer;
@@ -182,7 +185,7 @@ void Modules::HandleGameOver() {
 }
 
 void Modules::ShowBonusFirst() {
-    totalCoin += 5000;
+    Balances::Add(totalCoin, kBonusFirstCoins);
     Services().savedValues->Save(SavedValue::coin);
     if (std::find(listSkisUnlock.begin(), listSkisUnlock.end(), codeSkisReward) == listSkisUnlock.end()) {
         listSkisUnlock.push_back(codeSkisReward);

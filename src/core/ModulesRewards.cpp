@@ -1,6 +1,7 @@
 // The hub's payment of a watched rewarded video.
 #include <algorithm>
 
+#include "core/Balances.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "platform/loop/Random.h"
@@ -15,10 +16,10 @@ int DrawCount(Vector2 range) { return Random::Range(Mathf::RoundToInt(range.x), 
 
 void Modules::RewardKeysSkis() {
     if (itemBonusViewAds == "Skis") {
-        totalSkis = std::min(totalSkis + DrawCount(numberSkisBonus), maxHoverboard);
+        totalSkis = Balances::Added(totalSkis, DrawCount(numberSkisBonus), maxHoverboard);
         Services().savedValues->Save(SavedValue::skis);
     } else if (itemBonusViewAds == "Key") {
-        totalKey += DrawCount(numberKeyBonus);
+        Balances::Add(totalKey, DrawCount(numberKeyBonus));
         Services().savedValues->Save(SavedValue::key);
     }
 }

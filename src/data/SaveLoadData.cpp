@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/device/Log.h"
-#include "platform/object/Assets.h"
+#include "platform/object/DataFile.h"
+#include "platform/object/Fields.h"
 #include "platform/store/Prefs.h"
 
 namespace qv {
@@ -93,19 +93,16 @@ void SaveLoadData::DeleteAllVar() {
 }
 
 bool SaveLoadData::LoadDefaultKey() {
+    DataFile file(kSettingsFile);
     nlohmann::json settings;
-    std::string problem;
-    if (!Assets::ReadJson(kSettingsFile, settings, problem)) {
-        Log::Error("save settings: " + problem);
-        return false;
+    std::string key;
+    constexpr const char* kKeyField = "defaultScramblerKey";
+    const auto walk = [&key](FieldVisitor& v) { v(kKeyField, key); };
+    if (file.Read(settings) && file.Load(walk, settings, "save settings", {kKeyField}, {"comment"}) && key.empty()) {
+        file.Fail(std::string("save settings: field '") + kKeyField + "'", "must be a non-empty text");
     }
-    const auto key = settings.find("defaultScramblerKey");
-    if (key == settings.end() || !key->is_string() || key->get_ref<const std::string&>().empty()) {
-        Log::Error(std::string("save settings: ") + std::string(kSettingsFile) +
-                   ": \"defaultScramblerKey\" must be a non-empty text");
-        return false;
-    }
-    khoaBiMat = key->get<std::string>();
+    if (!file.Report()) return false;
+    khoaBiMat = key;
     return true;
 }
 

@@ -194,15 +194,11 @@ void SavedProgress::LoadBonusWinFirst() {
 }
 
 void SavedProgress::SaveScore() { Save("SaveScore", Forms::CountText(Modules::totalScore)); }
-void SavedProgress::SaveCoin() { Save("SaveCoin", Forms::CountText(static_cast<float>(Modules::totalCoin))); }
-void SavedProgress::SaveKey() { Save("SaveKey", Forms::CountText(static_cast<float>(Modules::totalKey))); }
-void SavedProgress::SaveSkis() { Save("SaveSkis", Forms::CountText(static_cast<float>(Modules::totalSkis))); }
-void SavedProgress::SaveHeadStart() {
-    Save("SaveHeadStart", Forms::CountText(static_cast<float>(Modules::totalHeadStart)));
-}
-void SavedProgress::SaveScoreBooster() {
-    Save("SaveScoreBooster", Forms::CountText(static_cast<float>(Modules::totalScoreBooster)));
-}
+void SavedProgress::SaveCoin() { Save("SaveCoin", Forms::IntegerText(Modules::totalCoin)); }
+void SavedProgress::SaveKey() { Save("SaveKey", Forms::IntegerText(Modules::totalKey)); }
+void SavedProgress::SaveSkis() { Save("SaveSkis", Forms::IntegerText(Modules::totalSkis)); }
+void SavedProgress::SaveHeadStart() { Save("SaveHeadStart", Forms::IntegerText(Modules::totalHeadStart)); }
+void SavedProgress::SaveScoreBooster() { Save("SaveScoreBooster", Forms::IntegerText(Modules::totalScoreBooster)); }
 void SavedProgress::SaveBodyHero() { Save("SaveBodyHero", Modules::codeHeroUse); }
 void SavedProgress::SaveSkisHero() { Save("SaveSkisHero", Modules::codeSkisUse); }
 void SavedProgress::SaveLevelRocket() { Save("SaveLevelRocket", Forms::IntegerText(Modules::levelUpgradeRocket)); }

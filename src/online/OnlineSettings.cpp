@@ -6,7 +6,8 @@
 
 #include "core/Modules.h"
 #include "platform/device/Log.h"
-#include "platform/object/Assets.h"
+#include "platform/object/DataFile.h"
+#include "platform/object/Fields.h"
 
 namespace qv {
 
@@ -23,18 +24,17 @@ std::string WithoutTrailingSlash(std::string url) {
     return url;
 }
 
-std::optional<GeoPosition> ReadPosition(const nlohmann::json& settings) {
+// Absent or null: the desktop's position is unknown.
+std::optional<GeoPosition> ReadPosition(const nlohmann::json& settings, DataFile& file) {
     const auto found = settings.find("position");
     if (found == settings.end() || found->is_null()) return std::nullopt;
-    const auto latitude = found->find("latitude");
-    const auto longitude = found->find("longitude");
-    if (!found->is_object() || latitude == found->end() || longitude == found->end() || !latitude->is_number() ||
-        !longitude->is_number()) {
-        Log::Error(std::string(OnlineSettings::kSettingsFile) +
-                   ": \"position\" must be null or {\"latitude\": number, \"longitude\": number}");
-        return std::nullopt;
-    }
-    return GeoPosition{latitude->get<float>(), longitude->get<float>()};
+    GeoPosition read{};
+    const auto walk = [&read](FieldVisitor& v) {
+        v("latitude", read.latitude, FieldRange::Between(-90, 90));
+        v("longitude", read.longitude, FieldRange::Between(-180, 180));
+    };
+    if (!file.Load(walk, *found, "position", {"latitude", "longitude"})) return std::nullopt;
+    return read;
 }
 }  // namespace
 
@@ -50,20 +50,23 @@ bool OnlineSettings::Load(std::string_view commandLineUrl) {
 }
 
 bool OnlineSettings::ReadFile(std::string& fileUrl) {
+    DataFile file(kSettingsFile);
     nlohmann::json settings;
-    std::string problem;
-    if (!Assets::ReadJson(kSettingsFile, settings, problem)) {
-        Log::Error("online settings: " + problem);
-        return false;
-    }
-    fileUrl = settings.value("serviceUrl", std::string());
-    const std::string geocoder = settings.value("geocoderUrl", std::string());
-    if (!geocoder.empty() && !IsWebAddress(geocoder)) {
-        Log::Error(std::string(kSettingsFile) + ": \"geocoderUrl\" must be an http(s) address");
-        return false;
-    }
+    std::string serviceAddress;
+    std::string geocoder;
+    const auto walk = [&](FieldVisitor& v) {
+        v("serviceUrl", serviceAddress);
+        v("geocoderUrl", geocoder);
+    };
+    if (!file.Read(settings) || !file.Load(walk, settings, "online settings", {}, {"comment", "position"}))
+        return file.Report();
+    if (!geocoder.empty() && !IsWebAddress(geocoder))
+        file.Fail("online settings: field 'geocoderUrl'", "must be an http(s) address");
+    const std::optional<GeoPosition> readPosition = ReadPosition(settings, file);
+    if (!file.Report()) return false;
+    fileUrl = serviceAddress;
     geocoderUrl = WithoutTrailingSlash(geocoder);
-    position = ReadPosition(settings);
+    position = readPosition;
     LocationService::SetFixedPosition(position);
     return true;
 }

@@ -4,12 +4,10 @@
 #include <cctype>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "platform/device/Log.h"
-#include "platform/object/Assets.h"
+#include "platform/object/DataFile.h"
 #include "platform/object/Fields.h"
-#include "platform/object/SceneData.h"
 #include "runner/HeroController.h"
 
 namespace qv {
@@ -37,43 +35,37 @@ const CharacterFile* CharacterFile::Find(std::string_view code) {
     // A broken file is kept as nullptr, so it is reported once.
     static std::map<std::string, std::unique_ptr<CharacterFile>, std::less<>> loaded;
     if (const auto found = loaded.find(code); found != loaded.end()) return found->second.get();
-    auto character = std::make_unique<CharacterFile>();
-    if (!IsPlainCode(code, kMaxCodeLength)) {
-        Log::Error("character code '" + std::string(code) + "' is not a plain name of letters and digits");
-        character.reset();
-    } else if (!Load(std::string(code), *character)) {
-        character.reset();
-    }
-    return loaded.emplace(std::string(code), std::move(character)).first->second.get();
+    return loaded.emplace(std::string(code), Read(code)).first->second.get();
 }
 
-bool CharacterFile::Load(const std::string& code, CharacterFile& character) {
-    character.file_ = "characters/" + code + ".json";
+std::unique_ptr<CharacterFile> CharacterFile::Read(std::string_view code) {
+    if (!IsPlainCode(code, kMaxCodeLength)) {
+        Log::Error("character code '" + std::string(code) +
+                   "' is not a plain name of letters and digits");
+        return nullptr;
+    }
+    auto character = std::make_unique<CharacterFile>();
+    character->file_ = "characters/" + std::string(code) + ".json";
+    DataFile file(character->file_);
     nlohmann::json data;
-    std::string problem;
-    std::vector<std::string> errors;
-    if (!Assets::ReadJson(character.file_, data, problem)) {
-        errors.push_back(character.file_ + ": " + problem);
-    } else if (SceneData::LoadFields([&character](FieldVisitor& v) { character.VisitFields(v); }, data,
-                                     character.file_, "character " + code, {"comment", kTuningKey}, errors)) {
-        if (const auto tuning = data.find(kTuningKey); tuning != data.end()) character.heroController_ = *tuning;
+    const auto walk = [&character](FieldVisitor& v) { character->VisitFields(v); };
+    if (file.Read(data) && file.Load(walk, data, "character " + std::string(code), {}, {"comment", kTuningKey})) {
+        if (const auto tuning = data.find(kTuningKey); tuning != data.end()) character->heroController_ = *tuning;
         // Checked now on a hero of no object, so a fault shows when the file loads, not when a run starts.
         HeroController probe;
-        character.ApplyTuning(probe, errors);
+        character->ApplyTuning(probe, file);
     }
-    for (const std::string& error : errors) Log::Error(error);
-    return errors.empty();
+    return file.Report() ? std::move(character) : nullptr;
 }
 
-bool CharacterFile::ApplyTuning(HeroController& hero, std::vector<std::string>& errors) const {
-    return SceneData::LoadFields([&hero](FieldVisitor& v) { hero.VisitFields(v); }, heroController_, file_, kTuningKey,
-                                 {}, errors);
+bool CharacterFile::ApplyTuning(HeroController& hero, DataFile& file) const {
+    return file.Load([&hero](FieldVisitor& v) { hero.VisitFields(v); }, heroController_, kTuningKey, {});
 }
 
 void CharacterFile::Tune(HeroController& hero) const {
-    std::vector<std::string> errors;
-    ApplyTuning(hero, errors);
-    for (const std::string& error : errors) Log::Error(error);
+    DataFile file(file_);
+    ApplyTuning(hero, file);
+    file.Report();
 }
 
 }  // namespace qv

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +10,7 @@
 
 namespace qv {
 
+class DataFile;
 class FieldVisitor;
 class HeroController;
 
@@ -29,13 +30,14 @@ public:
 
     // The character of a catalog code; nullptr (logged once) when its file is missing or broken.
     static const CharacterFile* Find(std::string_view code);
+    // Reads the file of a code again; nullptr (logged) when it is missing or broken.
+    static std::unique_ptr<CharacterFile> Read(std::string_view code);
     // Gives a hero this character's values.
     void Tune(HeroController& hero) const;
 
 private:
     static constexpr std::size_t kMaxCodeLength = 16;
-    static bool Load(const std::string& code, CharacterFile& character);
-    bool ApplyTuning(HeroController& hero, std::vector<std::string>& errors) const;
+    bool ApplyTuning(HeroController& hero, DataFile& file) const;
 
     std::string file_;
     nlohmann::json heroController_ = nlohmann::json::object();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Balances.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "platform/anim/ClipPlayer.h"
@@ -23,28 +24,33 @@ constexpr float kWorldSide = 10.0f;
 constexpr float kBonusRoadFloor = -5.0f;
 constexpr float kPushNormal = 7.0f;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// A character's tuning: far beyond any character's values, and low enough that the motion they drive stays
+// finite (a jump of 3e38 m makes the hero's position NaN).
+constexpr FieldRange kTuningDistance{0, 100, false};  // metres: lane spacing, jump and balloon heights
+constexpr FieldRange kTuningSpeed{0, 1000, false};    // speeds and speed factors
+constexpr FieldRange kTuningSeconds = FieldRange::Between(0, 60);
 }  // namespace
 
 void HeroController::VisitFields(FieldVisitor& v) {
-    v("moveLeftRight", moveLeftRight);
-    v("speedMoveLeftRight", speedMoveLeftRight);
-    v("speedMoveBack", speedMoveBack);
-    v("numSpeedAct", numSpeedAct);
-    v("jumpNormalHeight", jumpNormalHeight);
-    v("speedJumpNormal", speedJumpNormal);
-    v("jumpPowerHeight", jumpPowerHeight);
-    v("speedJumpPower", speedJumpPower);
-    v("jumpRocketHeight", jumpRocketHeight);
-    v("speedJumpRocket", speedJumpRocket);
-    v("jumpJumperHeight", jumpJumperHeight);
-    v("speedJumpJumper", speedJumpJumper);
-    v("jumpCableHeight", jumpCableHeight);
-    v("speedJumpCable", speedJumpCable);
-    v("jumpBonusHeight", jumpBonusHeight);
-    v("speedJumpBonus", speedJumpBonus);
-    v("timeFallNormal", timeFallNormal);
-    v("timeFallPower", timeFallPower);
-    v("timeFallJumper", timeFallJumper);
+    v("moveLeftRight", moveLeftRight, kTuningDistance);
+    v("speedMoveLeftRight", speedMoveLeftRight, kTuningSpeed);
+    v("speedMoveBack", speedMoveBack, kTuningSpeed);
+    v("numSpeedAct", numSpeedAct, kTuningSpeed);
+    v("jumpNormalHeight", jumpNormalHeight, kTuningDistance);
+    v("speedJumpNormal", speedJumpNormal, kTuningSpeed);
+    v("jumpPowerHeight", jumpPowerHeight, kTuningDistance);
+    v("speedJumpPower", speedJumpPower, kTuningSpeed);
+    v("jumpRocketHeight", jumpRocketHeight, kTuningDistance);
+    v("speedJumpRocket", speedJumpRocket, kTuningSpeed);
+    v("jumpJumperHeight", jumpJumperHeight, kTuningDistance);
+    v("speedJumpJumper", speedJumpJumper, kTuningSpeed);
+    v("jumpCableHeight", jumpCableHeight, kTuningDistance);
+    v("speedJumpCable", speedJumpCable, kTuningSpeed);
+    v("jumpBonusHeight", jumpBonusHeight, kTuningDistance);
+    v("speedJumpBonus", speedJumpBonus, kTuningSpeed);
+    v("timeFallNormal", timeFallNormal, kTuningSeconds);
+    v("timeFallPower", timeFallPower, kTuningSeconds);
+    v("timeFallJumper", timeFallJumper, kTuningSeconds);
     v("pointCheckRay", pointCheckRay);
     v("myCollider", myCollider);
     v("originScaleY", originScaleY);
@@ -82,23 +88,23 @@ void HeroController::VisitFields(FieldVisitor& v) {
     v("typeCollider", typeCollider);
     v("overBonusRoad", overBonusRoad);
     v("aniHero", aniHero);
-    v("numSpeedAni", numSpeedAni);
+    v("numSpeedAni", numSpeedAni, kTuningSpeed);
     v("mesAniRunNow", mesAniRunNow);
     v("typeAniRun", typeAniRun);
     v("skisHide", skisHide);
     v("idHero", idHero);
     v("codeBody", codeBody);
-    v("costHero", costHero);
-    v("noteHero", noteHero);
+    v("costHero", costHero, FieldRange::Between(0, Balances::kMaxPrice));
+    v("noteHero", noteHero, FieldRange::AtLeast(0));
     v("iconSale", iconSale);
     v("mySkis", mySkis);
     v("listObjectHide", listObjectHide);
     v("skisNow", skisNow);
     v("myHotAirBalloon", myHotAirBalloon);
-    v("balloonHeight", balloonHeight);
-    v("speedBalloonFly", speedBalloonFly);
+    v("balloonHeight", balloonHeight, kTuningDistance);
+    v("speedBalloonFly", speedBalloonFly, kTuningSpeed);
     v("speedFlying", speedFlying);
-    v("timeFlying", timeFlying);
+    v("timeFlying", timeFlying, kTuningSeconds);
     v("runTimeFlying", runTimeFlying);
     v("isFlying", isFlying);
     v("mesFlyBalloon", mesFlyBalloon);

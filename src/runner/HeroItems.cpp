@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Balances.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "core/RunScore.h"
@@ -67,7 +68,7 @@ void PlaySpeedParticles(bool play) {
     }
 }
 
-void Raise(int& total, int maximum) { total = std::min(total + 1, maximum); }
+void Raise(int& total, int maximum) { total = Balances::Added(total, 1, maximum); }
 }  // namespace
 
 // ---- Pick-up contact ----
@@ -135,7 +136,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             RunScore::CountCoin();
             break;
         case TypeItems::key:
-            Modules::totalKey += 1;
+            Balances::Add(Modules::totalKey, 1);
             break;
         case TypeItems::sneaker:
             StartSneakers();

@@ -28,6 +28,8 @@ public:
     std::vector<TerrainInformation*> listTerrainNow;
 
     void VisitFields(FieldVisitor& v) override;
+    // A pool from a file is checked as it loads, so a fault names the file.
+    void CheckLoaded(std::vector<std::string>& faults) const override { CheckData(faults); }
 
     // Starts building; the data is checked first and every broken requirement is logged.
     void CallStart();

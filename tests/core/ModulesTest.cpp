@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
 #include "HubState.h"
+#include "core/Balances.h"
 #include "core/Modules.h"
 #include "core/NullServices.h"
 #include "platform/anim/Animator.h"
@@ -125,6 +127,19 @@ TEST_F(ModulesTest, GameOverBanksTheRunAndOpensOnePage) {
         EXPECT_FALSE(Modules::containMainGame->activeSelf());
         EXPECT_EQ(Journal(), std::vector<std::string>{std::string(c.page) + ".CallStart"});
     }
+}
+
+TEST_F(ModulesTest, BankingAFullBalanceHoldsItAtTheCap) {
+    Modules::totalCoin = std::numeric_limits<int>::max() - 3;
+    Modules::coinPlayer = 5;
+    Modules::HandleGameOver();
+    EXPECT_EQ(Modules::totalCoin, std::numeric_limits<int>::max() - 3);
+    Modules::totalCoin = Balances::kMaxBalance - 2;
+    Modules::HandleGameOver();
+    EXPECT_EQ(Modules::totalCoin, Balances::kMaxBalance);
+    Modules::ShowBonusFirst();
+    EXPECT_EQ(Modules::totalCoin, Balances::kMaxBalance);
+    EXPECT_EQ(saves.Count(SavedValue::coin), 3);
 }
 
 // Counts the interstitials the hub asks for.

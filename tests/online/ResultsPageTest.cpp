@@ -1,5 +1,6 @@
 #include "online/OnlineFixture.h"
 
+#include "core/Balances.h"
 #include "core/EffectUpScore.h"
 #include "frontend/pages/PageAchievement.h"
 #include "frontend/texts/AllLanguages.h"
@@ -91,6 +92,16 @@ TEST_F(ResultsPageTest, AnEmptyBoardFromTheServiceEndsItsLoadingAndOnlyNoAnswerK
         EXPECT_FALSE(page->panelTopCountry->transform().Find("Empty")->gameObject().activeSelf())
             << "a board with rows has no note";
     }
+}
+
+TEST_F(ResultsPageTest, DoubleCoinsOnAFullBalanceHoldItAtTheCap) {
+    Modules::showScorePlay = true;
+    Modules::coinPlayer = 60;
+    Modules::totalCoin = Balances::kMaxBalance - 20;
+    page->CallStart();
+    page->CallReward(true);
+    EXPECT_EQ(Modules::totalCoin, Balances::kMaxBalance);
+    EXPECT_EQ(page->textCoin->text, std::to_string(Balances::kMaxBalance));
 }
 
 TEST_F(ResultsPageTest, AfterARunTheScoreAndCoinsCountUpAndTheDoubleCoinsPayOnce) {

@@ -1,6 +1,14 @@
 #include "TrackFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 #include "platform/device/Log.h"
+#include "platform/object/Assets.h"
+#include "platform/object/SceneData.h"
 
 namespace qv::testing {
 namespace {
@@ -40,6 +48,23 @@ TEST_F(CreatePoolTerrainsTest, ACodeWithoutTemplateIsReportedAndLeavesAnEmptyEnt
     ASSERT_EQ(pool->listUseTerrain.size(), 2u);
     EXPECT_EQ(pool->listUseTerrain[0].listTerrain[1], nullptr);
     EXPECT_TRUE(pool->listUseTerrain[1].listTerrain.empty());
+}
+
+TEST_F(CreatePoolTerrainsTest, ABrokenPoolFileIsRefusedNamingTheFile) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("quorvex-pool-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "prefabs/track");
+    std::ofstream(root / "prefabs/track/PoolTerrains.json")
+        << R"({"object": {"name": "PoolTerrains", "components": [{"type": "CreatePoolTerrains",
+              "listSceneTerrain": [{"listTerrain": ["Q7"]}]}]}})";
+    Assets::SetRoot(root);
+    LogCapture log;
+    EXPECT_EQ(SceneData::Prefab("track/PoolTerrains"), nullptr);
+    Assets::SetRoot(QV_TEST_ASSETS);
+    std::filesystem::remove_all(root);
+    EXPECT_TRUE(log.Contains("prefabs/track/PoolTerrains.json: object 'PoolTerrains': component 'CreatePoolTerrains': "
+                             "scene 0: code Q7 has no chunk template"))
+        << log.Text();
 }
 
 TEST_F(CreatePoolTerrainsTest, PoolSurvivesASceneChange) {

@@ -1,37 +1,36 @@
 #include "frontend/dialogs/LinkSettings.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
 #include "platform/device/SystemBrowser.h"
-#include "platform/object/Assets.h"
+#include "platform/object/DataFile.h"
+#include "platform/object/Fields.h"
 
 namespace qv {
 
-namespace {
-
-std::string ReadAddress(const nlohmann::json& data, const char* name) {
-    const auto found = data.find(name);
-    if (found != data.end() && found->is_string() && SystemBrowser::IsOpenableAddress(found->get<std::string>()))
-        return found->get<std::string>();
-    Log::Error(std::string(LinkSettings::kSettingsFile) + ": \"" + name + "\" must be an http(s) address");
-    return {};
-}
-
-LinkSettings Read() {
-    LinkSettings links;
+LinkSettings LinkSettings::Read() {
+    DataFile file(kSettingsFile);
     nlohmann::json data;
-    std::string problem;
-    if (!Assets::ReadJson(LinkSettings::kSettingsFile, data, problem)) {
-        Log::Error("link settings: " + problem);
-        return links;
+    LinkSettings read;
+    const auto walk = [&read](FieldVisitor& v) {
+        v("privacyPolicyUrl", read.privacyPolicyUrl);
+        v("storeUrl", read.storeUrl);
+    };
+    if (!file.Read(data) || !file.Load(walk, data, "link settings", {"privacyPolicyUrl", "storeUrl"}, {"comment"})) {
+        file.Report();
+        return {};
     }
-    links.privacyPolicyUrl = ReadAddress(data, "privacyPolicyUrl");
-    links.storeUrl = ReadAddress(data, "storeUrl");
-    return links;
+    for (auto [name, address] : {std::pair{"privacyPolicyUrl", &read.privacyPolicyUrl}, {"storeUrl", &read.storeUrl}}) {
+        if (SystemBrowser::IsOpenableAddress(*address)) continue;
+        file.Fail(std::string("link settings: field '") + name + "'", "must be an http(s) address");
+        address->clear();
+    }
+    file.Report();
+    return read;
 }
-
-}  // namespace
 
 const LinkSettings& LinkSettings::Get() {
     static const LinkSettings links = Read();

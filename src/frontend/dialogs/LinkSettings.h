@@ -5,8 +5,8 @@
 
 namespace qv {
 
-// The web pages the dialogs open, from settings/links.json, read and checked on first use; an unusable
-// address is logged once and stays empty, and opening it then fails.
+// The web pages the dialogs open, from settings/links.json, read and checked on first use; a fault is logged
+// once, an unusable address (both, when the file is broken) stays empty and opening it then fails.
 class LinkSettings {
 public:
     static constexpr std::string_view kSettingsFile = "settings/links.json";
@@ -15,6 +15,8 @@ public:
     std::string storeUrl;
 
     static const LinkSettings& Get();
+    // Reads the file again, without keeping what it read.
+    static LinkSettings Read();
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "frontend/dialogs/MessagePauseGame.h"
 
+#include "core/Balances.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
@@ -75,7 +76,7 @@ void MessagePauseGame::ButtonHomeClick() {
         Modules::totalScore = Modules::scorePlayer;
         SavedProgress::SaveScore();
     }
-    Modules::totalCoin += Modules::coinPlayer;
+    Balances::Add(Modules::totalCoin, Modules::coinPlayer);
     SavedProgress::SaveCoin();
     Prefs::Flush();
     gameObject().SetActive(false);

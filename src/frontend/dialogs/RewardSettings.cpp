@@ -1,43 +1,30 @@
 #include "frontend/dialogs/RewardSettings.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/device/Log.h"
-#include "platform/object/Assets.h"
+#include "platform/object/DataFile.h"
+#include "platform/object/Fields.h"
 
 namespace qv {
 
 namespace {
 
-bool Fail(const std::string& problem) {
-    Log::Error(std::string(RewardSettings::kSettingsFile) + ": " + problem);
-    return false;
-}
+constexpr const char* kChancesKey = "mysteryBoxChances";
+constexpr const char* kCooldownsKey = "cooldownSeconds";
 
-bool ReadChances(const nlohmann::json& data, std::array<int, RewardSettings::kBoxRewards>& chances) {
-    const auto found = data.find("mysteryBoxChances");
-    if (found == data.end() || !found->is_array() || found->size() != RewardSettings::kBoxRewards)
-        return Fail("\"mysteryBoxChances\" must list five percentages");
+bool CheckChances(const std::vector<int>& chances, DataFile& file) {
+    const std::string where = std::string("reward settings: field '") + kChancesKey + "'";
+    if (chances.size() != RewardSettings::kBoxRewards) return file.Fail(where, "must list five percentages");
     for (std::size_t i = 0; i < chances.size(); ++i) {
-        const nlohmann::json& chance = (*found)[i];
-        if (!chance.is_number_integer() || chance.get<int>() < 0 || chance.get<int>() > 100)
-            return Fail("\"mysteryBoxChances\" entry " + std::to_string(i) + " must be a whole percentage");
-        chances[i] = chance.get<int>();
+        if (chances[i] < 0 || chances[i] > 100)
+            return file.Fail(where + "[" + std::to_string(i) + "]", "must be a whole percentage");
     }
-    if (std::accumulate(chances.begin(), chances.end(), 0) != 100)
-        return Fail("\"mysteryBoxChances\" must add up to 100");
-    return true;
-}
-
-bool ReadCooldown(const nlohmann::json& cooldowns, const char* name, int& seconds) {
-    const auto found = cooldowns.find(name);
-    if (found == cooldowns.end() || !found->is_number_integer() || found->get<int>() < 1 ||
-        found->get<int>() > RewardSettings::kMaxCooldownSeconds)
-        return Fail(std::string("\"cooldownSeconds\".\"") + name + "\" must be a whole number of seconds, 1 to a week");
-    seconds = found->get<int>();
+    if (std::accumulate(chances.begin(), chances.end(), 0) != 100) return file.Fail(where, "must add up to 100");
     return true;
 }
 
@@ -55,15 +42,23 @@ const RewardSettings& RewardSettings::Get() {
 }
 
 bool RewardSettings::Reload() {
+    DataFile file(kSettingsFile);
     nlohmann::json data;
-    std::string problem;
-    if (!Assets::ReadJson(kSettingsFile, data, problem)) return Fail(problem);
     RewardSettings read;
-    const auto cooldowns = data.find("cooldownSeconds");
-    if (cooldowns == data.end() || !cooldowns->is_object()) return Fail("\"cooldownSeconds\" must be an object");
-    if (!ReadChances(data, read.mysteryBoxChances) || !ReadCooldown(*cooldowns, "GetKey", read.keyCooldownSeconds) ||
-        !ReadCooldown(*cooldowns, "GetSkis", read.skisCooldownSeconds))
-        return false;
+    std::vector<int> chances;
+    const auto cooldowns = [&read](FieldVisitor& v) {
+        const FieldRange seconds = FieldRange::Between(1, kMaxCooldownSeconds);
+        v("GetKey", read.keyCooldownSeconds, seconds);
+        v("GetSkis", read.skisCooldownSeconds, seconds);
+    };
+    const auto top = [&chances](FieldVisitor& v) { v(kChancesKey, chances); };
+    const std::string where = "reward settings";
+    const bool loaded =
+        file.Read(data) && file.Load(top, data, where, {kChancesKey, kCooldownsKey}, {"comment", kCooldownsKey}) &&
+        file.Load(cooldowns, data[kCooldownsKey], where + ": " + kCooldownsKey, {"GetKey", "GetSkis"}) &&
+        CheckChances(chances, file);
+    if (!loaded) return file.Report();
+    std::copy(chances.begin(), chances.end(), read.mysteryBoxChances.begin());
     Mutable() = read;
     return true;
 }

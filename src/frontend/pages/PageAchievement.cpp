@@ -1,5 +1,6 @@
 #include "frontend/pages/PageAchievement.h"
 
+#include "core/Balances.h"
 #include "core/EffectUpScore.h"
 #include "core/Modules.h"
 #include "frontend/pages/PageHero.h"
@@ -209,7 +210,7 @@ void PageAchievement::DoubleCoins() {
 
 void PageAchievement::CallReward(bool obj) {
     if (!AchievementShown() || !obj) return;
-    Modules::totalCoin += Modules::coinPlayer;
+    Balances::Add(Modules::totalCoin, Modules::coinPlayer);
     if (textCoin != nullptr) textCoin->text = std::to_string(Modules::totalCoin);
     if (textHighCoin != nullptr) textHighCoin->StartEffect(2.0f * static_cast<float>(Modules::coinPlayer));
     PaintDoubleCoin(colorBlinkCoinA, colorBlinkTextA);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Balances.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
 #include "frontend/dialogs/DialogBox.h"
@@ -190,8 +191,8 @@ int PageOpenMysteryBox::CoinsOf(int drawnAmount) {
 int PageOpenMysteryBox::PayReward(std::size_t position, int amount) {
     const int shown = position == kCoin ? CoinsOf(amount) : amount;
     const Balance balance = BalanceOf(position);
-    *balance.total += shown;
-    if (balance.cap != nullptr) *balance.total = std::min(*balance.total, *balance.cap);
+    *balance.total = balance.cap != nullptr ? Balances::Added(*balance.total, shown, *balance.cap)
+                                            : Balances::Added(*balance.total, shown);
     balance.save();
     Prefs::Flush();
     return shown;

@@ -2,36 +2,27 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "core/Balances.h"
 #include "core/Modules.h"
 #include "frontend/pages/ShopItems.h"
-#include "platform/device/Log.h"
-#include "platform/object/Assets.h"
+#include "platform/object/DataFile.h"
 #include "platform/object/Fields.h"
-#include "platform/object/SceneData.h"
 
 namespace qv {
 
 namespace {
 
 // Prices are written into labels and read back digit by digit, so they stay plain positive integers.
-constexpr FieldRange kPriceRange = FieldRange::Between(1, 100000000);
+constexpr FieldRange kPriceRange = FieldRange::Between(1, Balances::kMaxPrice);
 // 250 × 2^(L+1) stays exact in a float up to far beyond this.
 constexpr FieldRange kLevelRange = FieldRange::Between(1, 30);
 
 constexpr std::array<int, 4> kSoldCodes{ShopItems::kCodeHoverboard, ShopItems::kCodeMysteryBox,
                                         ShopItems::kCodeHeadStart, ShopItems::kCodeScoreBooster};
-
-void RequireKeys(const nlohmann::json& data, const std::string& where, std::initializer_list<const char*> keys,
-                 std::vector<std::string>& errors) {
-    for (const char* key : keys) {
-        if (!data.is_object() || !data.contains(key)) errors.push_back(where + ": missing field '" + key + "'");
-    }
-}
 
 }  // namespace
 
@@ -52,47 +43,44 @@ void ShopCatalog::VisitFields(FieldVisitor& v) {
 
 const ShopCatalog* ShopCatalog::Shared() {
     // A broken file is kept as nullptr, so it is reported once.
-    static const std::unique_ptr<const ShopCatalog> shared = [] {
-        auto catalog = std::make_unique<ShopCatalog>();
-        const std::string file(kFile);
-        nlohmann::json data;
-        std::string problem;
-        std::vector<std::string> errors;
-        if (!Assets::ReadJson(file, data, problem)) errors.push_back(file + ": " + problem);
-        else Parse(data, file, *catalog, errors);
-        for (const std::string& error : errors) Log::Error(error);
-        return errors.empty() ? std::move(catalog) : nullptr;
-    }();
+    static const std::unique_ptr<const ShopCatalog> shared = Read();
     return shared.get();
 }
 
-bool ShopCatalog::Parse(const nlohmann::json& data, const std::string& file, ShopCatalog& catalog,
-                        std::vector<std::string>& errors) {
-    const std::size_t before = errors.size();
-    RequireKeys(data, file, {"consumables", "maxHoverboard", "maxHeadstart", "maxScorebooster", "maxLevelItem",
-                             "upgradeBasePrice", "maxCost"},
-                errors);
-    if (errors.size() != before) return false;
-    const auto& rows = data["consumables"];
-    for (std::size_t i = 0; rows.is_array() && i < rows.size(); ++i) {
-        RequireKeys(rows[i], file + ": consumables[" + std::to_string(i) + "]", {"codeItem", "price"}, errors);
-    }
-    if (errors.size() != before) return false;
-    if (!SceneData::LoadFields([&catalog](FieldVisitor& v) { catalog.VisitFields(v); }, data, file, "shop catalog",
-                               {"comment"}, errors)) {
-        return false;
-    }
-    catalog.CheckConsumables(file, errors);
-    return errors.size() == before;
+std::unique_ptr<ShopCatalog> ShopCatalog::Read() {
+    auto catalog = std::make_unique<ShopCatalog>();
+    DataFile file(kFile);
+    nlohmann::json data;
+    if (file.Read(data)) Parse(data, *catalog, file);
+    return file.Report() ? std::move(catalog) : nullptr;
 }
 
-void ShopCatalog::CheckConsumables(const std::string& file, std::vector<std::string>& errors) const {
+bool ShopCatalog::Parse(const nlohmann::json& data, ShopCatalog& catalog, DataFile& file) {
+    const std::size_t before = file.errors().size();
+    if (!file.Load([&catalog](FieldVisitor& v) { catalog.VisitFields(v); }, data, "shop catalog",
+                   {"consumables", "maxHoverboard", "maxHeadstart", "maxScorebooster", "maxLevelItem",
+                    "upgradeBasePrice", "maxCost"},
+                   {"comment"})) {
+        return false;
+    }
+    const auto& rows = data["consumables"];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (const char* key : {"codeItem", "price"}) {
+            if (rows[i].contains(key)) continue;
+            file.Fail("consumables[" + std::to_string(i) + "]", std::string("missing field '") + key + "'");
+        }
+    }
+    if (file.errors().size() == before) catalog.CheckConsumables(file);
+    return file.errors().size() == before;
+}
+
+void ShopCatalog::CheckConsumables(DataFile& file) const {
     for (const int code : kSoldCodes) {
         const auto listed = std::count_if(consumables.begin(), consumables.end(),
                                           [code](const Consumable& row) { return row.codeItem == code; });
         if (listed != 1) {
-            errors.push_back(file + ": consumables: codeItem " + std::to_string(code) + " is listed " +
-                             std::to_string(listed) + " times, once expected");
+            file.Fail("consumables", "codeItem " + std::to_string(code) + " is listed " + std::to_string(listed) +
+                                         " times, once expected");
         }
     }
 }

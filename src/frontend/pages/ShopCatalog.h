@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 namespace qv {
 
+class DataFile;
 class FieldVisitor;
 
 // The shop's prices and limits, assets/catalog/shop.json: each consumable's price (the shop writes it into the
@@ -36,9 +38,10 @@ public:
 
     // The catalog of the assets; nullptr (logged once) when the file is missing or broken.
     static const ShopCatalog* Shared();
-    // Reads a catalog from parsed data; false with the faults added to errors.
-    static bool Parse(const nlohmann::json& data, const std::string& file, ShopCatalog& catalog,
-                      std::vector<std::string>& errors);
+    // Reads the file again; nullptr (logged) when it is missing or broken.
+    static std::unique_ptr<ShopCatalog> Read();
+    // Reads a catalog from parsed data of file; false with the faults noted in file.
+    static bool Parse(const nlohmann::json& data, ShopCatalog& catalog, DataFile& file);
 
     // The price of a consumable code; none for a code the shop does not sell.
     std::optional<int> Price(int codeItem) const;
@@ -46,7 +49,7 @@ public:
     void ApplyLimits() const;
 
 private:
-    void CheckConsumables(const std::string& file, std::vector<std::string>& errors) const;
+    void CheckConsumables(DataFile& file) const;
 };
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Balances.h"
 #include "platform/object/Component.h"
 
 namespace qv {
@@ -18,8 +19,8 @@ public:
 
     void VisitFields(FieldVisitor& v) override {
         v("idSkis", idSkis);
-        v("costSkis", costSkis);
-        v("noteSkis", noteSkis);
+        v("costSkis", costSkis, FieldRange::Between(0, Balances::kMaxPrice));
+        v("noteSkis", noteSkis, FieldRange::AtLeast(0));
         v("iconSale", iconSale);
     }
 };

@@ -7,7 +7,8 @@
 
 #include "core/Modules.h"
 #include "platform/device/Log.h"
-#include "platform/object/Assets.h"
+#include "platform/object/DataFile.h"
+#include "platform/object/Fields.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Label.h"
 
@@ -30,39 +31,54 @@ std::string Compose(std::string text, const std::string& gameName) {
     return text;
 }
 
+// The texts and lists: free keys, which no field list can name, each holding per-language texts.
 class TableReader {
 public:
-    explicit TableReader(std::string_view file) : file_(file) {}
+    TableReader(DataFile& file, const std::string& gameName) : file_(file), gameName_(gameName) {}
 
-    bool Columns(const Json& data, std::array<std::string, AllLanguages::kColumns>& out, const std::string& where,
-                 const std::string& gameName) {
+    bool Columns(const Json& data, std::array<std::string, AllLanguages::kColumns>& out, const std::string& where) {
         if (!data.is_array() || data.size() != AllLanguages::kColumns) {
-            return Fail(where, "must be a list of " + std::to_string(AllLanguages::kColumns) + " texts, one per language");
+            const std::string columns = std::to_string(AllLanguages::kColumns);
+            return file_.Fail(where, "must be a list of " + columns + " texts, one per language");
         }
         for (std::size_t column = 0; column < AllLanguages::kColumns; ++column) {
-            if (!data[column].is_string()) return Fail(where, "entry " + std::to_string(column) + " is not a text");
-            out[column] = Compose(data[column].get<std::string>(), gameName);
+            if (!data[column].is_string())
+                return file_.Fail(where, "entry " + std::to_string(column) + " is not a text");
+            out[column] = Compose(data[column].get<std::string>(), gameName_);
         }
         return true;
     }
 
-    bool Fail(const std::string& where, const std::string& problem) {
-        Log::Error(std::string(file_) + ": " + where + " " + problem);
-        return false;
+    bool Texts(const Json& data, AllLanguages::TextMap& texts) {
+        if (!data.is_object()) return file_.Fail("\"texts\"", "must be an object");
+        for (const auto& [key, value] : data.items()) {
+            if (!Columns(value, texts[key], "text \"" + key + "\"")) return false;
+        }
+        return true;
+    }
+
+    bool Lists(const Json& data, AllLanguages::ListMap& lists) {
+        if (!data.is_object()) return file_.Fail("\"lists\"", "must be an object");
+        for (const auto& [key, value] : data.items()) {
+            if (!value.is_array()) return file_.Fail("list \"" + key + "\"", "must be a list of entries");
+            auto& entries = lists[key];
+            entries.resize(value.size());
+            for (std::size_t entry = 0; entry < value.size(); ++entry) {
+                const std::string where = "list \"" + key + "\" entry " + std::to_string(entry);
+                if (!Columns(value[entry], entries[entry], where)) return false;
+            }
+        }
+        return true;
     }
 
 private:
-    std::string_view file_;
+    DataFile& file_;
+    const std::string& gameName_;
 };
 
-bool ColumnsMatch(const Json& columns) {
-    if (!columns.is_array() || columns.size() != AllLanguages::kColumns) return false;
-    for (std::size_t column = 0; column < AllLanguages::kColumns; ++column) {
-        if (!columns[column].is_string() || columns[column].get<std::string>() != AllLanguages::listLangShort[column]) {
-            return false;
-        }
-    }
-    return true;
+bool ColumnsMatch(const std::vector<std::string>& columns) {
+    const auto& codes = AllLanguages::listLangShort;
+    return std::equal(columns.begin(), columns.end(), codes.begin(), codes.end());
 }
 }  // namespace
 
@@ -77,39 +93,26 @@ AllLanguages::ListMap& AllLanguages::Lists() {
 }
 
 bool AllLanguages::Load() {
+    DataFile file(kTableFile);
     Json data;
-    std::string problem;
-    if (!Assets::ReadJson(kTableFile, data, problem)) {
-        Log::Error("texts: " + problem);
-        return false;
+    std::string title;
+    std::vector<std::string> columns;
+    const auto walk = [&](FieldVisitor& v) {
+        v("gameName", title);
+        v("columns", columns);
+    };
+    const DataFile::Keys required{"gameName", "columns", "texts", "lists"};
+    if (!file.Read(data) || !file.Load(walk, data, "the table", required, {"comment", "texts", "lists"}))
+        return file.Report();
+    if (!ColumnsMatch(columns)) {
+        file.Fail("the table: field 'columns'",
+                  "must list the language codes EN, RU, FR, DE, ES, PT, SA, JP, KR, CN, VN");
+        return file.Report();
     }
-    TableReader reader(kTableFile);
-    if (!data.is_object()) return reader.Fail("the table", "must be an object");
-    const auto name = data.find("gameName");
-    if (name == data.end() || !name->is_string()) return reader.Fail("\"gameName\"", "must be a text");
-    const auto columns = data.find("columns");
-    if (columns == data.end() || !ColumnsMatch(*columns)) {
-        return reader.Fail("\"columns\"", "must list the language codes EN, RU, FR, DE, ES, PT, SA, JP, KR, CN, VN");
-    }
-    const std::string title = name->get<std::string>();
     TextMap texts;
     ListMap lists;
-    const auto textsData = data.find("texts");
-    const auto listsData = data.find("lists");
-    if (textsData == data.end() || !textsData->is_object()) return reader.Fail("\"texts\"", "must be an object");
-    if (listsData == data.end() || !listsData->is_object()) return reader.Fail("\"lists\"", "must be an object");
-    for (const auto& [key, value] : textsData->items()) {
-        if (!reader.Columns(value, texts[key], "text \"" + key + "\"", title)) return false;
-    }
-    for (const auto& [key, value] : listsData->items()) {
-        if (!value.is_array()) return reader.Fail("list \"" + key + "\"", "must be a list of entries");
-        auto& entries = lists[key];
-        entries.resize(value.size());
-        for (std::size_t entry = 0; entry < value.size(); ++entry) {
-            const std::string where = "list \"" + key + "\" entry " + std::to_string(entry);
-            if (!reader.Columns(value[entry], entries[entry], where, title)) return false;
-        }
-    }
+    TableReader reader(file, title);
+    if (!reader.Texts(data["texts"], texts) || !reader.Lists(data["lists"], lists)) return file.Report();
     gameName = title;
     Texts() = std::move(texts);
     Lists() = std::move(lists);

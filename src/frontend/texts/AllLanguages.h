@@ -61,10 +61,11 @@ public:
     // Font A of any column: the language list draws each language's name in its own font.
     static std::string FontAOf(std::size_t column);
 
-private:
     using Column11 = std::array<std::string, kColumns>;
     using TextMap = std::unordered_map<std::string, Column11>;
     using ListMap = std::unordered_map<std::string, std::vector<Column11>>;
+
+private:
     static TextMap& Texts();
     static ListMap& Lists();
     static const std::string& Missing(std::string_view key);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/object/Fields.h"
 
@@ -28,6 +30,9 @@ public:
     // Walks the same field list on a const component, for visitors that only read the slots (clone sources,
     // dumps). Field lists are declared once, on the mutable component.
     void ReadFields(FieldVisitor& reader) const;
+    // Faults of loaded data that no single field shows, found once every field of the file is loaded; the
+    // loader refuses the file and names it with each fault.
+    virtual void CheckLoaded(std::vector<std::string>&) const {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

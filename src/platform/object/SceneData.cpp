@@ -431,6 +431,11 @@ void Loader::LoadFields() {
         LoadRecord([component](FieldVisitor& v) { component->VisitFields(v); }, *pending.description, pending.where,
                    {"type", "enabled"});
     }
+    for (const PendingFields& pending : pending_) {
+        std::vector<std::string> faults;
+        pending.component->CheckLoaded(faults);
+        for (const std::string& fault : faults) Fail(pending.where, fault);
+    }
 }
 
 // Builds a file's objects under an inactive holder; they go live only when the whole file loaded cleanly.

@@ -24,7 +24,8 @@ class Scene;
 // or a prefab instance {"prefab": "Coin", "name": ..., "position": ...} taking the same pose keys.
 // A reference field names an object by its path from a root of the same file ("Track/Lane1"), a prefab
 // template by "prefab:NAME", or nothing by null; a component reference takes the first component of the
-// field's type on that object. Any unknown key, wrong type or missing reference fails the whole load.
+// field's type on that object. Any unknown key, wrong type or missing reference fails the whole load, as does
+// a fault a component finds in its loaded values (CheckLoaded).
 // "requires" names the facilities of the game the scene cannot run without; a scene is refused when one of
 // them is missing.
 class SceneData {

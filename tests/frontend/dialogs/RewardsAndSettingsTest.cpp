@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include <array>
+#include <limits>
 #include <vector>
 
+#include "core/Balances.h"
 #include "core/HubState.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
@@ -303,6 +305,21 @@ TEST_F(RewardsAndSettingsTest, ResumingCountsDownFromThreeBeforeTimeRunsAgain) {
     }
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_FALSE(countDialog.activeSelf());
+}
+
+TEST_F(RewardsAndSettingsTest, GoingHomeBanksTheRunsCoinsUpToTheCap) {
+    GameObject& pause = GameObject::Create("PauseGame");
+    auto& dialog = pause.AddComponent<MessagePauseGame>();
+    Modules::totalCoin = std::numeric_limits<int>::max() - 10;
+    Modules::coinPlayer = 40;
+    dialog.ButtonHomeClick();
+    EXPECT_EQ(Modules::totalCoin, std::numeric_limits<int>::max() - 10);
+    pause.SetActive(true);
+    Modules::totalCoin = Balances::kMaxBalance - 10;
+    dialog.ButtonHomeClick();
+    EXPECT_EQ(Modules::totalCoin, Balances::kMaxBalance);
+    Relaunch();
+    EXPECT_EQ(Modules::totalCoin, Balances::kMaxBalance);
 }
 
 TEST_F(RewardsAndSettingsTest, RatingIsAskedOnceAndRemembered) {

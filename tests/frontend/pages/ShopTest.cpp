@@ -18,6 +18,7 @@
 #include "frontend/pages/UpgradesController.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
+#include "platform/object/DataFile.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/SceneData.h"
@@ -294,8 +295,9 @@ TEST_F(ShopTest, ABrokenCatalogIsRefusedNamingFileAndField) {
         nlohmann::json data = ShippedCatalog();
         c.breakIt(data);
         ShopCatalog catalog;
-        std::vector<std::string> errors;
-        EXPECT_FALSE(ShopCatalog::Parse(data, "catalog/shop.json", catalog, errors));
+        DataFile file(ShopCatalog::kFile);
+        EXPECT_FALSE(ShopCatalog::Parse(data, catalog, file));
+        const std::vector<std::string>& errors = file.errors();
         ASSERT_FALSE(errors.empty());
         const bool named = std::any_of(errors.begin(), errors.end(), [&c](const std::string& error) {
             return error.find("catalog/shop.json") != std::string::npos && error.find(c.fault) != std::string::npos;

@@ -104,7 +104,7 @@ TEST_F(AllLanguagesTest, ATableWithAShortKeyIsRefusedAndTheOldOneStays) {
     EXPECT_FALSE(AllLanguages::Load());
     Assets::SetRoot(shipped);
     std::filesystem::remove_all(root);
-    EXPECT_TRUE(log.Contains("text \"menuOn\" must be a list of 11 texts"));
+    EXPECT_TRUE(log.Contains("texts/AllLanguages.json: text \"menuOn\": must be a list of 11 texts")) << log.Text();
     EXPECT_EQ(AllLanguages::gameName, "Quorvex");
     EXPECT_EQ(AllLanguages::Keys().size(), 130u);
 }

@@ -303,7 +303,7 @@ void PageMainGame::ResetGame() {
         animator->SetEnabled(true);
     }
     ShowOnlyMainPage();
-    gameObject().SendMessage("StartShowMessage");
+    RefreshTaskDialogs();
     if (textTotalSkis != nullptr) textTotalSkis->text = std::to_string(Modules::totalSkis);
     if (textTotalKeys != nullptr) textTotalKeys->text = std::to_string(Modules::totalKey);
     Modules::ResetGame();

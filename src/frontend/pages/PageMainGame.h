@@ -11,6 +11,7 @@ namespace qv {
 
 class HeroController;
 class Label;
+class TaskDialog;
 class UiImage;
 
 // The main page on the main camera: the menu between runs, the intro of a run, the touch input of a run
@@ -222,6 +223,9 @@ private:
     void FinishIntro();
     void PublishToHub() const;
     void LinkDialogs() const;
+    // The controller of a daily task dialog, on the holder that stays active while the dialog is closed.
+    static TaskDialog* TaskControllerOf(GameObject* box);
+    void RefreshTaskDialogs() const;
     void ShowOnlyMainPage() const;
     void OpenPage(GameObject* pageRoot);
     void ShowPlayLayer();

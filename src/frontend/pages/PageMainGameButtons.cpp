@@ -7,6 +7,7 @@
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
+#include "online/TaskDialog.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/ui/Label.h"
@@ -52,14 +53,16 @@ void PageMainGame::ButtonSkisMenuClick() { OpenDialog(getSkisBox, "ShowMessageBo
 void PageMainGame::ButtonKeyMenuClick() { OpenDialog(getKeysBox, "ShowMessageBox"); }
 
 void PageMainGame::ButtonMissionsClick() {
-    if (missionsBox == nullptr) return;
-    gameObject().SendMessage("UpdateLanguage");
+    TaskDialog* controller = TaskControllerOf(missionsBox);
+    if (controller == nullptr) return;
+    controller->UpdateLanguage();
     OpenDialog(missionsBox, "");
 }
 
 void PageMainGame::ButtonChallengeClick() {
-    if (challengeBox == nullptr) return;
-    gameObject().SendMessage("UpdateLanguage");
+    TaskDialog* controller = TaskControllerOf(challengeBox);
+    if (controller == nullptr) return;
+    controller->UpdateLanguage();
     OpenDialog(challengeBox, "");
 }
 

@@ -158,6 +158,7 @@ OperationTable PageMainGame::DeclareOperations() {
         {"ButtonHeroClick", &PageMainGame::ButtonHeroClick},
         {"ButtonShopClick", &PageMainGame::ButtonShopClick},
         {"ButtonOnlineClick", &PageMainGame::ButtonOnlineClick},
+        {"ReturnTextOnline", &PageMainGame::ReturnTextOnline},
         {"ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick},
         {"ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick},
         {"ButtonMissionsClick", &PageMainGame::ButtonMissionsClick},

@@ -23,6 +23,9 @@ class PageMainGame final : public Behaviour {
     QV_COMPONENT(PageMainGame)
 
 public:
+    // How long a label shows a short message before its normal text comes back.
+    static constexpr float kMessageSeconds = 1.0f;
+
     // Page roots; exactly one is shown at a time.
     GameObject* containMainGame = nullptr;
     GameObject* containHeroConstruct = nullptr;
@@ -200,6 +203,7 @@ public:
     void ButtonHeroClick();
     void ButtonShopClick();
     void ButtonOnlineClick();
+    void ReturnTextOnline();
     void ButtonSkisMenuClick();
     void ButtonKeyMenuClick();
     void ButtonMissionsClick();

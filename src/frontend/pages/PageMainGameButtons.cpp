@@ -48,7 +48,19 @@ void PageMainGame::ButtonSettingClick() { OpenDialog(mesSetting, "StartShowMessa
 void PageMainGame::ButtonRankingClick() { OpenPage(containAchievement); }
 void PageMainGame::ButtonHeroClick() { OpenPage(containHeroConstruct); }
 void PageMainGame::ButtonShopClick() { OpenPage(containShopItem); }
-void PageMainGame::ButtonOnlineClick() { OpenDialog(findOpponentsBox, "CallStart"); }
+void PageMainGame::ButtonOnlineClick() {
+    if (findOpponentsBox != nullptr) {
+        OpenDialog(findOpponentsBox, "CallStart");
+        return;
+    }
+    // No online race in this scene: the button says so for a moment instead of doing nothing.
+    DialogBox::PlayButtonSound();
+    AllLanguages::Show(textButOnline, "menuOnlineSoon");
+    CancelInvoke("ReturnTextOnline");
+    Invoke("ReturnTextOnline", kMessageSeconds);
+}
+
+void PageMainGame::ReturnTextOnline() { AllLanguages::Show(textButOnline, "menuOnline"); }
 void PageMainGame::ButtonSkisMenuClick() { OpenDialog(getSkisBox, "ShowMessageBox"); }
 void PageMainGame::ButtonKeyMenuClick() { OpenDialog(getKeysBox, "ShowMessageBox"); }
 

@@ -1,5 +1,6 @@
 #include "track/ItemInformation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Modules.h"
@@ -104,18 +105,15 @@ void ItemInformation::CallStart() {
 
 void ItemInformation::ShowNextLetter() {
     const std::size_t next = Modules::listTextColect.size();
-    const ListChallengeClass* letter = nullptr;
+    const auto& letters = Modules::listChallenge;
+    auto letter = letters.end();
     if (next < Modules::listTextRequire.size()) {
         valueText = Modules::listTextRequire[next];
         indexText = static_cast<int>(next);
-        for (const ListChallengeClass& entry : Modules::listChallenge) {
-            if (entry.value == valueText) {
-                letter = &entry;
-                break;
-            }
-        }
+        letter = std::find_if(letters.begin(), letters.end(),
+                              [this](const ListChallengeClass& entry) { return entry.value == valueText; });
     }
-    if (letter == nullptr || letter->model == nullptr) {
+    if (letter == letters.end() || letter->model == nullptr) {
         gameObject().SetActive(false);
         return;
     }

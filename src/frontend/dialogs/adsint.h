@@ -5,7 +5,7 @@
 namespace qv {
 
 // Starts the advertisement service when its scene starts; until then rewarded videos pay nothing and
-// interstitials never show. Each scene the game can start from carries one.
+// interstitials never show. The loading scene and the game scene each carry one.
 class adsint final : public Behaviour {
     QV_COMPONENT(adsint)
 

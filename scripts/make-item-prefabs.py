@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Writes the pick-up, coin-pattern, airborne-pool and worn-model prefabs under assets/prefabs.
+# Writes the pick-up, coin-pattern, task-item, task-model, airborne-pool and worn-model prefabs under assets/prefabs.
 import json, os
 ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..','assets','prefabs')
 def mesh(name, kind, pos, scale, color, rot=None, emission=None):

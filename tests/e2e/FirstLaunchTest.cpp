@@ -57,13 +57,15 @@ protected:
     // missions dialog, the key dialog's view pressed too early and again after its 15 s, the video watched.
     static constexpr const char* kFirstLaunch =
         "wait 4\ndump Modules\nclick ButtonMissions\nwait 1\nscreenshot missions.png\n"
-        "dump Dialogs/MissionsBox/MessageBox/Panel/Content/NumRequire Dialogs/MissionsBox/MessageBox/Panel/ApplyCancel/Text\n"
+        "dump Dialogs/MissionsBox/MessageBox/Panel/Content/NumRequire "
+        "Dialogs/MissionsBox/MessageBox/Panel/ApplyCancel/Text\n"
         "click Close\nwait 1\nclick Keys\nwait 1\nclick ButtonView\nwait 1\ndump Modules\n"
         "wait 15\nclick ButtonView\nwait 1\nscreenshot rewarded.png\nwait 6\ndump Modules\n"
         "click ButtonClose\nwait 2.5\nscreenshot key-paid.png\n";
     // The next launch, the tutorial taken as done: the run crashes on the seeded track's first obstacle and the
     // earned key pays the revival.
-    static constexpr const char* kSecondLaunch = "wait 4\ntap\nwait 7\ndump Dialogs\nclick ButtonSaveMe\nwait 2\ndump Modules\n";
+    static constexpr const char* kSecondLaunch =
+        "wait 4\ntap\nwait 7\ndump Dialogs\nclick ButtonSaveMe\nwait 2\ndump Modules\n";
 
     fs::path directory;
 };
@@ -83,7 +85,9 @@ TEST_F(FirstLaunch, FetchesAndAcceptsTheDaysTasksAndARewardedVideoPaysAKeyThatBu
 
     const nlohmann::json first = Play(url, "--audio-device", kFirstLaunch);
     ASSERT_EQ(first["dumps"].size(), 4u) << first.dump();
-    const auto hub = [&first](std::size_t step) -> const nlohmann::json& { return first["dumps"][step]["items"]["Modules"]; };
+    const auto hub = [&first](std::size_t step) -> const nlohmann::json& {
+        return first["dumps"][step]["items"]["Modules"];
+    };
     // The service's first task of each list (assets/service/missions.json) is the day's task of a fresh database.
     EXPECT_EQ(hub(0)["dataMissionsUse"], "M01;CollectItems;0;10;0;300");
     EXPECT_EQ(hub(0)["dataChallengeUse"], "C03;CollectLetters;COIN;2;1,4");

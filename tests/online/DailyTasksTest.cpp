@@ -243,7 +243,8 @@ TEST_F(ShippedTaskDialogsTest, StartUpFetchesAndAcceptsBothTasksAndTheDialogsSho
     EXPECT_EQ(missions.numRequire->text, "x12");
     EXPECT_EQ(missions.numResult->text, "x250");
     EXPECT_EQ(challenge.textValueText->text, "RUN");
-    for (const TaskDialog* dialog : {static_cast<const TaskDialog*>(&missions), static_cast<const TaskDialog*>(&challenge)}) {
+    const TaskDialog* const dialogs[] = {&missions, &challenge};
+    for (const TaskDialog* dialog : dialogs) {
         EXPECT_TRUE(Offering(*dialog));
         EXPECT_EQ(dialog->textApplyCancel->text, AllLanguages::Text("menuCancel", 1));
         EXPECT_EQ(dialog->textApplyCancel->font, AllLanguages::FontA());

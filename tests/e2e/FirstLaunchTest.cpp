@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // A new player's first launch of the shipped game, from a fresh store, against a quorvex-service of its own:
 // the day's mission and challenge arrive and are accepted without a tap, the missions dialog shows the mission,
 // and the free-key dialog pays a key through a rewarded video once its cooldown has run out. The next launch
-// spends that key on the save-me offer.
+// spends that key on the save-me offer, and its second finished run brings an interstitial.
 class FirstLaunch : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,9 +63,12 @@ protected:
         "wait 15\nclick ButtonView\nwait 1\nscreenshot rewarded.png\nwait 6\ndump Modules\n"
         "click ButtonClose\nwait 2.5\nscreenshot key-paid.png\n";
     // The next launch, the tutorial taken as done: the run crashes on the seeded track's first obstacle and the
-    // earned key pays the revival.
+    // earned key pays the revival; the next crash is declined, and so is the one of the run after, whose end
+    // brings the launch's first interstitial (one every second finished run).
     static constexpr const char* kSecondLaunch =
-        "wait 4\ntap\nwait 7\ndump Dialogs\nclick ButtonSaveMe\nwait 2\ndump Modules\n";
+        "wait 4\ntap\nwait 7\ndump Dialogs\nclick ButtonSaveMe\nwait 2\ndump Modules\n"
+        "wait 4\nclick Backdrop\nwait 1.5\ntap\nwait 3\nclick Home\nwait 2\ntap\nwait 7\ndump AdCard\n"
+        "click Backdrop\nwait 0.5\ndump AdCard\nscreenshot interstitial.png\n";
 
     fs::path directory;
 };
@@ -78,7 +81,7 @@ const nlohmann::json& LabelOf(const nlohmann::json& dump, const std::string& pat
     return none;
 }
 
-TEST_F(FirstLaunch, FetchesAndAcceptsTheDaysTasksAndARewardedVideoPaysAKeyThatBuysARevival) {
+TEST_F(FirstLaunch, TakesTheDaysTasksEarnsAKeyThatBuysARevivalAndShowsAnInterstitialEverySecondRun) {
     const qv::testing::ServiceProcess service(directory, (directory / "service.db").string());
     const std::string url = service.WaitUrl();
     ASSERT_FALSE(url.empty()) << "quorvex-service did not start; see " << (directory / "service.log");
@@ -102,7 +105,7 @@ TEST_F(FirstLaunch, FetchesAndAcceptsTheDaysTasksAndARewardedVideoPaysAKeyThatBu
     KeepPictures({"missions.png", "rewarded.png", "key-paid.png"});
 
     const nlohmann::json second = Play(url, "--returning-player --seed 7", kSecondLaunch);
-    ASSERT_EQ(second["dumps"].size(), 2u) << second.dump();
+    ASSERT_EQ(second["dumps"].size(), 4u) << second.dump();
     const nlohmann::json& offer = second["dumps"][0]["items"]["Dialogs"];
     EXPECT_EQ(offer["saveMe"]["shown"], true);
     EXPECT_EQ(offer["totalKey"], 1);
@@ -110,6 +113,9 @@ TEST_F(FirstLaunch, FetchesAndAcceptsTheDaysTasksAndARewardedVideoPaysAKeyThatBu
     EXPECT_EQ(revived["totalKey"], 0);
     EXPECT_EQ(revived["statusGame"], 2) << "the run goes on";
     EXPECT_EQ(revived["dataMissionsUse"], "M01;CollectItems;0;10;0;300") << "the accepted mission was saved";
+    EXPECT_EQ(second["dumps"][2]["items"]["AdCard"]["active"], false) << "no interstitial after the first run";
+    EXPECT_EQ(second["dumps"][3]["items"]["AdCard"]["active"], true) << "an interstitial after the second";
+    KeepPictures({"interstitial.png"});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Writes the pick-up, coin-pattern, airborne-pool and worn-model prefabs under assets/prefabs.
+# Writes the pick-up, coin-pattern, task-item, task-model, airborne-pool and worn-model prefabs under assets/prefabs.
 import json, os
 ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..','assets','prefabs')
 def mesh(name, kind, pos, scale, color, rot=None, emission=None):
@@ -17,7 +17,7 @@ def write(path, obj, comment):
     json.dump({"comment":comment,"object":obj},open(full,'w'),indent=1); open(full,'a').write('\n')
 
 TYPES=dict(coin=0,key=1,sneaker=2,magnet=3,jetpack=4,trampoline=5,xpoint=6,hoverboard=7,scoreBooster=8,headStart=9,
-           mysteryBox=10,hoverbike=11,balloon=12,nextGate=15,roadBonus=16,boxBonus=17,startTunner=18,endTunner=19)
+           mysteryBox=10,hoverbike=11,balloon=12,missions=13,challenge=14,nextGate=15,roadBonus=16,boxBonus=17,startTunner=18,endTunner=19)
 def item(name, typ, parts, y=1.2, radius=1.0, spin=90.0, extra=None, collider=None, comment="", more=()):
     # Pick-ups show at a third of the restarts; coins, markers and the reward box always.
     always=typ in ("coin","nextGate","startTunner","endTunner","boxBonus")
@@ -119,6 +119,67 @@ item("TunnelStart","startTunner",[mesh("Sign","box",[4.2,3,0],[0.2,1.2,1.2],"#f0
 item("TunnelEnd","endTunner",[mesh("Sign","box",[4.2,3,0],[0.2,1.2,1.2],"#40c040",emission=0.4)],y=0,spin=0,
      collider={"type":"BoxCollider","isTrigger":True,"size":[14,4,0.5],"center":[0,2,0]},
      comment="The tunnel's exit marker.")
+
+# Daily task items: the item carries no model of its own; at each start it wears a clone of the hub's model, the
+# mission's kind (listMissions) or the challenge's next letter (listChallenge), shown only while a task is current.
+def task_item(name, typ, spin, comment):
+    info={"type":"ItemInformation","typeItem":TYPES[typ],"percentShow":100,"speedRotate":spin}
+    obj={"name":name,"position":[0,1.2,0],"components":[info,{"type":"SphereCollider","isTrigger":True,"radius":1.0}]}
+    write("items/"+name,obj,comment)
+task_item("MissionItem","missions",90,"A mission item: it wears the model of the current mission's kind.")
+task_item("Letter","challenge",0,"A challenge letter: it wears the next letter of the current word, facing the hero.")
+write("items/MissionRun",{"name":"MissionRun","children":[
+        {"name":"Mission%d"%i,"prefab":"items/MissionItem","position":[0,1.2,-2.5+2.5*i]} for i in range(3)]},
+      "Three mission items along a lane, 2.5 apart.")
+
+# The models the task items wear, in listMissions order (the mission kinds the service names) and one per letter.
+def model(path, parts, comment):
+    write(path,group(path.split("/")[-1],parts),comment)
+GEM="#39d5d0"
+model("items/models/MissionGem",[mesh("Stone","box",[0,0,0],[0.75,0.75,0.3],GEM,rot=[0,0,45],emission=0.4),
+                                 mesh("Facet","box",[0,0,-0.03],[0.42,0.42,0.3],"#b8fff8",rot=[0,0,45],emission=0.5)],
+      "Mission kind 0: a gem.")
+model("items/models/MissionTrophy",[mesh("Cup","cylinder",[0,0.25,0],[0.7,0.6,0.7],GOLD,emission=0.3),
+                                    mesh("Rim","torus",[0,0.55,0],[0.75,0.75,0.75],"#d49a16"),
+                                    mesh("HandleL","torus",[-0.42,0.3,0],[0.35,0.35,0.35],"#d49a16",rot=[90,0,0]),
+                                    mesh("HandleR","torus",[0.42,0.3,0],[0.35,0.35,0.35],"#d49a16",rot=[90,0,0]),
+                                    mesh("Stem","cylinder",[0,-0.2,0],[0.15,0.3,0.15],GOLD),
+                                    mesh("Base","box",[0,-0.42,0],[0.5,0.14,0.5],"#8a5a1c")],
+      "Mission kind 1: a trophy.")
+BOLT="#ffd21c"
+model("items/models/MissionBolt",[mesh("Upper","box",[-0.1,0.32,0],[0.24,0.62,0.18],BOLT,rot=[0,0,-25],emission=0.6),
+                                  mesh("Middle","box",[0,0,0],[0.55,0.16,0.18],BOLT,rot=[0,0,20],emission=0.6),
+                                  mesh("Lower","box",[0.1,-0.32,0],[0.24,0.62,0.18],BOLT,rot=[0,0,-25],emission=0.6)],
+      "Mission kind 2: a lightning bolt.")
+# Block letters on a 5 x 7 grid, each row's runs one bar, in front of a tile that keeps them readable on any ground.
+FONT=dict(A=".###. #...# #...# ##### #...# #...# #...#",B="####. #...# #...# ####. #...# #...# ####.",
+  C=".#### #.... #.... #.... #.... #.... .####",D="####. #...# #...# #...# #...# #...# ####.",
+  E="##### #.... #.... ####. #.... #.... #####",F="##### #.... #.... ####. #.... #.... #....",
+  G=".#### #.... #.... #..## #...# #...# .###.",H="#...# #...# #...# ##### #...# #...# #...#",
+  I="##### ..#.. ..#.. ..#.. ..#.. ..#.. #####",J="..### ...#. ...#. ...#. ...#. #..#. .##..",
+  K="#...# #..#. #.#.. ##... #.#.. #..#. #...#",L="#.... #.... #.... #.... #.... #.... #####",
+  M="#...# ##.## #.#.# #.#.# #...# #...# #...#",N="#...# ##..# #.#.# #..## #...# #...# #...#",
+  O=".###. #...# #...# #...# #...# #...# .###.",P="####. #...# #...# ####. #.... #.... #....",
+  Q=".###. #...# #...# #...# #.#.# #..#. .##.#",R="####. #...# #...# ####. #.#.. #..#. #...#",
+  S=".#### #.... #.... .###. ....# ....# ####.",T="##### ..#.. ..#.. ..#.. ..#.. ..#.. ..#..",
+  U="#...# #...# #...# #...# #...# #...# .###.",V="#...# #...# #...# #...# #...# .#.#. ..#..",
+  W="#...# #...# #...# #.#.# #.#.# ##.## #...#",X="#...# #...# .#.#. ..#.. .#.#. #...# #...#",
+  Y="#...# #...# .#.#. ..#.. ..#.. ..#.. ..#..",Z="##### ....# ...#. ..#.. .#... #.... #####")
+PIXEL=0.2
+def letter(value, rows):
+    bars=[]
+    for r,row in enumerate(rows.split()):
+        c=0
+        while c<5:
+            if row[c]!="#":
+                c+=1; continue
+            start=c
+            while c<5 and row[c]=="#": c+=1
+            x=round((start+c)/2*PIXEL-2.5*PIXEL,3); y=round((3-r)*PIXEL,3)
+            bars.append(mesh("Bar","box",[x,y,-0.12],[round((c-start)*PIXEL,3),PIXEL,0.2],"#ffffff",emission=0.5))
+    tile=mesh("Tile","box",[0,0,0.05],[1.3,1.7,0.12],"#e8602c",emission=0.2)
+    model("items/letters/"+value,[tile]+bars,"The challenge letter "+value+".")
+for value,rows in FONT.items(): letter(value,rows)
 
 # Coin patterns, placed by the chunks under CoinDisplays.
 def pattern(name, points, comment):

@@ -24,6 +24,7 @@
 #include "frontend/dialogs/MessageSetting.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/dialogs/RewardedVideoCall.h"
+#include "frontend/dialogs/adsint.h"
 #include "frontend/hud/AutoDisableMe.h"
 #include "frontend/hud/AutoScaleUILabel.h"
 #include "frontend/hud/DisableMe.h"
@@ -128,6 +129,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<CooldownKey>(kOwner);
     ComponentRegistry::Add<CooldownSkis>(kOwner);
     ComponentRegistry::Add<RewardedVideoCall>(kOwner);
+    ComponentRegistry::Add<adsint>(kOwner);
     ComponentRegistry::Add<ItemBonusInformation>(kOwner);
     ComponentRegistry::Add<PageOpenMysteryBox>(kOwner);
     ComponentRegistry::Add<MessageListLanguage>(kOwner);

@@ -183,7 +183,11 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             TakeBoxBonus();
             break;
         case TypeItems::missions:
+            Services().runGoals->CountMissionItem();
+            break;
         case TypeItems::challenge:
+            Services().runGoals->CountChallengeLetter(valueChallenge, indexChallenge);
+            break;
         case TypeItems::nextGate:
         case TypeItems::startTunner:
         case TypeItems::endTunner:

@@ -1,9 +1,14 @@
 #include "track/ItemInformation.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/Modules.h"
+#include "platform/device/Log.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Instantiate.h"
 #include "track/HighItemsController.h"
 #include "track/MoveToMagnet.h"
 
@@ -93,7 +98,46 @@ void ItemInformation::CallStart() {
         return;
     }
     if (typeItem == TypeItems::coin || heightItem) HideChildren();
+    if (typeItem == TypeItems::challenge) ShowNextLetter();
+    if (typeItem == TypeItems::missions) ShowMissionModel();
     startNow = true;
+}
+
+void ItemInformation::ShowNextLetter() {
+    const std::size_t next = Modules::listTextColect.size();
+    const auto& letters = Modules::listChallenge;
+    auto letter = letters.end();
+    if (next < Modules::listTextRequire.size()) {
+        valueText = Modules::listTextRequire[next];
+        indexText = static_cast<int>(next);
+        letter = std::find_if(letters.begin(), letters.end(),
+                              [this](const ListChallengeClass& entry) { return entry.value == valueText; });
+    }
+    if (letter == letters.end() || letter->model == nullptr) {
+        gameObject().SetActive(false);
+        return;
+    }
+    ReplaceMesh(*letter->model);
+}
+
+void ItemInformation::ShowMissionModel() {
+    const auto& missions = Modules::listMissions;
+    const int index = Modules::indexItemMissions;
+    GameObject* model = index >= 0 && index < static_cast<int>(missions.size()) ? missions[index].model : nullptr;
+    if (model == nullptr) {
+        Log::Error("mission item: listMissions has no model at " + std::to_string(index));
+        gameObject().SetActive(false);
+        return;
+    }
+    ReplaceMesh(*model);
+}
+
+void ItemInformation::ReplaceMesh(const GameObject& model) {
+    if (meshShow != nullptr) GameObject::Destroy(meshShow);
+    meshShow = &Instantiate(model, &transform());
+    meshShow->transform().SetLocalPosition({0, 0, 0});
+    meshShow->transform().SetLocalRotation(Quaternion::identity());
+    meshShow->SetActive(true);
 }
 
 void ItemInformation::ResetItem() {

@@ -40,6 +40,10 @@ private:
     bool PlacementAllowed() const;
     void ShowOther();
     void HideChildren();
+    // The challenge's next letter and the mission's item are clones of the hub's models, made at each start.
+    void ShowNextLetter();
+    void ShowMissionModel();
+    void ReplaceMesh(const GameObject& model);
     void UpdateShowItems();
     bool RevealAllowed() const;
 };

@@ -2,10 +2,14 @@
 
 #include <set>
 
+#include "frontend/pages/PageMainGame.h"
 #include "online/ChallengeController.h"
 #include "online/DailyTasks.h"
 #include "online/MissionsController.h"
+#include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Instantiate.h"
+#include "platform/object/SceneData.h"
 #include "platform/ui/Label.h"
 #include "support/TestServices.h"
 
@@ -194,6 +198,60 @@ TEST_F(DailyTasksTest, AMissionIsPaidOnceWhenItsCountIsReachedInOneRun) {
     EXPECT_FALSE(Modules::newMissions);
     tasks.CountMissionItem();
     EXPECT_EQ(Modules::totalCoin, 200);
+}
+
+// The shipped dialogs under a main page, as the game scene lays them out: the page's first reset at start-up
+// reaches both controllers while the dialogs are closed, and the menu buttons open them in the player's language.
+class ShippedTaskDialogsTest : public DailyTasksTest {
+protected:
+    void SetUp() override {
+        DailyTasksTest::SetUp();
+        Assets::SetRoot(QV_TEST_ASSETS);
+        GameObject& dialogs = GameObject::Create("Dialogs");
+        page = &GameObject::Create("MainCamera").AddComponent<PageMainGame>();
+        page->missionsBox = &ShippedDialog("MissionsBox", dialogs);
+        page->challengeBox = &ShippedDialog("ChallengeBox", dialogs);
+    }
+    static GameObject& ShippedDialog(const std::string& name, GameObject& dialogs) {
+        GameObject* prefab = SceneData::Prefab("dialogs/" + name);
+        EXPECT_NE(prefab, nullptr);
+        GameObject& holder = Instantiate(*prefab, &dialogs.transform());
+        holder.SetActive(true);
+        return holder.transform().Find("MessageBox")->gameObject();
+    }
+    template <typename Dialog>
+    const Dialog& ControllerOf(const GameObject* box) const {
+        return *box->parentObject()->GetComponent<Dialog>();
+    }
+
+    PageMainGame* page = nullptr;
+};
+
+TEST_F(ShippedTaskDialogsTest, StartUpFetchesAndAcceptsBothTasksAndTheDialogsShowThemInThePlayersLanguage) {
+    Modules::indexLanguage = 1;
+    ASSERT_NE(AllLanguages::FontA(), AllLanguages::FontAOf(0));
+    ASSERT_TRUE(RunUntil([] { return !Modules::dataMissionsUse.empty() && !Modules::dataChallengeUse.empty(); }, 3));
+    EXPECT_EQ(Modules::dataMissionsUse, kMission);
+    EXPECT_EQ(Modules::dataChallengeUse, kChallenge);
+    EXPECT_FALSE(page->missionsBox->activeSelf()) << "nothing opens by itself";
+
+    page->ButtonMissionsClick();
+    page->ButtonChallengeClick();
+    const auto& missions = ControllerOf<MissionsController>(page->missionsBox);
+    const auto& challenge = ControllerOf<ChallengeController>(page->challengeBox);
+    EXPECT_TRUE(page->missionsBox->activeSelf());
+    EXPECT_EQ(missions.numRequire->text, "x12");
+    EXPECT_EQ(missions.numResult->text, "x250");
+    EXPECT_EQ(challenge.textValueText->text, "RUN");
+    const TaskDialog* const dialogs[] = {&missions, &challenge};
+    for (const TaskDialog* dialog : dialogs) {
+        EXPECT_TRUE(Offering(*dialog));
+        EXPECT_EQ(dialog->textApplyCancel->text, AllLanguages::Text("menuCancel", 1));
+        EXPECT_EQ(dialog->textApplyCancel->font, AllLanguages::FontA());
+        EXPECT_EQ(dialog->textNote->font, AllLanguages::FontB());
+    }
+    EXPECT_EQ(missions.textTitle->text, AllLanguages::Text("menuMissions", 1));
+    EXPECT_EQ(challenge.textTitle->text, AllLanguages::Text("menuChallenge", 1));
 }
 
 }  // namespace

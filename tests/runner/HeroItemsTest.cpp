@@ -7,12 +7,15 @@
 #include "frontend/pages/PanelShowUseItem.h"
 #include "online/DailyTasks.h"
 #include "platform/object/SceneData.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "runner/HeroFixture.h"
 #include "runner/CameraController.h"
 #include "runner/HeroPowerUps.h"
 #include "support/TestServices.h"
+#include "track/ItemInformation.h"
 
 namespace qv::testing {
 namespace {
@@ -183,6 +186,53 @@ TEST_F(HeroItemsTest, TheRewardBoxPaysOnlyOnTheBonusRoad) {
     hero->RunFunctionItem(TypeItems::boxBonus, 0, false);
     EXPECT_GT(Modules::totalKey + Modules::totalSkis + Modules::totalHeadStart + Modules::totalScoreBooster, before);
     EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect) << "the road ends";
+}
+
+// The daily tasks are counted by what the hero touches on the track: mission items one by one, letters only in
+// the word's order; the last one needed pays its reward and shows it on the banner.
+TEST_F(HeroItemsTest, TouchedMissionItemsAndLettersCountAndTheLastOnePaysOnTheBanner) {
+    DailyTasks tasks;
+    Services().runGoals = &tasks;
+    GameObject& banner = GameObject::Create("PanelBonus");
+    GameObject::Create("Glow", &banner.transform());
+    GameObject& content = GameObject::Create("Content", &banner.transform());
+    GameObject::Create("Icon", &content.transform()).AddComponent<UiImage>();
+    GameObject::Create("Amount", &content.transform()).AddComponent<Label>();
+    GameObject::Create("Title", &content.transform()).AddComponent<Label>();
+    banner.SetActive(false);
+    Modules::panelBonus = &banner;
+    Modules::dataMissionsUse = "M;Items;0;2;1;3";
+    Modules::dataChallengeUse = "C;Letters;AB;2;4,5";
+    Modules::totalKey = 0;
+    Modules::totalSkis = 0;
+    tasks.ResetMissions();
+    tasks.ResetChallenge();
+    const auto touch = [this](TypeItems type, const char* letter = "", int index = -1) {
+        GameObject& object = GameObject::Create("Item");
+        auto& item = object.AddComponent<ItemInformation>();
+        item.typeItem = type;
+        item.valueText = letter;
+        item.indexText = index;
+        hero->OnTriggerEnter(object.AddComponent<SphereCollider>());
+        return object.activeSelf();
+    };
+    EXPECT_FALSE(touch(TypeItems::missions)) << "a touched item is taken off the track";
+    EXPECT_EQ(Modules::runItemMissions, 1);
+    EXPECT_FALSE(banner.activeSelf());
+    touch(TypeItems::missions);
+    EXPECT_EQ(Modules::totalKey, 3);
+    EXPECT_TRUE(banner.activeSelf());
+    EXPECT_EQ(content.transform().GetChild(1)->gameObject().GetComponent<Label>()->text, "x3");
+    EXPECT_EQ(Modules::dataMissionsUse, "");
+
+    banner.SetActive(false);
+    touch(TypeItems::challenge, "B", 1);
+    EXPECT_TRUE(Modules::listTextColect.empty()) << "out of order";
+    touch(TypeItems::challenge, "A", 0);
+    touch(TypeItems::challenge, "B", 1);
+    EXPECT_EQ(Modules::totalSkis, 4);
+    EXPECT_TRUE(banner.activeSelf());
+    EXPECT_EQ(Modules::dataChallengeUse, "");
 }
 
 TEST_F(HeroItemsTest, WithAConsumableOwnedTheFirstPanelTakesTheRightColumn) {

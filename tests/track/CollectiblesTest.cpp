@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/HubState.h"
@@ -252,6 +253,62 @@ TEST_F(CollectiblesTest, APulledCoinIsCountedAtItsTargetButNotWhenTheRunEnds) {
 }
 
 // ---- Placement and reveal ----
+
+// ---- Daily task items ----
+
+// A task item wears, at each start, a fresh clone of the model of the current mission kind or of the word's next
+// letter; with no task current, or no model for the letter, it hides.
+TEST_F(CollectiblesTest, TaskItemsWearTheCurrentMissionsModelAndTheNextLetterOfTheWord) {
+    const auto model = [](const char* name) {
+        GameObject& made = GameObject::Create(name);
+        GameObject::Create("Part", &made.transform());
+        made.SetActive(false);
+        return &made;
+    };
+    Modules::listMissions = {{"Gem", model("Gem")}, {"Trophy", model("Trophy")}};
+    Modules::listChallenge = {{"R", model("R")}, {"U", model("U")}};
+    Modules::listTextRequire = {"R", "U", "N"};
+    const auto item = [](TypeItems type) -> ItemInformation& {
+        GameObject& object = GameObject::Create("Task");
+        object.transform().SetPosition({0, 1.2f, 10});
+        auto& info = object.AddComponent<ItemInformation>();
+        info.typeItem = type;
+        return info;
+    };
+    ItemInformation& mission = item(TypeItems::missions);
+    ItemInformation& letter = item(TypeItems::challenge);
+
+    mission.CallStart();
+    letter.CallStart();
+    EXPECT_FALSE(mission.gameObject().activeSelf()) << "no mission is current";
+    EXPECT_FALSE(letter.gameObject().activeSelf()) << "no challenge is current";
+
+    Modules::dataMissionsUse = "M;Items;1;10;0;300";
+    Modules::dataChallengeUse = "C;Letters;RUN;0;5,10";
+    Modules::indexItemMissions = 1;
+    struct Case {
+        std::vector<std::string> collected;
+        bool shown;
+    };
+    for (const Case& c : {Case{{}, true}, Case{{"R"}, true}, Case{{"R", "U"}, false}}) {
+        SCOPED_TRACE(c.collected.size());
+        Modules::listTextColect = c.collected;
+        for (ItemInformation* info : {&mission, &letter}) {
+            info->gameObject().SetActive(true);
+            info->CallStart();
+        }
+        Step(1);
+        ASSERT_NE(mission.meshShow, nullptr);
+        EXPECT_EQ(mission.meshShow->name, "Trophy(Clone)");
+        EXPECT_EQ(mission.meshShow->transform().parent(), &mission.transform());
+        EXPECT_TRUE(mission.meshShow->activeSelf());
+        EXPECT_EQ(mission.transform().childCount(), 1) << "the clone of the last start is replaced";
+        EXPECT_EQ(letter.gameObject().activeSelf(), c.shown) << "N has no model";
+        EXPECT_EQ(letter.indexText, static_cast<int>(c.collected.size()));
+        EXPECT_EQ(letter.valueText, Modules::listTextRequire[c.collected.size()]);
+        if (c.shown) EXPECT_EQ(letter.meshShow->name, Modules::listTextRequire[c.collected.size()] + "(Clone)");
+    }
+}
 
 TEST_F(CollectiblesTest, ACoinIsRevealedWithinFiftyAheadAndHiddenInTheTutorial) {
     GameObject& hero = GameObject::Create("Hero");

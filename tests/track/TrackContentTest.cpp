@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "content/SoundSynth.h"
 #include "core/HubState.h"
 #include "core/Modules.h"
+#include "frontend/startup/ListResourcesGame.h"
+#include "online/TaskText.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
@@ -18,6 +22,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackAutoRun.h"
@@ -165,6 +170,45 @@ TEST_F(TrackContentTest, ChunksAreSolidGroundWithTheContainersForObstaclesAndCol
         }
         // The snapshot may rebuild the menu on a chunk; the hero must not stand over a gap there.
         EXPECT_EQ(chunk->supportMenu, !anyGap);
+    }
+}
+
+// Every kind of pick-up and track marker is laid somewhere, so each can happen in a run; the daily tasks' items
+// wear models the start-up lists give for every mission kind and letter the shipped service can name.
+TEST_F(TrackContentTest, EveryKindOfItemIsLaidAndEveryTaskTheServiceNamesHasItsModel) {
+    std::set<int> laid;
+    for (const TerrainInformation* chunk : Templates()) {
+        std::vector<ItemInformation*> items;
+        chunk->gameObject().GetComponentsInChildren(items, true);
+        for (const ItemInformation* item : items) laid.insert(static_cast<int>(item->typeItem));
+    }
+    for (int type = 0; type <= static_cast<int>(TypeItems::endTunner); ++type) {
+        EXPECT_TRUE(laid.contains(type)) << "no chunk lays an item of type " << type;
+    }
+
+    const GameObject* pictures = SceneData::Prefab("startup/StartupPictures");
+    ASSERT_NE(pictures, nullptr);
+    const auto* lists = pictures->GetComponent<ListResourcesGame>();
+    ASSERT_NE(lists, nullptr);
+    for (const ListMissionsClass& mission : lists->listMissions) EXPECT_NE(mission.model, nullptr) << mission.icon;
+    std::set<std::string> letters;
+    for (const ListChallengeClass& letter : lists->listChallenge) {
+        EXPECT_NE(letter.model, nullptr) << letter.value;
+        letters.insert(letter.value);
+    }
+    std::ifstream file(std::string(QV_TEST_ASSETS) + "/service/missions.json");
+    const nlohmann::json tasks = nlohmann::json::parse(file);
+    for (const std::string mission : tasks["missions"]) {
+        const auto parsed = MissionText::Parse(mission);
+        ASSERT_TRUE(parsed) << mission;
+        EXPECT_LT(parsed->indexItem, static_cast<int>(lists->listMissions.size())) << mission;
+    }
+    for (const std::string challenge : tasks["challenges"]) {
+        const auto parsed = ChallengeText::Parse(challenge);
+        ASSERT_TRUE(parsed) << challenge;
+        for (const char letter : parsed->word) {
+            EXPECT_TRUE(letters.contains(std::string(1, letter))) << challenge;
+        }
     }
 }
 

@@ -159,6 +159,7 @@ OperationTable PageMainGame::DeclareOperations() {
         {"ButtonHeroClick", &PageMainGame::ButtonHeroClick},
         {"ButtonShopClick", &PageMainGame::ButtonShopClick},
         {"ButtonOnlineClick", &PageMainGame::ButtonOnlineClick},
+        {"ReturnTextOnline", &PageMainGame::ReturnTextOnline},
         {"ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick},
         {"ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick},
         {"ButtonMissionsClick", &PageMainGame::ButtonMissionsClick},
@@ -304,7 +305,7 @@ void PageMainGame::ResetGame() {
         animator->SetEnabled(true);
     }
     ShowOnlyMainPage();
-    gameObject().SendMessage("StartShowMessage");
+    RefreshTaskDialogs();
     if (textTotalSkis != nullptr) textTotalSkis->text = std::to_string(Modules::totalSkis);
     if (textTotalKeys != nullptr) textTotalKeys->text = std::to_string(Modules::totalKey);
     Modules::ResetGame();

@@ -11,6 +11,7 @@ namespace qv {
 
 class HeroController;
 class Label;
+class TaskDialog;
 class UiImage;
 
 // The main page on the main camera: the menu between runs, the intro of a run, the touch input of a run
@@ -22,6 +23,9 @@ class PageMainGame final : public Behaviour {
     QV_COMPONENT(PageMainGame)
 
 public:
+    // How long a label shows a short message before its normal text comes back.
+    static constexpr float kMessageSeconds = 1.0f;
+
     // Page roots; exactly one is shown at a time.
     GameObject* containMainGame = nullptr;
     GameObject* containHeroConstruct = nullptr;
@@ -200,6 +204,7 @@ public:
     void ButtonHeroClick();
     void ButtonShopClick();
     void ButtonOnlineClick();
+    void ReturnTextOnline();
     void ButtonSkisMenuClick();
     void ButtonKeyMenuClick();
     void ButtonMissionsClick();
@@ -223,6 +228,9 @@ private:
     void FinishIntro();
     void PublishToHub() const;
     void LinkDialogs() const;
+    // The controller of a daily task dialog, on the holder that stays active while the dialog is closed.
+    static TaskDialog* TaskControllerOf(GameObject* box);
+    void RefreshTaskDialogs() const;
     void ShowOnlyMainPage() const;
     void OpenPage(GameObject* pageRoot);
     void ShowPlayLayer();

@@ -7,6 +7,7 @@
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
+#include "online/TaskDialog.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/ui/Label.h"
@@ -47,19 +48,33 @@ void PageMainGame::ButtonSettingClick() { OpenDialog(mesSetting, "StartShowMessa
 void PageMainGame::ButtonRankingClick() { OpenPage(containAchievement); }
 void PageMainGame::ButtonHeroClick() { OpenPage(containHeroConstruct); }
 void PageMainGame::ButtonShopClick() { OpenPage(containShopItem); }
-void PageMainGame::ButtonOnlineClick() { OpenDialog(findOpponentsBox, "CallStart"); }
+void PageMainGame::ButtonOnlineClick() {
+    if (findOpponentsBox != nullptr) {
+        OpenDialog(findOpponentsBox, "CallStart");
+        return;
+    }
+    // No online race in this scene: the button says so for a moment instead of doing nothing.
+    DialogBox::PlayButtonSound();
+    AllLanguages::Show(textButOnline, "menuOnlineSoon");
+    CancelInvoke("ReturnTextOnline");
+    Invoke("ReturnTextOnline", kMessageSeconds);
+}
+
+void PageMainGame::ReturnTextOnline() { AllLanguages::Show(textButOnline, "menuOnline"); }
 void PageMainGame::ButtonSkisMenuClick() { OpenDialog(getSkisBox, "ShowMessageBox"); }
 void PageMainGame::ButtonKeyMenuClick() { OpenDialog(getKeysBox, "ShowMessageBox"); }
 
 void PageMainGame::ButtonMissionsClick() {
-    if (missionsBox == nullptr) return;
-    gameObject().SendMessage("UpdateLanguage");
+    TaskDialog* controller = TaskControllerOf(missionsBox);
+    if (controller == nullptr) return;
+    controller->UpdateLanguage();
     OpenDialog(missionsBox, "");
 }
 
 void PageMainGame::ButtonChallengeClick() {
-    if (challengeBox == nullptr) return;
-    gameObject().SendMessage("UpdateLanguage");
+    TaskDialog* controller = TaskControllerOf(challengeBox);
+    if (controller == nullptr) return;
+    controller->UpdateLanguage();
     OpenDialog(challengeBox, "");
 }
 

@@ -6,6 +6,8 @@
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/MessageListLanguage.h"
+#include "online/TaskDialog.h"
+#include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
@@ -41,6 +43,20 @@ void PageMainGame::LinkDialogs() const {
     }
     if (auto* keys = BehaviourOf<CooldownReward>(getKeysBox)) LinkIfUnset(keys->textNumMenu, textTotalKeys);
     if (auto* skis = BehaviourOf<CooldownReward>(getSkisBox)) LinkIfUnset(skis->textNumMenu, textTotalSkis);
+}
+
+TaskDialog* PageMainGame::TaskControllerOf(GameObject* box) {
+    if (box == nullptr) return nullptr;
+    GameObject* holder = box->parentObject();
+    TaskDialog* controller = holder != nullptr ? holder->GetComponent<TaskDialog>() : nullptr;
+    if (controller == nullptr) Log::Error("task dialog '" + box->Path() + "': its holder carries no task controller");
+    return controller;
+}
+
+void PageMainGame::RefreshTaskDialogs() const {
+    for (GameObject* box : {missionsBox, challengeBox}) {
+        if (TaskDialog* controller = TaskControllerOf(box)) controller->StartShowMessage(false);
+    }
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "frontend/pages/PageHero.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
+#include "online/DailyTasks.h"
 #include "platform/anim/Animator.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Time.h"
@@ -196,11 +197,11 @@ void PageMainGame::PlaceChaserAtStart() {
 
 void PageMainGame::ShowMissionsChallenge() {
     if (!Modules::dataMissionsUse.empty() && panelMissions != nullptr) {
-        gameObject().SendMessage("UpdateValueMissions");
+        DailyTasks::UpdateValueMissions();
         panelMissions->SetActive(true);
     }
     if (!Modules::dataChallengeUse.empty() && panelChallenge != nullptr) {
-        gameObject().SendMessage("UpdateValueChallenge");
+        DailyTasks::UpdateValueChallenge();
         panelChallenge->SetActive(true);
         Invoke("AudoHideChallenge", 2);
     }

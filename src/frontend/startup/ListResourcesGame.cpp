@@ -19,6 +19,7 @@ void ListResourcesGame::VisitFields(FieldVisitor& v) {
     v("listFontLangB", listFontLangB);
     v("listIconBonus", listIconBonus);
     v("listMissions", listMissions);
+    v("listChallenge", listChallenge);
     v("iconHeadStart", iconHeadStart);
     v("iconScoreBooster", iconScoreBooster);
     v("iconAvatarNull", iconAvatarNull);
@@ -31,6 +32,7 @@ void ListResourcesGame::Awake() {
     Hand(AllLanguages::listFontLangB, listFontLangB);
     Hand(Modules::listIconBonus, listIconBonus);
     Hand(Modules::listMissions, listMissions);
+    Hand(Modules::listChallenge, listChallenge);
     Hand(Modules::iconHeadStart, iconHeadStart);
     Hand(Modules::iconScoreBooster, iconScoreBooster);
     Hand(Modules::iconAvatarNull, iconAvatarNull);

@@ -23,6 +23,7 @@ public:
     std::vector<std::string> listFontLangB;
     std::vector<std::string> listIconBonus;
     std::vector<ListMissionsClass> listMissions;
+    std::vector<ListChallengeClass> listChallenge;
     std::string iconHeadStart;
     std::string iconScoreBooster;
     std::string iconAvatarNull;

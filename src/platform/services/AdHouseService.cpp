@@ -1,5 +1,7 @@
 #include "platform/services/AdHouseService.h"
 
+#include <string>
+
 #include "platform/device/Log.h"
 #include "platform/loop/Time.h"
 
@@ -11,7 +13,15 @@ void AdHouseService::Initialize() {
     view_.Build([this] { Close(); });
 }
 
+bool AdHouseService::Initialized(std::string_view operation) const {
+    if (!initialized_) {
+        Log::Error("advertisement service: " + std::string(operation) + " before Initialize; nothing is shown");
+    }
+    return initialized_;
+}
+
 void AdHouseService::ShowInterstitial() {
+    if (!Initialized("ShowInterstitial")) return;
     if (!IsReady()) {
         Log::Debug("interstitial skipped: no advertisement is ready");
         return;
@@ -20,6 +30,10 @@ void AdHouseService::ShowInterstitial() {
 }
 
 void AdHouseService::ShowRewardedVideo(RewardCompletion completion) {
+    if (!Initialized("ShowRewardedVideo")) {
+        if (completion) refused_.push_back(std::move(completion));
+        return;
+    }
     if (!IsReady()) {
         Log::Debug("rewarded advertisement refused: none is ready");
         if (completion) refused_.push_back(std::move(completion));

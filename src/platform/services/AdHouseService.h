@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "platform/loop/EngineSystem.h"
@@ -34,6 +35,8 @@ public:
     void BeginFrame() override;
 
 private:
+    // Use before Initialize is an error in the log: the game forgot to start its advertisements.
+    bool Initialized(std::string_view operation) const;
     void Open(AdKind kind, float seconds, RewardCompletion completion);
 
     bool initialized_ = false;

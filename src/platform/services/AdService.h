@@ -12,6 +12,7 @@ public:
 
     virtual ~AdService() = default;
 
+    // Must come first: the other operations refuse, with an error in the log, until it has run.
     virtual void Initialize() = 0;
     // Whether an advertisement can be shown now.
     virtual bool IsReady() const = 0;

@@ -11,8 +11,8 @@ struct AdFeature {
     std::string text;
 };
 
-// The house advertisements' timing and texts. Headless runs set the durations to zero, so an
-// advertisement closes (a rewarded one as watched) at the next frame.
+// The house advertisements' timing and texts. With a duration of zero an advertisement closes (a rewarded
+// one as watched) at the next frame.
 struct AdSettings {
     float interstitialSeconds = 3;  // an interstitial closes by itself after this
     float rewardedSeconds = 5;      // a rewarded card pays only when this countdown has run out

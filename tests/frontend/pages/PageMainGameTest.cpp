@@ -5,12 +5,14 @@
 #include "core/HubState.h"
 #include "core/Modules.h"
 #include "frontend/pages/PageMainGame.h"
+#include "frontend/texts/AllLanguages.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Assets.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/Label.h"
 #include "support/TestServices.h"
 
 namespace qv::testing {
@@ -215,6 +217,17 @@ TEST_F(PageMainGameTest, SpaceIsADoubleTapDuringARun) {
     play->SetActive(true);
     PressKey(SDLK_SPACE);
     EXPECT_EQ(boards->boards, 1);
+}
+
+TEST_F(PageMainGameTest, WithoutOnlineRacesTheOnlineButtonSaysSoForAMomentInThePlayersLanguage) {
+    Modules::indexLanguage = 7;
+    page->textButOnline = &GameObject::Create("TextOnline", &menu->transform()).AddComponent<Label>();
+    page->ChangeAllLanguage();
+    page->ButtonOnlineClick();
+    EXPECT_EQ(page->textButOnline->text, AllLanguages::Text("menuOnlineSoon", 7));
+    EXPECT_EQ(page->textButOnline->font, AllLanguages::FontA());
+    Wait(PageMainGame::kMessageSeconds + 0.1f);
+    EXPECT_EQ(page->textButOnline->text, AllLanguages::Text("menuOnline", 7));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
@@ -124,8 +125,9 @@ TEST_F(AdServiceTest, RefusedRequestsReportNotWatchedAtTheNextFrame) {
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
 }
 
-TEST(AdServiceUninitialisedTest, NothingIsReadyBeforeInitialize) {
+TEST(AdServiceUninitialisedTest, UseBeforeInitializeIsAnErrorAndPaysNothing) {
     Engine engine;
+    const LogCapture log;
     AdService& ads = AdService::Current();
     EXPECT_FALSE(ads.IsReady());
     std::optional<bool> watched;
@@ -133,6 +135,8 @@ TEST(AdServiceUninitialisedTest, NothingIsReadyBeforeInitialize) {
     ads.ShowInterstitial();
     engine.Tick(kFrame);
     EXPECT_EQ(watched, std::optional<bool>(false));
+    EXPECT_TRUE(log.Contains("error: advertisement service: ShowRewardedVideo before Initialize")) << log.Text();
+    EXPECT_TRUE(log.Contains("error: advertisement service: ShowInterstitial before Initialize")) << log.Text();
 }
 
 TEST(AdCardTest, ACompletionMayOpenTheNextCard) {

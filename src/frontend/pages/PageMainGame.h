@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class EnemyController;
 class HeroController;
 class Label;
 class UiImage;
@@ -230,6 +231,7 @@ private:
     void PlacePoliceCar();
     void PlaceMenuBackdrop();
     HeroController* Hero() const;
+    EnemyController* Chaser() const;
     void StartWhenTrackReady();
     bool TrackReady() const;
 

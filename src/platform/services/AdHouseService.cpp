@@ -11,7 +11,13 @@ void AdHouseService::Initialize() {
     view_.Build([this] { Close(); });
 }
 
+bool AdHouseService::Initialized(const char* operation) const {
+    if (!initialized_) Log::Error(std::string("advertisement service: ") + operation + " called before Initialize");
+    return initialized_;
+}
+
 void AdHouseService::ShowInterstitial() {
+    if (!Initialized("ShowInterstitial")) return;
     if (!IsReady()) {
         Log::Debug("interstitial skipped: no advertisement is ready");
         return;
@@ -20,7 +26,7 @@ void AdHouseService::ShowInterstitial() {
 }
 
 void AdHouseService::ShowRewardedVideo(RewardCompletion completion) {
-    if (!IsReady()) {
+    if (!Initialized("ShowRewardedVideo") || !IsReady()) {
         Log::Debug("rewarded advertisement refused: none is ready");
         if (completion) refused_.push_back(std::move(completion));
         return;

@@ -13,7 +13,8 @@ namespace qv {
 
 // Our own advertisements: full-screen cards for the game's own features. An interstitial closes by itself
 // after a few seconds; a rewarded card counts down and reports "watched" only when the countdown ends.
-// One card at a time; the card advances in unscaled time at the start of every frame.
+// One card at a time; the card advances in unscaled time at the start of every frame. Showing anything
+// before Initialize is an error.
 class AdHouseService final : public AdService, public EngineSystem {
 public:
     AdSettings settings;
@@ -34,6 +35,9 @@ public:
     void BeginFrame() override;
 
 private:
+    // Logs an error when operation is called before Initialize, which would otherwise only look like an
+    // advertisement that is never ready.
+    bool Initialized(const char* operation) const;
     void Open(AdKind kind, float seconds, RewardCompletion completion);
 
     bool initialized_ = false;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
@@ -124,15 +125,28 @@ TEST_F(AdServiceTest, RefusedRequestsReportNotWatchedAtTheNextFrame) {
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
 }
 
-TEST(AdServiceUninitialisedTest, NothingIsReadyBeforeInitialize) {
+TEST(AdServiceUninitialisedTest, ShowingBeforeInitializeIsAnErrorAndNothingIsShown) {
     Engine engine;
     AdService& ads = AdService::Current();
     EXPECT_FALSE(ads.IsReady());
+    LogCapture log;
     std::optional<bool> watched;
     ads.ShowRewardedVideo([&](bool result) { watched = result; });
     ads.ShowInterstitial();
     engine.Tick(kFrame);
     EXPECT_EQ(watched, std::optional<bool>(false));
+    EXPECT_FALSE(static_cast<AdHouseService&>(ads).card().visible());
+    EXPECT_TRUE(log.Contains("advertisement service: ShowRewardedVideo called before Initialize")) << log.Text();
+    EXPECT_TRUE(log.Contains("advertisement service: ShowInterstitial called before Initialize"));
+}
+
+TEST(AdServiceUninitialisedTest, AnInitialisedServiceShowsWithoutError) {
+    Engine engine;
+    AdService& ads = AdService::Current();
+    ads.Initialize();
+    LogCapture log;
+    ads.ShowInterstitial();
+    EXPECT_FALSE(log.Contains("before Initialize")) << log.Text();
 }
 
 TEST(AdCardTest, ACompletionMayOpenTheNextCard) {

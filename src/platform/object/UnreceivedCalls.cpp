@@ -1,0 +1,83 @@
+#include "platform/object/UnreceivedCalls.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/Log.h"
+#include "platform/object/Assets.h"
+#include "platform/object/GameObject.h"
+
+namespace qv {
+
+namespace {
+
+bool ReadText(const nlohmann::json& entry, const char* key, std::string& text) {
+    const auto found = entry.find(key);
+    if (found == entry.end() || !found->is_string() || found->get<std::string>().empty()) return false;
+    text = found->get<std::string>();
+    return true;
+}
+
+struct ReadList {
+    std::filesystem::path root;
+    std::vector<UnreceivedCalls::Entry> entries;
+};
+
+}  // namespace
+
+std::vector<UnreceivedCalls::Entry> UnreceivedCalls::Parse(const nlohmann::json& data, std::vector<std::string>& errors) {
+    std::vector<Entry> entries;
+    const auto allowed = data.find("allowed");
+    if (!data.is_object() || allowed == data.end() || !allowed->is_array()) {
+        errors.push_back(std::string(kSettingsFile) + ": needs an \"allowed\" list");
+        return entries;
+    }
+    for (std::size_t i = 0; i < allowed->size(); ++i) {
+        const nlohmann::json& item = (*allowed)[i];
+        Entry entry;
+        if (!item.is_object() || !ReadText(item, "object", entry.object) ||
+            !ReadText(item, "operation", entry.operation) || !ReadText(item, "reason", entry.reason)) {
+            errors.push_back(std::string(kSettingsFile) + ": entry " + std::to_string(i) +
+                             " needs a non-empty \"object\", \"operation\" and \"reason\"");
+            continue;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool UnreceivedCalls::Matches(const Entry& entry, const GameObject& target, std::string_view operation) {
+    if (entry.operation != operation) return false;
+    const std::string path = target.Path();
+    if (path == entry.object) return true;
+    return path.size() > entry.object.size() && path.ends_with(entry.object) &&
+           path[path.size() - entry.object.size() - 1] == '/';
+}
+
+bool UnreceivedCalls::IsListed(const GameObject& target, std::string_view operation) {
+    const std::vector<Entry>& entries = Current();
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& entry) { return Matches(entry, target, operation); });
+}
+
+const std::vector<UnreceivedCalls::Entry>& UnreceivedCalls::Current() {
+    static ReadList list;
+    static bool read = false;
+    if (read && list.root == Assets::Root()) return list.entries;
+    read = true;
+    list.root = Assets::Root();
+    list.entries.clear();
+    nlohmann::json data;
+    std::string problem;
+    if (!Assets::ReadJson(kSettingsFile, data, problem)) {
+        Log::Error("unreceived calls: " + problem);
+        return list.entries;
+    }
+    std::vector<std::string> errors;
+    list.entries = Parse(data, errors);
+    for (const std::string& error : errors) Log::Error(error);
+    return list.entries;
+}
+
+}  // namespace qv

@@ -5,12 +5,16 @@
 #include "core/HubState.h"
 #include "core/Modules.h"
 #include "frontend/pages/PageMainGame.h"
+#include "platform/anim/AnimationLibrary.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Assets.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
+#include "runner/EnemyController.h"
 #include "support/TestServices.h"
 
 namespace qv::testing {
@@ -215,6 +219,34 @@ TEST_F(PageMainGameTest, SpaceIsADoubleTapDuringARun) {
     play->SetActive(true);
     PressKey(SDLK_SPACE);
     EXPECT_EQ(boards->boards, 1);
+}
+
+// The chaser waits in its idle pose on the menu and runs beside the hero through the start-of-run scene.
+TEST_F(PageMainGameTest, TheChaserIdlesOnTheMenuAndRunsThroughTheIntro) {
+    std::vector<std::string> errors;
+    for (const char* clip : {"TestGuardIdle", "TestGuardRun"})
+        ASSERT_TRUE(AnimationLibrary::AddClip({clip, 1, WrapMode::loop, {}, {}}, errors)) << errors.front();
+    GameObject& chaser = GameObject::Create("EnemyLeft");
+    chaser.SetActive(false);
+    ClipPlayer& player = chaser.AddComponent<ClipPlayer>();
+    player.clips = {"TestGuardIdle", "TestGuardRun"};
+    EnemyController& controller = chaser.AddComponent<EnemyController>();
+    controller.aniEnemy = &player;
+    controller.aniIdleStart = "TestGuardIdle";
+    controller.aniRun = "TestGuardRun";
+    page->enemyLeft = &chaser;
+
+    LogCapture log;
+    page->CreateCharacters();
+    ASSERT_NE(page->createEnemyLeft, nullptr);
+    auto* placed = page->createEnemyLeft->GetComponent<ClipPlayer>();
+    EXPECT_TRUE(placed->IsPlaying("TestGuardIdle"));
+    EXPECT_FLOAT_EQ(placed->State("TestGuardIdle")->speed, 1);
+    page->SetupCharacterStart();
+    EXPECT_TRUE(placed->IsPlaying("TestGuardRun"));
+    EXPECT_FLOAT_EQ(placed->State("TestGuardRun")->speed, 1);
+    EXPECT_FALSE(log.Contains("reached no behaviour")) << log.Text();
+    AnimationLibrary::Clear();
 }
 
 }  // namespace

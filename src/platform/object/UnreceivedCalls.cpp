@@ -7,6 +7,7 @@
 #include "platform/device/Log.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 
 namespace qv {
 
@@ -42,6 +43,10 @@ std::vector<UnreceivedCalls::Entry> UnreceivedCalls::Parse(const nlohmann::json&
                              " needs a non-empty \"object\", \"operation\" and \"reason\"");
             continue;
         }
+        if (item.contains("scene") && !ReadText(item, "scene", entry.scene)) {
+            errors.push_back(std::string(kSettingsFile) + ": entry " + std::to_string(i) + " has an empty or non-text \"scene\"");
+            continue;
+        }
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -49,6 +54,7 @@ std::vector<UnreceivedCalls::Entry> UnreceivedCalls::Parse(const nlohmann::json&
 
 bool UnreceivedCalls::Matches(const Entry& entry, const GameObject& target, std::string_view operation) {
     if (entry.operation != operation) return false;
+    if (!entry.scene.empty() && (target.scene() == nullptr || target.scene()->name() != entry.scene)) return false;
     const std::string path = target.Path();
     if (path == entry.object) return true;
     return path.size() > entry.object.size() && path.ends_with(entry.object) &&

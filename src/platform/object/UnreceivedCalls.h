@@ -19,6 +19,7 @@ public:
     static constexpr std::string_view kSettingsFile = "settings/unreceived-calls.json";
 
     struct Entry {
+        std::string scene;   // empty: any scene
         std::string object;  // a name, or the end of a path ("Dialogs/MissionsBox")
         std::string operation;
         std::string reason;

@@ -42,7 +42,10 @@ public:
         for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i](args...);
         for (std::size_t i = 0; i < calls.size(); ++i) {
             const UiCall call = calls[i];
-            if (call.target == nullptr || call.operation.empty()) continue;
+            if (call.target == nullptr || call.operation.empty()) {
+                Log::Error("interface event: a scene call " + call.operation + " has no target or no operation");
+                continue;
+            }
             if (!call.target->SendMessage(call.operation, SendMessageOptions::dontRequireReceiver)) {
                 Log::Error("interface event: " + call.target->name + " has no operation " + call.operation);
             }

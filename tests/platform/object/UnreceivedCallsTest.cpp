@@ -65,6 +65,19 @@ TEST_F(UnreceivedCallsTest, AListedCallIsNoErrorOnlyForItsObjectAndOperation) {
     EXPECT_TRUE(log.Contains("UpdateLanguages sent to 'Dialogs/MissionsBox'"));
 }
 
+TEST_F(UnreceivedCallsTest, AnEntryForOneSceneCoversOnlyThatScene) {
+    std::vector<std::string> errors;
+    const auto entries = UnreceivedCalls::Parse(nlohmann::json::parse(R"({"allowed": [
+        {"scene": "ChaseRun", "object": "MissionsBox", "operation": "StartMainGame", "reason": "no main page"},
+        {"scene": "Untitled", "object": "MissionsBox", "operation": "StartMainGame", "reason": "no main page"},
+        {"scene": "", "object": "MissionsBox", "operation": "StartMainGame", "reason": "no main page"}]})"),
+                                                errors);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(UnreceivedCalls::Matches(entries[0], box, "StartMainGame"));
+    EXPECT_TRUE(UnreceivedCalls::Matches(entries[1], box, "StartMainGame")) << "the engine's first scene is Untitled";
+}
+
 TEST_F(UnreceivedCallsTest, TheListIsReadAgainForOtherAssets) {
     test::TempDirectory other;
     std::filesystem::create_directories(other.Path() / "settings");

@@ -1,6 +1,7 @@
 #include "platform/object/UnreceivedCalls.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -19,11 +20,6 @@ bool ReadText(const nlohmann::json& entry, const char* key, std::string& text) {
     text = found->get<std::string>();
     return true;
 }
-
-struct ReadList {
-    std::filesystem::path root;
-    std::vector<UnreceivedCalls::Entry> entries;
-};
 
 }  // namespace
 
@@ -68,22 +64,21 @@ bool UnreceivedCalls::IsListed(const GameObject& target, std::string_view operat
 }
 
 const std::vector<UnreceivedCalls::Entry>& UnreceivedCalls::Current() {
-    static ReadList list;
-    static bool read = false;
-    if (read && list.root == Assets::Root()) return list.entries;
-    read = true;
-    list.root = Assets::Root();
-    list.entries.clear();
+    static std::optional<std::filesystem::path> readFrom;
+    static std::vector<Entry> entries;
+    if (readFrom == Assets::Root()) return entries;
+    readFrom = Assets::Root();
+    entries.clear();
     nlohmann::json data;
     std::string problem;
     if (!Assets::ReadJson(kSettingsFile, data, problem)) {
-        Log::Error("unreceived calls: " + problem);
-        return list.entries;
+        Log::Error("calls allowed to reach nobody: " + problem);
+        return entries;
     }
     std::vector<std::string> errors;
-    list.entries = Parse(data, errors);
+    entries = Parse(data, errors);
     for (const std::string& error : errors) Log::Error(error);
-    return list.entries;
+    return entries;
 }
 
 }  // namespace qv

@@ -92,7 +92,7 @@ TEST_F(UnreceivedCallsTest, AMissingListIsAnErrorAndAllowsNothing) {
     std::filesystem::remove(assets.Path() / UnreceivedCalls::kSettingsFile);
     LogCapture log;
     box.SendMessage("UpdateLanguage");
-    EXPECT_TRUE(log.Contains("unreceived calls:")) << log.Text();
+    EXPECT_TRUE(log.Contains("calls allowed to reach nobody:")) << log.Text();
     EXPECT_TRUE(log.Contains("UpdateLanguage sent to 'Dialogs/MissionsBox'"));
 }
 

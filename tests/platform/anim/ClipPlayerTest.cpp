@@ -188,13 +188,13 @@ TEST_F(ClipPlayerTest, AnEventNoBehaviourHandlesIsAnErrorOnceUnlessListed) {
     test::WriteFile(assets.Path() / UnreceivedCalls::kSettingsFile,
                     R"({"allowed": [{"object": "Hero", "operation": "Footstep", "reason": "no sound yet"}]})");
     Assets::SetRoot(assets.Path());
-    AddRaise(WrapMode::loop, {{0.25f, "Step"}, {0.5f, "Footstep"}});
+    AddRaise(WrapMode::loop, {{0.2f, "Footstep"}, {0.5f, "Step"}});
     ClipPlayer& player = AddPlayer({"Raise"});
     LogCapture log;
     player.Play("Raise");
     Run(2.1f);
     Assets::SetRoot(previousRoot);
-    const std::string error = "clip 'Raise' on 'Hero': no behaviour handles event 'Step'";
+    const std::string error = "error: clip 'Raise' on 'Hero': no behaviour handles event 'Step'";
     EXPECT_TRUE(log.Contains(error)) << log.Text();
     EXPECT_EQ(log.Text().find(error), log.Text().rfind(error));
     EXPECT_FALSE(log.Contains("Footstep")) << log.Text();

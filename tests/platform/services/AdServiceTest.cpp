@@ -136,8 +136,8 @@ TEST(AdServiceUninitialisedTest, ShowingBeforeInitializeIsAnErrorAndNothingIsSho
     engine.Tick(kFrame);
     EXPECT_EQ(watched, std::optional<bool>(false));
     EXPECT_FALSE(static_cast<AdHouseService&>(ads).card().visible());
-    EXPECT_TRUE(log.Contains("advertisement service: ShowRewardedVideo called before Initialize")) << log.Text();
-    EXPECT_TRUE(log.Contains("advertisement service: ShowInterstitial called before Initialize"));
+    EXPECT_TRUE(log.Contains("error: advertisement service: ShowRewardedVideo called before Initialize")) << log.Text();
+    EXPECT_TRUE(log.Contains("error: advertisement service: ShowInterstitial called before Initialize"));
 }
 
 TEST(AdServiceUninitialisedTest, AnInitialisedServiceShowsWithoutError) {

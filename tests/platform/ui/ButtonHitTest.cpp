@@ -119,7 +119,7 @@ TEST(ButtonOnClick, AClickWithNeitherSceneCallsNorListenersIsAnErrorOnce) {
         LogCapture log;
         button.OnClick();
         button.OnClick();
-        const std::string error = "button 'Canvas/ButtonItemBuy' was clicked but has no onClick";
+        const std::string error = "error: button 'Canvas/ButtonItemBuy' was clicked but has no onClick";
         EXPECT_EQ(log.Contains(error), c.error) << log.Text();
         EXPECT_EQ(log.Text().find(error) != log.Text().rfind(error), false) << "logged more than once";
     }

@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class EnemyController;
 class HeroController;
 class Label;
 class TaskDialog;
@@ -239,6 +240,7 @@ private:
     void PlacePoliceCar();
     void PlaceMenuBackdrop();
     HeroController* Hero() const;
+    EnemyController* Chaser() const;
     void StartWhenTrackReady();
     bool TrackReady() const;
 

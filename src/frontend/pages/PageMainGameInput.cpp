@@ -32,7 +32,7 @@ Vector2 ScreenCentre() { return {Input::screenWidth() / 2, Input::screenHeight()
 
 void FireHoverboard() {
     GameObject* hero = Modules::mainCharacter;
-    if (hero == nullptr || hero->SendMessage("UseSkis")) return;
+    if (hero == nullptr || hero->SendMessage("UseSkis", SendMessageOptions::dontRequireReceiver)) return;
     static bool told = false;
     if (!told) Log::Info("main page: the double tap fires no hoverboard, the hero has no hoverboard power-up");
     told = true;

@@ -16,6 +16,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/ui/Label.h"
+#include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "runner/HeroTemplates.h"
 #include "track/TerrainController.h"
@@ -53,6 +54,10 @@ bool StartsRunWithTransition(GameObject& page) {
 
 HeroController* PageMainGame::Hero() const { return HeroController::Main(); }
 
+EnemyController* PageMainGame::Chaser() const {
+    return createEnemyLeft != nullptr ? createEnemyLeft->GetComponent<EnemyController>() : nullptr;
+}
+
 void PageMainGame::ClickPlayGame(bool playAudio) {
     if (Modules::statusGame != StatusGame::menu || mesAniStart) return;
     if (playAudio) Services().sound->PlaySound("audioTapPlay");
@@ -78,7 +83,7 @@ void PageMainGame::SetupCharacterStart() {
     runTimeAniStart = 0;
     mesAniStart = true;
     if (createEnemyLeft != nullptr) {
-        createEnemyLeft->SendMessage("CallAniRunStart");
+        if (EnemyController* chaser = Chaser()) chaser->CallAniMenu(chaser->aniRun, 1);
         pointEnemyLeftTarget = createEnemyLeft->transform().position();
     }
     Invoke("HideCarPolice", 5);
@@ -192,7 +197,7 @@ void PageMainGame::PlaceChaserAtStart() {
     const Vector3 start = pointStartEnemyLeft + Vector3{0, Modules::pointHeroTerrain, 0};
     Transform* parent = containMainGame != nullptr ? &containMainGame->transform() : nullptr;
     createEnemyLeft = &Instantiate(*enemyLeft, start, Quaternion::identity(), parent);
-    createEnemyLeft->SendMessage("CallAniIdleStart");
+    if (EnemyController* chaser = Chaser()) chaser->CallAniMenu(chaser->aniIdleStart, 1);
 }
 
 void PageMainGame::ShowMissionsChallenge() {

@@ -6,6 +6,7 @@
 #include "platform/device/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/UnreceivedCalls.h"
 
 namespace qv {
 namespace {
@@ -83,16 +84,16 @@ bool ClipState::Reach(float from, float to, bool fromIncluded, GameObject& recei
     for (const AnimationEvent& event : clip_->events) {
         if (event.time > to + kTolerance) break;
         if (fromIncluded ? event.time < from - kTolerance : event.time <= from + kTolerance) continue;
-        if (!receiver.SendMessage(event.operation)) WarnUnhandled(event, receiver);
+        if (!receiver.SendMessage(event.operation, SendMessageOptions::dontRequireReceiver)) ReportUnhandled(event, receiver);
         if (generation_ != generation || time != to) return false;
     }
     return true;
 }
 
-void ClipState::WarnUnhandled(const AnimationEvent& event, const GameObject& receiver) {
-    if (warned_) return;
-    warned_ = true;
-    Log::Warning("clip '" + clip_->name + "' on '" + receiver.Path() + "': no behaviour handles event '" +
+void ClipState::ReportUnhandled(const AnimationEvent& event, const GameObject& receiver) {
+    if (reported_ || UnreceivedCalls::IsListed(receiver, event.operation)) return;
+    reported_ = true;
+    Log::Error("clip '" + clip_->name + "' on '" + receiver.Path() + "': no behaviour handles event '" +
                  event.operation + "'");
 }
 

@@ -49,7 +49,7 @@ private:
     void Apply();
 
     bool Reach(float from, float to, bool fromIncluded, GameObject& receiver);
-    void WarnUnhandled(const AnimationEvent& event, const GameObject& receiver);
+    void ReportUnhandled(const AnimationEvent& event, const GameObject& receiver);
 
     std::shared_ptr<const AnimationClip> clip_;
     ClipBinding binding_;
@@ -59,7 +59,8 @@ private:
     long generation_ = 0;        // counts starts and stops, so an event handler's restart is noticed
     float blendSeconds_ = 0;
     float blendElapsed_ = 0;
-    bool warned_ = false;  // about a missing target or an unhandled event, once per object
+    bool warned_ = false;    // about a missing target, once per object
+    bool reported_ = false;  // an event no behaviour handles, once per object
 };
 
 }  // namespace qv

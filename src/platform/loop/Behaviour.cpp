@@ -22,7 +22,8 @@ namespace {
 const OperationTable::Entry* Resolve(const Behaviour& behaviour, std::string_view operation) {
     const OperationTable::Entry* entry = behaviour.Operations().Find(operation);
     if (entry == nullptr) {
-        Log::Error(std::string(behaviour.TypeName()) + " has no operation '" + std::string(operation) + "'");
+        Log::Error(std::string(behaviour.TypeName()) + " has no operation '" + std::string(operation) + "' (called by name on '" +
+                   behaviour.gameObject().Path() + "')");
     }
     return entry;
 }
@@ -31,9 +32,9 @@ const OperationTable::Entry* Resolve(const Behaviour& behaviour, std::string_vie
 void Behaviour::Invoke(std::string_view operation, float delay) { InvokeRepeating(operation, delay, 0); }
 
 void Behaviour::InvokeRepeating(std::string_view operation, float delay, float rate) {
+    const OperationTable::Entry* entry = Resolve(*this, operation);
     // An inactive object's calls would be cancelled at once when it was deactivated, so none are kept.
-    if (!gameObject().activeInHierarchy()) return;
-    if (const OperationTable::Entry* entry = Resolve(*this, operation)) {
+    if (entry != nullptr && gameObject().activeInHierarchy()) {
         Engine::Current().delayedCalls().Schedule(*this, *entry, Time::timeExact + delay, rate);
     }
 }

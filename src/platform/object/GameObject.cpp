@@ -7,6 +7,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/object/Layers.h"
 #include "platform/object/Scene.h"
+#include "platform/object/UnreceivedCalls.h"
 
 namespace qv {
 
@@ -109,13 +110,16 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
-bool GameObject::SendMessage(std::string_view operation) {
+bool GameObject::SendMessage(std::string_view operation, SendMessageOptions options) {
     bool handled = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
         if (behaviour == nullptr || behaviour->Operations().Find(operation) == nullptr) continue;
         behaviour->CallOperation(operation);
         handled = true;
+    }
+    if (!handled && options == SendMessageOptions::requireReceiver && !UnreceivedCalls::IsListed(*this, operation)) {
+        Log::Error("message " + std::string(operation) + " sent to '" + Path() + "' reached no behaviour");
     }
     return handled;
 }

@@ -13,6 +13,10 @@ namespace qv {
 
 class Scene;
 
+// Whether a message that no behaviour handles is an error (unless listed in UnreceivedCalls) or left to the
+// sender, which then acts on SendMessage's false.
+enum class SendMessageOptions { requireReceiver, dontRequireReceiver };
+
 // A named object of a scene: activation, layer, a transform, components and owned children.
 class GameObject {
 public:
@@ -86,7 +90,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls the named operation on every behaviour of this object that has it; false when none has.
-    bool SendMessage(std::string_view operation);
+    bool SendMessage(std::string_view operation, SendMessageOptions options = SendMessageOptions::requireReceiver);
 
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     GameObject* parentObject() const { return parent_; }

@@ -1,7 +1,5 @@
 #include "platform/services/AdHouseService.h"
 
-#include <string>
-
 #include "platform/device/Log.h"
 #include "platform/loop/Time.h"
 
@@ -13,10 +11,8 @@ void AdHouseService::Initialize() {
     view_.Build([this] { Close(); });
 }
 
-bool AdHouseService::Initialized(std::string_view operation) const {
-    if (!initialized_) {
-        Log::Error("advertisement service: " + std::string(operation) + " before Initialize; nothing is shown");
-    }
+bool AdHouseService::Initialized(const char* operation) const {
+    if (!initialized_) Log::Error(std::string("advertisement service: ") + operation + " called before Initialize");
     return initialized_;
 }
 
@@ -30,11 +26,7 @@ void AdHouseService::ShowInterstitial() {
 }
 
 void AdHouseService::ShowRewardedVideo(RewardCompletion completion) {
-    if (!Initialized("ShowRewardedVideo")) {
-        if (completion) refused_.push_back(std::move(completion));
-        return;
-    }
-    if (!IsReady()) {
+    if (!Initialized("ShowRewardedVideo") || !IsReady()) {
         Log::Debug("rewarded advertisement refused: none is ready");
         if (completion) refused_.push_back(std::move(completion));
         return;

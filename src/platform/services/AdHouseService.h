@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 #include "platform/loop/EngineSystem.h"
@@ -14,7 +13,8 @@ namespace qv {
 
 // Our own advertisements: full-screen cards for the game's own features. An interstitial closes by itself
 // after a few seconds; a rewarded card counts down and reports "watched" only when the countdown ends.
-// One card at a time; the card advances in unscaled time at the start of every frame.
+// One card at a time; the card advances in unscaled time at the start of every frame. Showing anything
+// before Initialize is an error.
 class AdHouseService final : public AdService, public EngineSystem {
 public:
     AdSettings settings;
@@ -35,8 +35,9 @@ public:
     void BeginFrame() override;
 
 private:
-    // Use before Initialize is an error in the log: the game forgot to start its advertisements.
-    bool Initialized(std::string_view operation) const;
+    // Logs an error when operation is called before Initialize, which would otherwise only look like an
+    // advertisement that is never ready.
+    bool Initialized(const char* operation) const;
     void Open(AdKind kind, float seconds, RewardCompletion completion);
 
     bool initialized_ = false;

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Graphic.h"
 
@@ -20,7 +21,13 @@ void Button::OnPointerDown(const PointerEvent&) { pressed_ = interactable; }
 void Button::OnPointerUp(const PointerEvent&) { pressed_ = false; }
 
 void Button::OnClick() {
-    if (interactable) onClick.Invoke();
+    if (!interactable) return;
+    // Checked at the click, not before: code may add the listeners at any time up to then.
+    if (onClick.empty() && !reportedEmpty_) {
+        reportedEmpty_ = true;
+        Log::Error("button '" + gameObject().Path() + "' was clicked but has no onClick: no scene call and no listener");
+    }
+    onClick.Invoke();
 }
 
 void Button::BeforeLayout() {

@@ -31,6 +31,7 @@ private:
     Graphic* Target() const;
 
     bool pressed_ = false;
+    bool reportedEmpty_ = false;  // a click that runs nothing is logged once per button
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ public:
     void VisitFields(FieldVisitor& visitor) { visitor("calls", calls); }
 
     void AddListener(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
+    // Nothing would run: no code listener and no scene call with a target.
+    bool empty() const {
+        return listeners_.empty() &&
+               std::none_of(calls.begin(), calls.end(), [](const UiCall& call) { return call.target != nullptr; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
 
     void Invoke(Args... args) {
@@ -36,8 +42,11 @@ public:
         for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i](args...);
         for (std::size_t i = 0; i < calls.size(); ++i) {
             const UiCall call = calls[i];
-            if (call.target == nullptr || call.operation.empty()) continue;
-            if (!call.target->SendMessage(call.operation)) {
+            if (call.target == nullptr || call.operation.empty()) {
+                Log::Error("interface event: a scene call " + call.operation + " has no target or no operation");
+                continue;
+            }
+            if (!call.target->SendMessage(call.operation, SendMessageOptions::dontRequireReceiver)) {
                 Log::Error("interface event: " + call.target->name + " has no operation " + call.operation);
             }
         }

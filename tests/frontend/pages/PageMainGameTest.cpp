@@ -6,6 +6,9 @@
 #include "core/Modules.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
+#include "platform/anim/AnimationLibrary.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -13,6 +16,7 @@
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
+#include "runner/EnemyController.h"
 #include "support/TestServices.h"
 
 namespace qv::testing {
@@ -228,6 +232,34 @@ TEST_F(PageMainGameTest, WithoutOnlineRacesTheOnlineButtonSaysSoForAMomentInTheP
     EXPECT_EQ(page->textButOnline->font, AllLanguages::FontA());
     Wait(PageMainGame::kMessageSeconds + 0.1f);
     EXPECT_EQ(page->textButOnline->text, AllLanguages::Text("menuOnline", 7));
+}
+
+// The chaser waits in its idle pose on the menu and runs beside the hero through the start-of-run scene.
+TEST_F(PageMainGameTest, TheChaserIdlesOnTheMenuAndRunsThroughTheIntro) {
+    std::vector<std::string> errors;
+    for (const char* clip : {"TestGuardIdle", "TestGuardRun"})
+        ASSERT_TRUE(AnimationLibrary::AddClip({clip, 1, WrapMode::loop, {}, {}}, errors)) << errors.front();
+    GameObject& chaser = GameObject::Create("EnemyLeft");
+    chaser.SetActive(false);
+    ClipPlayer& player = chaser.AddComponent<ClipPlayer>();
+    player.clips = {"TestGuardIdle", "TestGuardRun"};
+    EnemyController& controller = chaser.AddComponent<EnemyController>();
+    controller.aniEnemy = &player;
+    controller.aniIdleStart = "TestGuardIdle";
+    controller.aniRun = "TestGuardRun";
+    page->enemyLeft = &chaser;
+
+    LogCapture log;
+    page->CreateCharacters();
+    ASSERT_NE(page->createEnemyLeft, nullptr);
+    auto* placed = page->createEnemyLeft->GetComponent<ClipPlayer>();
+    EXPECT_TRUE(placed->IsPlaying("TestGuardIdle"));
+    EXPECT_FLOAT_EQ(placed->State("TestGuardIdle")->speed, 1);
+    page->SetupCharacterStart();
+    EXPECT_TRUE(placed->IsPlaying("TestGuardRun"));
+    EXPECT_FLOAT_EQ(placed->State("TestGuardRun")->speed, 1);
+    EXPECT_FALSE(log.Contains("reached no behaviour")) << log.Text();
+    AnimationLibrary::Clear();
 }
 
 }  // namespace

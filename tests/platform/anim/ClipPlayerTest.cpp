@@ -1,6 +1,9 @@
 #include "AnimationFixture.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/device/Log.h"
+#include "platform/device/TempDirectory.h"
+#include "platform/object/Assets.h"
+#include "platform/object/UnreceivedCalls.h"
 
 namespace qv {
 namespace {
@@ -176,6 +179,25 @@ TEST_F(ClipPlayerTest, UnknownClipsAreClearErrors) {
     EXPECT_FALSE(player.Play("Ghost"));
     EXPECT_TRUE(log.Contains("ClipPlayer on 'Hero' has no clip 'Ghost'"));
     EXPECT_EQ(player.State("Ghost"), nullptr);
+}
+
+TEST_F(ClipPlayerTest, AnEventNoBehaviourHandlesIsAnErrorOnceUnlessListed) {
+    const std::filesystem::path previousRoot = Assets::Root();
+    test::TempDirectory assets;
+    std::filesystem::create_directories(assets.Path() / "settings");
+    test::WriteFile(assets.Path() / UnreceivedCalls::kSettingsFile,
+                    R"({"allowed": [{"object": "Hero", "operation": "Footstep", "reason": "no sound yet"}]})");
+    Assets::SetRoot(assets.Path());
+    AddRaise(WrapMode::loop, {{0.2f, "Footstep"}, {0.5f, "Step"}});
+    ClipPlayer& player = AddPlayer({"Raise"});
+    LogCapture log;
+    player.Play("Raise");
+    Run(2.1f);
+    Assets::SetRoot(previousRoot);
+    const std::string error = "error: clip 'Raise' on 'Hero': no behaviour handles event 'Step'";
+    EXPECT_TRUE(log.Contains(error)) << log.Text();
+    EXPECT_EQ(log.Text().find(error), log.Text().rfind(error));
+    EXPECT_FALSE(log.Contains("Footstep")) << log.Text();
 }
 
 }  // namespace

@@ -92,8 +92,11 @@ TEST_F(DelayedCallsTest, DeactivatingAParentCancelsItsChildrensCalls) {
 TEST_F(DelayedCallsTest, AnUnknownOperationIsAnErrorAndNothingIsScheduled) {
     LogCapture log;
     recorder->Invoke("Pong", 0.1f);
-    EXPECT_TRUE(log.Contains("RecorderBehaviour has no operation 'Pong'"));
+    EXPECT_TRUE(log.Contains("error: RecorderBehaviour has no operation 'Pong' (called by name on 'Caller')"));
     EXPECT_FALSE(recorder->IsInvoking());
+    object->SetActive(false);  // an inactive object's call is dropped, but a wrong name is still wrong
+    recorder->InvokeRepeating("Pang", 0.1f, 1);
+    EXPECT_TRUE(log.Contains("RecorderBehaviour has no operation 'Pang'"));
 }
 
 TEST_F(DelayedCallsTest, DestroyedOwnerNeverRuns) {

@@ -125,18 +125,28 @@ TEST_F(AdServiceTest, RefusedRequestsReportNotWatchedAtTheNextFrame) {
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
 }
 
-TEST(AdServiceUninitialisedTest, UseBeforeInitializeIsAnErrorAndPaysNothing) {
+TEST(AdServiceUninitialisedTest, ShowingBeforeInitializeIsAnErrorAndNothingIsShown) {
     Engine engine;
-    const LogCapture log;
     AdService& ads = AdService::Current();
     EXPECT_FALSE(ads.IsReady());
+    LogCapture log;
     std::optional<bool> watched;
     ads.ShowRewardedVideo([&](bool result) { watched = result; });
     ads.ShowInterstitial();
     engine.Tick(kFrame);
     EXPECT_EQ(watched, std::optional<bool>(false));
-    EXPECT_TRUE(log.Contains("error: advertisement service: ShowRewardedVideo before Initialize")) << log.Text();
-    EXPECT_TRUE(log.Contains("error: advertisement service: ShowInterstitial before Initialize")) << log.Text();
+    EXPECT_FALSE(static_cast<AdHouseService&>(ads).card().visible());
+    EXPECT_TRUE(log.Contains("error: advertisement service: ShowRewardedVideo called before Initialize")) << log.Text();
+    EXPECT_TRUE(log.Contains("error: advertisement service: ShowInterstitial called before Initialize"));
+}
+
+TEST(AdServiceUninitialisedTest, AnInitialisedServiceShowsWithoutError) {
+    Engine engine;
+    AdService& ads = AdService::Current();
+    ads.Initialize();
+    LogCapture log;
+    ads.ShowInterstitial();
+    EXPECT_FALSE(log.Contains("before Initialize")) << log.Text();
 }
 
 TEST(AdCardTest, ACompletionMayOpenTheNextCard) {

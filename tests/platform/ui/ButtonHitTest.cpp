@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/device/Log.h"
 #include "platform/ui/UiImage.h"
 #include "InterfaceFixture.h"
 
@@ -89,6 +90,39 @@ TEST(ButtonHitTest, ReleaseAwayFromThePressedButtonIsNoClick) {
     ui.PointerUp({240, 600});
     EXPECT_FALSE(button.pressed());
     EXPECT_EQ(clicks, 0);
+}
+
+// A click that would run nothing is an error, once per button; a listener added by code as late as just
+// before the click, or a scene call, is an onClick.
+TEST(ButtonOnClick, AClickWithNeitherSceneCallsNorListenersIsAnErrorOnce) {
+    enum class Wiring { none, callWithoutTarget, listenerAddedLate, sceneCall };
+    const struct {
+        const char* name;
+        Wiring wiring;
+        bool error;
+    } cases[] = {{"nothing", Wiring::none, true},
+                 {"a call whose target is missing", Wiring::callWithoutTarget, true},
+                 {"a listener added just before the click", Wiring::listenerAddedLate, false},
+                 {"a scene call", Wiring::sceneCall, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        GameObject& canvas = GameObject::Create("Canvas");
+        GameObject& object = GameObject::Create("ButtonItemBuy", &canvas.transform());
+        Button& button = object.AddComponent<Button>();
+        GameObject& receiver = GameObject::Create("Receiver");
+        receiver.AddComponent<ClickReceiver>();
+        if (c.wiring == Wiring::callWithoutTarget) button.onClick.calls.push_back({nullptr, "Clicked"});
+        if (c.wiring == Wiring::sceneCall) button.onClick.calls.push_back({&receiver, "Clicked"});
+        engine.Tick(0.02f);
+        if (c.wiring == Wiring::listenerAddedLate) button.onClick.AddListener([] {});
+        LogCapture log;
+        button.OnClick();
+        button.OnClick();
+        const std::string error = "error: button 'Canvas/ButtonItemBuy' was clicked but has no onClick";
+        EXPECT_EQ(log.Contains(error), c.error) << log.Text();
+        EXPECT_EQ(log.Text().find(error) != log.Text().rfind(error), false) << "logged more than once";
+    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr float kPollSeconds = 0.1f;
 constexpr float kRoofClearance = 0.6f;  // twice the near plane, so a roof's underside is never clipped
 constexpr float kAboveFollowed = 0.5f;  // roof rays start this far above the followed object's feet
 constexpr float kLookAhead = 24.0f;     // about half a second of the fastest track
-constexpr float kRoofSampleStep = 2.5f; // under the thinnest roof's depth
+constexpr float kRoofSampleStep = 2.5f;  // less than the thinnest roof is deep
 
 Vector3 WrappedEuler(Vector3 degrees) {
     return {Mathf::WrapDegrees(degrees.x), Mathf::WrapDegrees(degrees.y), Mathf::WrapDegrees(degrees.z)};

@@ -106,6 +106,7 @@ void Modules::ResetGame() {
     ResetPanels();
     ResetGameGuide();
     DestroyChildren(containButtonBuy);
+    SetActiveIfSet(containButtonBuy, true);  // a run left during a balloon ride had it hidden
     // Hidden countdown panels wait there for the next run's power-ups.
     DestroyShownChildren(containMesItems);
     Services().powerUps->PreparePanels();

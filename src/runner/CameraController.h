@@ -10,7 +10,8 @@ class GameObject;
 // The main camera in a run: follows an object (normally the hero) at an offset with critically damped
 // smoothing of position and angles, rises less than the hero while the head start is locked, and can hold a
 // fixed view for a while. On the menu its animator moves it; once that animation reaches "CameraMenuRun"
-// the follow takes over.
+// the follow takes over. It never rises into a roof over the track (a terrain collider above the followed
+// object): it passes under tunnels and bridges.
 class CameraController final : public Behaviour {
     QV_COMPONENT(CameraController)
 
@@ -56,9 +57,14 @@ public:
 
     // The vertical offset of the follow for a followed object at that height.
     float OffsetY(float height) const;
-
 private:
     static bool LowCameraApplies();
+    // The highest the camera may be at `column` (its height ignored) under a roof between `floor` (the
+    // followed object's height) and `top`; `top` when there is none.
+    static float HeightUnderRoof(Vector3 column, float floor, float top);
+    // The target lowered under every roof from the camera's place to a stretch ahead of `at`, so that the
+    // camera is already low when a roof reaches it.
+    static Vector3 UnderRoofsAhead(Vector3 at, Vector3 target);
 };
 
 }  // namespace qv

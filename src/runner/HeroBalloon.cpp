@@ -21,6 +21,11 @@ constexpr float kDestroyBalloonDelay = 3.0f;
 constexpr float kReleasedRiseStart = 1.5f;     // units per second
 constexpr float kReleasedRiseGrowth = 6.0f;    // units per second squared
 const Vector3 kCameraRaise{0, 3, 0};            // the camera's view over the balloon
+
+// The item bar fires only in play; over the balloon ride its buttons would cover the raised view's hero.
+void ShowItemBar(bool shown) {
+    if (GameObject* bar = Modules::containButtonBuy) bar->SetActive(shown);
+}
 }  // namespace
 
 void HeroController::TakeBalloon(GameObject& object, ItemInformation& item) {
@@ -52,6 +57,7 @@ void HeroController::StartBalloon(float pointXItems) {
     Modules::useCable = Modules::useRocket = Modules::useJumper = false;
     SetAniAddBalloon();
     Services().followCamera->UpdateDeltaPoint(kCameraRaise);
+    ShowItemBar(false);
     if (HighItemsController* pool = HighItemsController::OnPoolOthers()) pool->ResetAllItems();
 }
 
@@ -91,6 +97,7 @@ void HeroController::SetFallBalloon() {
     mesFlyBalloon = false;
     SetRigibodyNormal();
     Services().followCamera->ResetDeltaPoint();
+    ShowItemBar(true);
 }
 
 void HeroController::LandBalloon() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -284,6 +285,32 @@ TEST_F(ShippedLabels, EveryLabelOfTheGameSceneFitsItsBoxInEveryLanguage) {
         CheckPages();
         CheckDialogs();
         CheckTasks();
+    }
+}
+
+// A page refreshed in another language keeps no English text that the table translates (a button left as
+// the page was built).
+TEST_F(ShippedLabels, EveryPageShowsItsTextsInTheChosenLanguage) {
+    Open("MainGame");
+    std::map<std::string, std::string> keyOfEnglish;
+    for (const std::string& key : AllLanguages::Keys()) keyOfEnglish.emplace(AllLanguages::Text(key, 0), key);
+    for (std::size_t column = 1; column < AllLanguages::kColumns; ++column) {
+        ChooseLanguage(static_cast<int>(column));
+        for (const char* page : {"PageAchievement", "ShopItems", "HeroConstruct"}) {
+            GameObject& root = Object(page);
+            root.SetActive(true);
+            root.transform().Find("MainCamera")->gameObject().SendMessage("CallStart");
+            Steps(2);
+            Drawn drawn;
+            Collect(root, drawn);
+            for (const auto& [label, rect] : drawn.labels) {
+                const auto english = keyOfEnglish.find(label->text);
+                if (english == keyOfEnglish.end() || AllLanguages::Text(english->second, column) == label->text) continue;
+                ADD_FAILURE() << AllLanguages::listLangShort[column] << ' ' << label->gameObject().Path() << " shows \""
+                              << label->text << "\" in English (" << english->second << ")";
+            }
+            root.SetActive(false);
+        }
     }
 }
 

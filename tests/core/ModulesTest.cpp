@@ -209,6 +209,7 @@ TEST_F(ModulesTest, ResetGameClearsTheRunAndItsButtons) {
     Modules::allowUseHoverbike = false;
     GameObject& buttons = GameObject::Create("Buttons");
     GameObject::Create("HeadStart", &buttons.transform());
+    buttons.SetActive(false);  // left in a balloon ride
     Modules::containButtonBuy = &buttons;
     Modules::ResetGame();
     engine.Tick(0.02f);
@@ -218,6 +219,7 @@ TEST_F(ModulesTest, ResetGameClearsTheRunAndItsButtons) {
     EXPECT_FALSE(Modules::useRocket);
     EXPECT_TRUE(Modules::allowUseHoverbike);
     EXPECT_TRUE(buttons.children().empty());
+    EXPECT_TRUE(buttons.activeSelf());
 }
 
 // Moves every value field of the hub away from what it holds; references stay unset.

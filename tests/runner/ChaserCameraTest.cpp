@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
+#include "platform/object/Layers.h"
 #include "platform/object/SceneData.h"
+#include "platform/physics/BoxCollider.h"
 #include "runner/CameraController.h"
 #include "runner/EnemyController.h"
 #include "runner/HeroController.h"
@@ -224,6 +227,36 @@ TEST_F(CameraTest, BonusRoadViewHoldsForItsTimeThenGlidesBackSlowly) {
     EXPECT_FLOAT_EQ(camera->timeFollow, 1.0f);
     EXPECT_NE(camera->transform().position(), view);
     EXPECT_GT(Vector3::Distance(camera->transform().position(), Target()), 1.0f);
+}
+
+// A tunnel's roof (a terrain collider from 9 to 10) sweeping past at the fastest track speed while the hero
+// runs on a train's roof, and a bridge's thinner deck as the hero jumps under it.
+TEST_F(CameraTest, NeverEntersARoofPassingOverTheHero) {
+    struct Case {
+        const char* roof;
+        float bottom, depth, length, heroHeight;
+    } const cases[] = {{"tunnel", 9, 1, 20, 4.5f}, {"bridge", 9, 1.2f, 6, 6.5f}};
+    for (const Case& c : cases) {
+        GameObject& roof = GameObject::Create(c.roof);
+        roof.SetLayer(Layers::kTerrain);
+        roof.transform().SetLocalScale({17, c.depth, c.length});
+        roof.AddComponent<BoxCollider>();
+        followed->transform().SetPosition({0, c.heroHeight, 0});
+        camera->transform().SetPosition(Target());
+        constexpr float kSpeed = 48;
+        for (float z = 40; z > -40; z -= kSpeed * kFrame) {
+            roof.transform().SetPosition({0, c.bottom + c.depth / 2, z});
+            engine.Tick(kFrame);
+            const Vector3 at = camera->transform().position();
+            const bool under = std::abs(at.z - z) < c.length / 2 + 0.3f;
+            if (under) {
+                ASSERT_LT(at.y, c.bottom - 0.3f) << c.roof << " at z " << z;
+            }
+        }
+        Run(1.5f);
+        EXPECT_NEAR(camera->transform().position().y, Target().y, 0.1f) << c.roof << ": back up once it has passed";
+        GameObject::Destroy(&roof);
+    }
 }
 
 }  // namespace

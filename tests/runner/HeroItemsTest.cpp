@@ -134,19 +134,24 @@ TEST_F(HeroItemsTest, TheJetpackEndsAtTheFallAfterItsCountdownAndTheHeroLands) {
     EXPECT_EQ(Modules::GetChildObject(*heroObject, "Rocket"), nullptr);
 }
 
-// The follow camera rides 3 units higher from the balloon's pick-up until its fall.
-TEST_F(HeroItemsTest, TheBalloonRideRaisesTheCameraUntilTheFall) {
+// The follow camera rides 3 units higher from the balloon's pick-up until its fall; the item bar, which
+// fires nothing during the ride, is hidden as long.
+TEST_F(HeroItemsTest, TheBalloonRideRaisesTheCameraAndHidesTheItemBarUntilTheFall) {
     InstallTestServices();
     auto& camera = GameObject::Create("MainCamera").AddComponent<CameraController>();
+    Modules::containButtonBuy = &GameObject::Create("ButtonBuy");
     const Vector3 normal{0, 7, -10};
     const Vector3 raised{0, 10, -10};
     camera.originDeltaPoint = camera.deltaPoint = normal;
     hero->RunFunctionItem(TypeItems::balloon, 0, false);
     EXPECT_EQ(camera.deltaPoint, raised);
+    EXPECT_FALSE(Modules::containButtonBuy->activeSelf());
     ASSERT_GE(RunUntil([&] { return hero->mesFlyBalloon; }), 0) << "the balloon never took off";
     EXPECT_EQ(camera.deltaPoint, raised);
+    EXPECT_FALSE(Modules::containButtonBuy->activeSelf());
     ASSERT_GE(RunUntil([&] { return !hero->mesFlyBalloon; }, hero->timeFlying + 10), 0) << "the balloon never fell";
     EXPECT_EQ(camera.deltaPoint, normal);
+    EXPECT_TRUE(Modules::containButtonBuy->activeSelf());
 }
 
 TEST_F(HeroItemsTest, ATrampolineDuringTheJetpackEndsTheJetpackAndLaunches) {

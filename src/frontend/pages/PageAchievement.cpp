@@ -85,6 +85,8 @@ void PageAchievement::VisitFields(FieldVisitor& v) {
     v("panelLoadingC", panelLoadingC);
     v("panelLoadingD", panelLoadingD);
     v("textPlay", textPlay);
+    v("textGoHome", textGoHome);
+    v("textShop", textShop);
     v("textScore", textScore);
     v("textDoubleCoin", textDoubleCoin);
     v("textNoName", textNoName);
@@ -186,6 +188,8 @@ void PageAchievement::ChangeAllLanguage() {
     const std::string& font = AllLanguages::FontA();
     const auto text = [](const char* key) { return AllLanguages::Text(key); };
     SetLabel(textPlay, text("menuPlay"), font);
+    SetLabel(textGoHome, text("playGoHome"), font);
+    SetLabel(textShop, text("menuShop"), font);
     SetLabel(textScore, text("topScore"), font);
     SetLabel(textDoubleCoin, text("topDoubleCoin"), font);
     SetLabel(textNoName, text("topNoName"), font);

@@ -69,6 +69,8 @@ public:
     GameObject* panelLoadingD = nullptr;
 
     Label* textPlay = nullptr;
+    Label* textGoHome = nullptr;
+    Label* textShop = nullptr;
     Label* textScore = nullptr;
     Label* textDoubleCoin = nullptr;
     Label* textNoName = nullptr;

@@ -64,6 +64,8 @@ void PageConstructHero::VisitFields(FieldVisitor& v) {
     v("textHoverboardA", textHoverboardA);
     v("textHoverboardB", textHoverboardB);
     v("textPlay", textPlay);
+    v("textGoHome", textGoHome);
+    v("textRank", textRank);
     v("panelBuyHero", panelBuyHero);
     v("panelBuySkis", panelBuySkis);
     v("tabHero", tabHero);
@@ -338,6 +340,8 @@ void PageConstructHero::ChangeAllLanguage() {
     for (Label* label : {textCharactersA, textCharactersB}) SetText(label, AllLanguages::Text("heroCharacters"), fontA);
     for (Label* label : {textHoverboardA, textHoverboardB}) SetText(label, AllLanguages::Text("heroHoverboard"), fontA);
     SetText(textPlay, AllLanguages::Text("menuPlay"), fontA);
+    SetText(textGoHome, AllLanguages::Text("playGoHome"), fontA);
+    SetText(textRank, AllLanguages::Text("heroRank"), fontA);
 }
 
 // The preview turns on its stage by the real frame time, so a paused game does not stop it.

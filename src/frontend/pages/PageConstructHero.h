@@ -36,6 +36,8 @@ public:
     Label* textHoverboardA = nullptr;
     Label* textHoverboardB = nullptr;
     Label* textPlay = nullptr;
+    Label* textGoHome = nullptr;
+    Label* textRank = nullptr;
     GameObject* panelBuyHero = nullptr;
     GameObject* panelBuySkis = nullptr;
     // The two tab buttons' backgrounds: the open tab stands out in colorTabOpen.

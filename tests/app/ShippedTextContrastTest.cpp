@@ -83,17 +83,17 @@ protected:
     Engine engine;
 };
 
-// The free-reward and rating dialogs name what they offer in a coloured word; it reads against its surface.
+// The free-reward, rating and first-run bonus dialogs name what they offer in a coloured word; it reads against its surface.
 TEST_F(ShippedTextContrast, TheDialogsColouredWordsStandOutFromTheirSurface) {
     ASSERT_TRUE(engine.LoadSceneNow("MainGame"));
     engine.Tick(Time::fixedDeltaTime);
     const std::pair<const char*, const char*> dialogs[] = {
-        {"GetSkis", "ShowMessageBox"}, {"GetKeys", "ShowMessageBox"}, {"Rate", "StartShowMessage"}};
+        {"GetSkis", "ShowMessageBox"}, {"GetKeys", "ShowMessageBox"}, {"Rate", "StartShowMessage"}, {"BonusFirst", nullptr}};
     for (const auto& [name, prepare] : dialogs) {
         GameObject* dialog = engine.activeScene().FindByPath(std::string("Dialogs/") + name);
         ASSERT_NE(dialog, nullptr) << name;
         dialog->SetActive(true);
-        dialog->SendMessage(prepare);
+        if (prepare != nullptr) dialog->SendMessage(prepare);
         DialogBox::Open(dialog);
         for (int i = 0; i < 2; ++i) engine.Tick(Time::fixedDeltaTime);
         engine.GetOrCreateSystem<InterfaceSystem>().Layout();

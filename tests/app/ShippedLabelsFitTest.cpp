@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ShippedGame.h"
 #include "core/GameSceneLoader.h"
 #include "core/HubState.h"
 #include "core/Modules.h"
@@ -133,15 +134,8 @@ std::string UnderButton(const Label& label, const UiRect& rect, std::size_t orde
 }
 
 // The shipped scenes' interface labels in every language, laid out as a frame lays them out.
-class ShippedLabels : public ::testing::Test {
+class ShippedLabels : public ShippedGame {
 protected:
-    void SetUp() override {
-        Assets::SetRoot(QV_TEST_ASSETS);
-        testing::InstallTestServices();
-        engine.SetSceneBuilder(GameSceneLoader::Load);
-    }
-    void TearDown() override { testing::HubState::Restore(); }
-
     void Open(const char* scene) {
         ASSERT_TRUE(engine.LoadSceneNow(scene));
         engine.Tick(Time::fixedDeltaTime);
@@ -273,7 +267,6 @@ protected:
         }
     }
 
-    Engine engine;
 };
 
 // Each page, each dialog on its own, the menu, and the run's prompts and banners with each text they show.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ShippedGame.h"
 #include "core/GameSceneLoader.h"
 #include "core/Modules.h"
 #include "frontend/texts/AllLanguages.h"
@@ -42,16 +43,7 @@ bool IsPicture(const std::string& name) {
     return name.empty() || name == "white" || SpriteLibrary::Shared().Find(name).image != nullptr;
 }
 
-class ShippedPictures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Assets::SetRoot(QV_TEST_ASSETS);
-        testing::InstallTestServices();
-        engine.SetSceneBuilder(GameSceneLoader::Load);
-    }
-
-    Engine engine;
-};
+using ShippedPictures = ShippedGame;
 
 TEST_F(ShippedPictures, EveryPictureTheShippedDataNamesIsDrawn) {
     std::set<std::pair<std::string, std::string>> names;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ShippedGame.h"
 #include "content/characters/CharacterClips.h"
 #include "core/GameSceneLoader.h"
 #include "platform/anim/AnimationLibrary.h"
@@ -62,16 +63,13 @@ NamedAssets ScanShippedData() {
     return named;
 }
 
-class ShippedReferences : public ::testing::Test {
+class ShippedReferences : public ShippedGame {
 protected:
     void SetUp() override {
-        Assets::SetRoot(QV_TEST_ASSETS);
-        testing::InstallTestServices();
-        engine.SetSceneBuilder(GameSceneLoader::Load);
+        ShippedGame::SetUp();
         CharacterClips::RegisterGuard();  // built in code at start-up, as the hero's are when he is made
     }
 
-    Engine engine;
     const NamedAssets named = ScanShippedData();
 };
 

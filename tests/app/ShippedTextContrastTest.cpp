@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ShippedGame.h"
 #include "core/GameSceneLoader.h"
 #include "core/HubState.h"
 #include "frontend/dialogs/DialogBox.h"
@@ -71,17 +72,7 @@ const UiImage* Surface(const Drawn& drawn) {
     return nullptr;
 }
 
-class ShippedTextContrast : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Assets::SetRoot(QV_TEST_ASSETS);
-        testing::InstallTestServices();
-        engine.SetSceneBuilder(GameSceneLoader::Load);
-    }
-    void TearDown() override { testing::HubState::Restore(); }
-
-    Engine engine;
-};
+using ShippedTextContrast = ShippedGame;
 
 // The free-reward, rating and first-run bonus dialogs name what they offer in a coloured word; it reads against its surface.
 TEST_F(ShippedTextContrast, TheDialogsColouredWordsStandOutFromTheirSurface) {

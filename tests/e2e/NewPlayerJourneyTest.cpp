@@ -44,9 +44,11 @@ constexpr const char* kFirstRunLaunch =
     "wait 4\nclick Backdrop\nwait 1.5\nscreenshot first-run-bonus.png\nclick ButtonClose\nwait 1.5\ntap\nwait 3\n"
     "dump Modules AdCard\nclick Home\nwait 2\ntap\nwait 10\ndump Dialogs AdCard\n"
     "click Backdrop\nwait 0.5\ndump AdCard\nscreenshot interstitial.png\n";
-// The bot runs the seeded track; by 70 s it has picked up the challenge's letters and the mission's ten items.
+// The bot runs the seeded track: the challenge's letters are picked up by 40 s, the mission's tenth item at 68 s,
+// and the reward banner shows for 3 s.
 constexpr const char* kMissionLaunch =
-    "wait 70\nscreenshot mission-paid.png\ndump Modules MainGame/Interface/Play/PanelBonus\n";
+    "wait 69.5\nscreenshot mission-paid.png\ndump Modules MainGame/Interface/Play/PanelBonus\n"
+    "wait 4\ndump MainGame/Interface/Play/PanelBonus\n";
 // A mystery box bought in the shop and opened with a tap.
 constexpr const char* kBoxLaunch =
     "wait 4\ndump Modules\nclick ButtonShop\nwait 0.8\nclick TabBuyItems\nwait 0.3\nclick ChestBox/ButBuy\n"
@@ -170,7 +172,7 @@ TEST_F(NewPlayerJourney, TakesTheTutorialTheDaysTasksAKeyForARevivalAndABoxAndKe
 
     const int coinsBeforeMission = results["totalCoin"];
     const nlohmann::json mission = Play(url, "--autoplay --seed 7", kMissionLaunch);
-    ASSERT_EQ(mission["dumps"].size(), 1u) << mission.dump();
+    ASSERT_EQ(mission["dumps"].size(), 2u) << mission.dump();
     const nlohmann::json& paid = mission["dumps"][0]["items"]["Modules"];
     EXPECT_EQ(paid["statusGame"], 2) << "the bot is still running";
     EXPECT_GE(paid["runItemMissions"].get<int>(), 10) << "the bot picked up the mission's ten items";
@@ -184,6 +186,8 @@ TEST_F(NewPlayerJourney, TakesTheTutorialTheDaysTasksAKeyForARevivalAndABoxAndKe
     EXPECT_EQ(banner["active"], true) << "the banner shows the mission's reward";
     EXPECT_EQ(ComponentOf(ChildOf(reward, "Icon"), "UiImage")["sprite"], "IconCoin");
     EXPECT_EQ(ComponentOf(ChildOf(reward, "Amount"), "Label")["text"], "x300");
+    EXPECT_EQ(mission["dumps"][1]["items"]["MainGame/Interface/Play/PanelBonus"]["active"], false)
+        << "the banner hides after its time and leaves the track in view";
     KeepPictures({"mission-paid.png"});
 
     const nlohmann::json box = Play(url, "--seed 7", kBoxLaunch);

@@ -56,17 +56,30 @@ function(qv_test name)
     QV_TEST_ASSETS="${CMAKE_SOURCE_DIR}/assets"
     QV_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     QV_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Test discovery spreads a list-valued property into name and value pairs, so the environment is set by a
+  # script of its own that ctest reads after the discovered tests.
   set(environment "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;LP_NUM_THREADS=2;QV_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  set(environment_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
   if(NOT ARG_SERIAL)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}." PROPERTIES ENVIRONMENT "${environment}")
-    return()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}." TEST_LIST ${name}_TESTS)
+  else()
+    # SERIAL names gtest filter patterns of tests held to the wall clock: they run alone, so a loaded
+    # machine cannot make them late.
+    list(JOIN ARG_SERIAL ":" serial_filter)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}." TEST_FILTER "-${serial_filter}"
+      TEST_LIST ${name}_TESTS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}." TEST_FILTER "${serial_filter}"
+      TEST_LIST ${name}_SERIAL_TESTS PROPERTIES RUN_SERIAL TRUE)
+    list(TRANSFORM ARG_SERIAL REPLACE "\\.\\*$" "" OUTPUT_VARIABLE serial_suites)
+    list(JOIN serial_suites "|" serial_regex)
   endif()
-  # SERIAL names gtest filter patterns of tests held to the wall clock: they run alone, so a loaded
-  # machine cannot make them late.
-  list(JOIN ARG_SERIAL ":" serial_filter)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}." TEST_FILTER "-${serial_filter}"
-    PROPERTIES ENVIRONMENT "${environment}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}." TEST_FILTER "${serial_filter}"
-    PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL TRUE)
+  file(WRITE ${environment_script}
+    "if(${name}_TESTS OR ${name}_SERIAL_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} \${${name}_SERIAL_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
+  add_test(NAME ${name}.TestsRunAsRegistered
+    COMMAND ${CMAKE_COMMAND} -D CTEST=${CMAKE_CTEST_COMMAND} -D BUILD_DIR=${CMAKE_BINARY_DIR}
+            -D "PROGRAM=${name}" -D "SERIAL=${serial_regex}" -P ${CMAKE_SOURCE_DIR}/cmake/CheckTestProperties.cmake)
 endfunction()
 include(GoogleTest)

@@ -34,10 +34,9 @@ GameObject* ChildAt(GameObject& parent, std::size_t index) {
     return index < children.size() ? children[index].get() : nullptr;
 }
 
-void ShowChallengePanel() {
-    GameObject* panel = Modules::panelChallenge;
+void ShowForSeconds(GameObject* panel, float seconds) {
     if (panel == nullptr) return;
-    if (auto* timed = panel->GetComponent<TimedPanel>()) timed->ShowForSeconds(DailyTasks::kChallengePanelSeconds);
+    if (auto* timed = panel->GetComponent<TimedPanel>()) timed->ShowForSeconds(seconds);
     else panel->SetActive(true);
 }
 
@@ -95,7 +94,7 @@ void DailyTasks::CountChallengeLetter(const std::string& valueChallenge, int ind
     if (Modules::listTextColect.size() != Modules::listTextRequire.size()) {
         if (Modules::dataChallengeUse.empty()) return;
         UpdateValueChallenge();
-        ShowChallengePanel();
+        ShowForSeconds(Modules::panelChallenge, kChallengePanelSeconds);
         return;
     }
     Modules::newChallenge = false;
@@ -174,7 +173,7 @@ int DailyTasks::BonusMissionsChallenge(int indexBonus, std::string_view title, i
     GameObject* panel = Modules::panelBonus;
     GameObject* content = panel != nullptr ? ChildAt(*panel, 1) : nullptr;
     if (content == nullptr) return paid;
-    panel->SetActive(true);
+    ShowForSeconds(panel, kBonusPanelSeconds);
     GameObject* icon = ChildAt(*content, 0);
     GameObject* amount = ChildAt(*content, 1);
     GameObject* titleText = ChildAt(*content, 2);

@@ -15,6 +15,7 @@ public:
     enum Bonus { coins = 0, keys = 1, hoverboards = 2, headStarts = 3, scoreBoosters = 4 };
     static constexpr int kMinCoinBonus = 100;
     static constexpr float kChallengePanelSeconds = 2;
+    static constexpr float kBonusPanelSeconds = 3;
 
     void ResetMissions() override;
     void ResetChallenge() override;

@@ -10,6 +10,8 @@ OperationTable TimedPanel::DeclareOperations() {
 
 void TimedPanel::ShowForSeconds(float seconds) {
     gameObject().SetActive(true);
+    // A panel shown again while it shows gets its full time from now.
+    CancelInvoke("Hide");
     Invoke("Hide", seconds);
 }
 

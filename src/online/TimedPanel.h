@@ -4,7 +4,7 @@
 
 namespace qv {
 
-// A heads-up display panel that shows for a while and then hides itself (the challenge's letters).
+// A heads-up display panel that shows for a while and then hides itself (the challenge's letters, a task's reward).
 class TimedPanel final : public Behaviour {
     QV_COMPONENT(TimedPanel)
 

@@ -200,6 +200,25 @@ TEST_F(DailyTasksTest, AMissionIsPaidOnceWhenItsCountIsReachedInOneRun) {
     EXPECT_EQ(Modules::totalCoin, 200);
 }
 
+// The shipped reward banner shows each reward a while, a reward paid while another shows getting its own
+// time, and then leaves the track in view.
+TEST_F(DailyTasksTest, TheShippedRewardBannerShowsEachRewardForAWhileThenHides) {
+    Assets::SetRoot(QV_TEST_ASSETS);
+    GameObject* prefab = SceneData::Prefab("hud/PanelBonus");
+    ASSERT_NE(prefab, nullptr);
+    GameObject& banner = Instantiate(*prefab);
+    banner.SetActive(false);
+    Modules::panelBonus = &banner;
+    DailyTasks::BonusMissionsChallenge(DailyTasks::coins, "", 300);
+    RunFor(DailyTasks::kBonusPanelSeconds - 1);
+    EXPECT_TRUE(banner.activeSelf()) << "the reward is shown";
+    DailyTasks::BonusMissionsChallenge(DailyTasks::keys, "", 1);
+    RunFor(DailyTasks::kBonusPanelSeconds - 1);
+    EXPECT_TRUE(banner.activeSelf()) << "the second reward is shown its full time";
+    RunFor(1.5f);
+    EXPECT_FALSE(banner.activeSelf()) << "and then the banner hides";
+}
+
 // The shipped dialogs under a main page, as the game scene lays them out: the page's first reset at start-up
 // reaches both controllers while the dialogs are closed, and the menu buttons open them in the player's language.
 class ShippedTaskDialogsTest : public DailyTasksTest {

@@ -1,0 +1,31 @@
+# cmake -D CTEST=... -D BUILD_DIR=... -D PROGRAM=name -D SERIAL=suite|suite -P CheckTestProperties.cmake
+# Fails unless every discovered test of the program has the whole test environment, and those of the SERIAL
+# suites are also marked to run alone.
+execute_process(COMMAND "${CTEST}" --test-dir "${BUILD_DIR}" -R "^${PROGRAM}\\." -E "TestsRunAsRegistered$"
+                        --show-only=json-v1
+                OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "ctest could not list the tests of ${PROGRAM}")
+endif()
+string(JSON count LENGTH "${listing}" tests)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} has no discovered tests")
+endif()
+math(EXPR last "${count} - 1")
+set(serial 0)
+foreach(index RANGE ${last})
+  string(JSON name GET "${listing}" tests ${index} name)
+  string(JSON properties GET "${listing}" tests ${index} properties)
+  foreach(variable SDL_VIDEODRIVER ALSOFT_DRIVERS LP_NUM_THREADS QV_ASSETS)
+    if(NOT properties MATCHES "\"${variable}=")
+      message(FATAL_ERROR "${name} runs without ${variable} in its environment")
+    endif()
+  endforeach()
+  if(SERIAL AND name MATCHES "^${PROGRAM}\\.(${SERIAL})\\.")
+    math(EXPR serial "${serial} + 1")
+    if(NOT properties MATCHES "\"name\" *: *\"RUN_SERIAL\"")
+      message(FATAL_ERROR "${name} is held to the wall clock but may run beside other tests")
+    endif()
+  endif()
+endforeach()
+message(STATUS "${count} tests with their environment, ${serial} of them run alone")

@@ -18,6 +18,7 @@
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/hud/BonusRoadBanner.h"
 #include "frontend/pages/PageAchievement.h"
+#include "frontend/pages/PageConstructHero.h"
 #include "frontend/startup/ListResourcesGame.h"
 #include "frontend/texts/AllLanguages.h"
 #include "online/BoardView.h"
@@ -202,6 +203,21 @@ protected:
         play.SetActive(false);
     }
 
+    // The character page's profile box with every character's and board's profile (the test scene has no
+    // catalogs loaded, so the rows are not there to press).
+    void CheckProfiles(GameObject& root) {
+        auto* page = root.transform().Find("MainCamera")->gameObject().GetComponent<PageConstructHero>();
+        const std::pair<Label*, const char*> boxes[] = {{page->textNoteHero, "heroInfoHero"},
+                                                        {page->textNoteSkis, "heroInfoHoverboard"}};
+        for (const auto& [note, list] : boxes) {
+            if (!note->isActiveAndEnabled()) continue;
+            for (std::size_t i = 0; i < AllLanguages::ListSize(list); ++i) {
+                note->text = AllLanguages::ListText(list, i);
+                Check(root, " (" + std::string(list) + " " + std::to_string(i) + ")");
+            }
+        }
+    }
+
     // Each page opened as the menu opens it, then each of its tabs pressed in turn.
     void CheckPages() {
         const std::pair<const char*, std::vector<const char*>> pages[] = {
@@ -220,6 +236,7 @@ protected:
                 Object(std::string(page) + "/MainCamera/Canvas/" + tab).GetComponent<Button>()->OnClick();
                 Steps(2);
                 Check(root, std::string(" (") + tab + ")");
+                if (std::string_view(page) == "HeroConstruct") CheckProfiles(root);
             }
             root.SetActive(false);
         }

@@ -213,6 +213,7 @@ protected:
             if (!note->isActiveAndEnabled()) continue;
             for (std::size_t i = 0; i < AllLanguages::ListSize(list); ++i) {
                 note->text = AllLanguages::ListText(list, i);
+                note->font = AllLanguages::FontB();  // as the page writes a profile
                 Check(root, " (" + std::string(list) + " " + std::to_string(i) + ")");
             }
         }

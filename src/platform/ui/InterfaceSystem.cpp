@@ -139,7 +139,10 @@ const DrawList2D& InterfaceSystem::BuildFrame() {
         const MeshModifier* modifier = node.object->GetComponent<MeshModifier>();
         if (modifier != nullptr && modifier->enabled())
             modifier->ModifyMesh(builder_.VerticesFrom(firstVertex), node.alpha);
-        if (const float degrees = node.object->transform().localEulerAngles().z; degrees != 0) {
+        // Nearly every graphic is unturned: the Euler angles' trigonometry is left to the few that are.
+        const Transform& placed = node.object->transform();
+        if (placed.localRotation() == Quaternion::identity()) continue;
+        if (const float degrees = placed.localEulerAngles().z; degrees != 0) {
             const Vector2 pivot{node.pivot.x, Canvas::kReferenceHeight - node.pivot.y};
             RotateAbout(builder_.VerticesFrom(firstVertex), pivot, degrees);
         }

@@ -1,5 +1,9 @@
 # A module is a few folders of sources (or named files) built as one static library, so a facility and its
 # tests build without the rest of the game.
+#
+# A module sees only its own headers and those of the modules it depends on: each gets an include root of its
+# own under the build tree, holding links to its folders under their paths in src/, so an include of a module
+# it does not depend on fails to build.
 function(qv_module name)
   cmake_parse_arguments(ARG "" "" "DIRS;FILES;DEPS" ${ARGN})
   set(sources "")
@@ -10,15 +14,37 @@ function(qv_module name)
   foreach(file ${ARG_FILES})
     list(APPEND sources ${CMAKE_SOURCE_DIR}/${file})
   endforeach()
+  set(headers "")
+  foreach(file ${ARG_FILES})
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${file})
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${header})
+      list(APPEND headers ${header})
+    endif()
+  endforeach()
+  qv_include_root(${name} root ${ARG_DIRS} ${headers})
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${root})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+endfunction()
+
+# Links each path of src/ (a folder or a header) into the module's own include root, returned in out_root.
+function(qv_include_root name out_root)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  foreach(path ${ARGN})
+    file(RELATIVE_PATH inside ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/${path})
+    get_filename_component(parent ${root}/${inside} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT EXISTS ${root}/${inside})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${path} ${root}/${inside} SYMBOLIC)
+    endif()
+  endforeach()
+  set(${out_root} ${root} PARENT_SCOPE)
 endfunction()
 
 # One test program per folder of tests/, registered with CTest case by case. Tests run in parallel, so the

@@ -14,6 +14,7 @@
 #include "runner/HeroController.h"
 #include "runner/HeroControllerService.h"
 #include "runner/HeroPowerUps.h"
+#include "frontend/pages/CountdownPanelsService.h"
 #include "support/AllocationCounter.h"
 #include "track/BonusRoadTrapProbe.h"
 #include "track/HighItemsController.h"
@@ -37,6 +38,7 @@ public:
         Services().powerUps = &powerUps_;
         Services().bonusRoad = &powerUps_;
         Services().balloon = &powerUps_;
+        Services().countdownPanels = &countdownPanels_;
         Services().trapProbe = &trapProbe_;
         Modules::gameGuide = "NO";
         engine.SetSceneBuilder(GameSceneLoader::Load);
@@ -69,6 +71,7 @@ private:
     GameServices previous_;
     HeroControllerService heroService_;
     HeroPowerUps powerUps_;
+    CountdownPanelsService countdownPanels_;
     BonusRoadTrapProbe trapProbe_;
     bool loaded_ = false;
 };

@@ -43,6 +43,9 @@ CompositionRoot::CompositionRoot() {
     services.hudBanner = &hudBanner_;
     services.revivalEffects = &revivalEffects_;
     services.heroItems = &powerUps_;
+    services.trackPosition = &trackPosition_;
+    services.countdownPanels = &countdownPanels_;
+    services.revivalOffer = &revivalOffer_;
     Services() = services;
     LogAbsentServices(services);
 }

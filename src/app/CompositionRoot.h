@@ -3,6 +3,8 @@
 #include "core/GameServices.h"
 #include "core/HubSounds.h"
 #include "data/SavedProgressService.h"
+#include "frontend/dialogs/SaveMeOffer.h"
+#include "frontend/pages/CountdownPanelsService.h"
 #include "frontend/pages/ItemButtonsService.h"
 #include "frontend/pages/PageMainGameService.h"
 #include "frontend/hud/BonusRoadBanner.h"
@@ -15,6 +17,7 @@
 #include "runner/HeroPowerUps.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
+#include "track/TrackPositionOnCamera.h"
 
 namespace qv {
 
@@ -43,6 +46,9 @@ private:
     HeroPowerUps powerUps_;
     BonusRoadBanner hudBanner_;
     HeroBursts revivalEffects_;
+    TrackPositionOnCamera trackPosition_;
+    CountdownPanelsService countdownPanels_;
+    SaveMeOffer revivalOffer_;
 };
 
 }  // namespace qv

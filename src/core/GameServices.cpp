@@ -32,7 +32,10 @@ GameServices::GameServices()
       balloon(&Absent<NoBalloon>()),
       sound(&Absent<NoSound>()),
       room(&Absent<NoRoom>()),
-      mainPage(&Absent<NoMainPage>()) {}
+      mainPage(&Absent<NoMainPage>()),
+      trackPosition(&Absent<NoTrackPosition>()),
+      countdownPanels(&Absent<NoCountdownPanels>()),
+      revivalOffer(&Absent<NoRevivalOffer>()) {}
 
 std::string GameServices::Absence(std::string_view name) const {
     std::string absence = "there is no service of that name";

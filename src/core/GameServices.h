@@ -29,6 +29,9 @@ struct GameServices {
     SoundService* sound;
     RoomService* room;
     MainPage* mainPage;
+    TrackPosition* trackPosition;
+    CountdownPanels* countdownPanels;
+    RevivalOffer* revivalOffer;
 
     // Every service absent.
     GameServices();
@@ -37,7 +40,8 @@ struct GameServices {
     template <class Visitor>
     void VisitServices(Visitor&& visit) const {
         Visit(visit, savedValues, runGoals, hudBanner, revivalEffects, chaser, hero, areaClearing, texts, itemButtons,
-              followCamera, powerUps, heroItems, bonusRoad, trapProbe, balloon, sound, room, mainPage);
+              followCamera, powerUps, heroItems, bonusRoad, trapProbe, balloon, sound, room, mainPage,
+              trackPosition, countdownPanels, revivalOffer);
     }
 
     // Why the named service cannot be used: empty when it is real.

@@ -20,7 +20,6 @@
 #include "platform/services/AdService.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SpriteLibrary.h"
-#include "track/TerrainController.h"
 
 namespace qv {
 
@@ -109,7 +108,7 @@ void Modules::ResetGame() {
     SetActiveIfSet(containButtonBuy, true);  // a run left during a balloon ride had it hidden
     // Hidden countdown panels wait there for the next run's power-ups.
     DestroyShownChildren(containMesItems);
-    Services().powerUps->PreparePanels();
+    Services().countdownPanels->PreparePanels();
     PreloadRunSprites();
     if (panelEffectAddPoint != nullptr) PopUpCopy::Prepare(*panelEffectAddPoint);
     SceneWidgets::SetText(textXPointPlay, "x" + std::to_string(xPointPlayer));
@@ -233,16 +232,16 @@ void Modules::UpdateValueSensitivity() {
 }
 
 void Modules::UpdateIndexRunTerrain() {
-    TerrainController* track = TerrainController::OnMainCamera();
-    if (track == nullptr) return;
-    const TerrainPoint point = track->GetPointRunTerrain();
+    const std::optional<RunTerrainPosition> position = Services().trackPosition->RunPosition();
+    if (!position) return;
+    const TerrainPoint point = position->point;
     const int runIndex = Mathf::RoundToInt(point.y);
     if (runIndex < 0) return;
     indexTypeTerrain = Mathf::RoundToInt(point.x);
     indexRunTerrain = runIndex;
     pointRunTerrain = point.z;
     pointHeroTerrain = point.w;
-    listCodeTerrain = track->listCodeTerrain;
+    listCodeTerrain = position->listCodeTerrain;
     for (const SavedValue value : {SavedValue::indexTypeTerrain, SavedValue::indexRunTerrain, SavedValue::pointRunTerrain,
                                    SavedValue::pointHeroTerrain, SavedValue::codeRunTerrain}) {
         Services().savedValues->Save(value);

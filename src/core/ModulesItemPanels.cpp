@@ -34,7 +34,7 @@ Vector2 Modules::GetTimeItemUse(TypeItems codeItem) {
 }
 
 void Modules::SetPanelShowItem(TypeItems codeItem, std::string_view icon) {
-    Services().powerUps->SetPanelShowItem(codeItem, icon);
+    Services().countdownPanels->SetPanelShowItem(codeItem, icon);
 }
 
 }  // namespace qv

@@ -98,6 +98,10 @@ public:
         Tell();
         return std::string(key);
     }
+    std::string FontA() override {
+        Tell();
+        return {};
+    }
 };
 
 class NoItemButtons : public AbsentService<ItemButtons> {
@@ -124,15 +128,28 @@ public:
 
 class NoPowerUps : public AbsentService<PowerUps> {
 public:
-    NoPowerUps() : AbsentService("flying power-ups do not end at the fall and no power-up counts down") {}
+    NoPowerUps() : AbsentService("flying power-ups do not end at the fall") {}
     void RemoveJumperItem(HeroController&, bool) override { Tell(); }
     void RemoveRocketItem(HeroController&, bool) override { Tell(); }
     void RemoveCableItem(HeroController&, bool) override { Tell(); }
+};
+
+class NoCountdownPanels : public AbsentService<CountdownPanels> {
+public:
+    NoCountdownPanels() : AbsentService("no power-up counts down") {}
     // The countdown panels answer for themselves.
     bool IsItemPanelShown(TypeItems item) override { return ItemPanels::IsShown(item); }
     void SetPanelShowItem(TypeItems, std::string_view) override { Tell(); }
-    // Without the service no panel is ever shown, so none is made ready.
+    // Without the service no panel is ever shown, so none is made ready or closed.
     void PreparePanels() override {}
+    void RemovePanels(TypeItems) override {}
+    std::vector<CountdownPanelState> ShownPanels() override { return {}; }
+};
+
+class NoRevivalOffer : public AbsentService<RevivalOffer> {
+public:
+    NoRevivalOffer() : AbsentService("a crash offers no revival") {}
+    void ShowSaveMeOffer() override { Tell(); }
 };
 
 class NoHeroItems : public AbsentService<HeroItems> {
@@ -175,6 +192,15 @@ class NoRoom : public AbsentService<RoomService> {
 public:
     NoRoom() : AbsentService("the multiplayer room is not reset") {}
     void ResetRoom() override { Tell(); }
+};
+
+class NoTrackPosition : public AbsentService<TrackPosition> {
+public:
+    NoTrackPosition() : AbsentService("where the run stands on the track is not saved") {}
+    std::optional<RunTerrainPosition> RunPosition() override {
+        Tell();
+        return std::nullopt;
+    }
 };
 
 class NoMainPage : public AbsentService<MainPage> {

@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/StatusHero.h"
+#include "core/TerrainPoint.h"
 #include "core/TypeItems.h"
 #include "platform/math/Vector3.h"
 
@@ -96,6 +98,8 @@ class TextService : public GameService {
 public:
     static constexpr std::string_view kName = "texts";
     virtual std::string Text(std::string_view key) = 0;
+    // The current language's font for titles and buttons.
+    virtual std::string FontA() = 0;
 };
 
 // The in-run item buttons under containButtonBuy.
@@ -134,11 +138,35 @@ public:
     virtual void RemoveJumperItem(HeroController& hero, bool playEffects) = 0;
     virtual void RemoveRocketItem(HeroController& hero, bool playEffects) = 0;
     virtual void RemoveCableItem(HeroController& hero, bool playEffects) = 0;
+};
+
+// A countdown panel shown now, as a run's dump lists it.
+struct CountdownPanelState {
+    TypeItems item;
+    int slot;
+    int runTimeCool;
+    int totalTime;
+};
+
+// The countdown panels of the timed power-ups, under the hub's containMesItems.
+class CountdownPanels : public GameService {
+public:
+    static constexpr std::string_view kName = "countdownPanels";
     virtual bool IsItemPanelShown(TypeItems item) = 0;
     // Creates or restarts the countdown panel of a timed power-up, showing icon.
     virtual void SetPanelShowItem(TypeItems item, std::string_view icon) = 0;
     // Makes the countdown panels of a run ready before it starts, so that play makes none.
     virtual void PreparePanels() = 0;
+    // Closes the item's panels, ending its power-up with them.
+    virtual void RemovePanels(TypeItems item) = 0;
+    virtual std::vector<CountdownPanelState> ShownPanels() = 0;
+};
+
+// The save-me offer after a crash.
+class RevivalOffer : public GameService {
+public:
+    static constexpr std::string_view kName = "revivalOffer";
+    virtual void ShowSaveMeOffer() = 0;
 };
 
 // The hero's item dispatcher as the item bar and the countdown panels use it: items fired by the player
@@ -180,6 +208,20 @@ class SoundService : public GameService {
 public:
     static constexpr std::string_view kName = "sound";
     virtual void PlaySound(std::string_view clipName) = 0;
+};
+
+// Where the run stands on the track under the main camera: the snapshot a later launch rebuilds the track
+// from, and the chunk codes it rebuilds them with.
+struct RunTerrainPosition {
+    TerrainPoint point;
+    std::string listCodeTerrain;
+};
+
+class TrackPosition : public GameService {
+public:
+    static constexpr std::string_view kName = "trackPosition";
+    // Nothing without a track under the main camera.
+    virtual std::optional<RunTerrainPosition> RunPosition() = 0;
 };
 
 // The multiplayer room, reset at the end of a run.

@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
+#include "core/GameServices.h"
+#include "core/Languages.h"
 #include "core/Modules.h"
+#include "data/CountryCodes.h"
 #include "data/SaveLoadData.h"
 #include "data/SavedTextForms.h"
-#include "frontend/texts/AllLanguages.h"
-#include "online/CountryCodes.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceIdentity.h"
 #include "platform/device/DeviceLanguage.h"
@@ -106,17 +107,17 @@ void SavedProgress::LoadTotals() {
 void SavedProgress::LoadLanguage() {
     Modules::autoCheckLang = LoadInt("SaveCheckLanguage", "1");
     if (Modules::autoCheckLang != 1 || !PickSystemLanguage()) {
-        int index = AllLanguages::IndexOf(Load("SaveSetLanguage", "EN"));
+        int index = Languages::IndexOf(Load("SaveSetLanguage", "EN"));
         if (index < 0) index = 0;
-        if (AllLanguages::listSupport[static_cast<std::size_t>(index)]) Modules::indexLanguage = index;
+        if (Languages::listSupport[static_cast<std::size_t>(index)]) Modules::indexLanguage = index;
     }
     if (Modules::indexLanguage < 0) Modules::indexLanguage = 0;
-    if (Modules::fbName == kNoPlayerName) Modules::fbName = AllLanguages::Text("topNoName");
+    if (Modules::fbName == kNoPlayerName) Modules::fbName = Services().texts->Text("topNoName");
 }
 
 bool SavedProgress::PickSystemLanguage() {
-    const int index = AllLanguages::IndexOf(CountryCodes::ToCountryCode(DeviceLanguage::Code()));
-    if (index < 0 || !AllLanguages::listSupport[static_cast<std::size_t>(index)]) return false;
+    const int index = Languages::IndexOf(CountryCodes::ToCountryCode(DeviceLanguage::Code()));
+    if (index < 0 || !Languages::listSupport[static_cast<std::size_t>(index)]) return false;
     Modules::indexLanguage = index;
     Modules::autoCheckLang = 0;
     SaveCheckLanguage();
@@ -214,7 +215,7 @@ void SavedProgress::SaveCheckLanguage() { Save("SaveCheckLanguage", Forms::Integ
 
 void SavedProgress::SaveSettingValue() {
     const std::size_t column = static_cast<std::size_t>(Modules::indexLanguage);
-    Save("SaveSetLanguage", std::string(column < AllLanguages::kColumns ? AllLanguages::listLangShort[column] : "EN"));
+    Save("SaveSetLanguage", std::string(column < Languages::kColumns ? Languages::listLangShort[column] : "EN"));
     Save("SaveSetVolumeBG", Forms::IntegerText(Modules::volumeBackground));
     Save("SaveSetVolumeAT", Forms::IntegerText(Modules::volumeAction));
     Save("SaveReducedEffect", Forms::IntegerText(Modules::reducedEffect));

@@ -7,7 +7,6 @@
 #include "core/Modules.h"
 #include "core/SceneWidgets.h"
 #include "data/SavedProgress.h"
-#include "frontend/texts/AllLanguages.h"
 #include "online/TaskText.h"
 #include "online/TimedPanel.h"
 #include "platform/loop/Random.h"
@@ -181,7 +180,7 @@ int DailyTasks::BonusMissionsChallenge(int indexBonus, std::string_view title, i
         titleText->SetActive(!title.empty());
         if (auto* label = titleText->GetComponent<Label>(); label != nullptr && !title.empty()) {
             label->text = std::string(title);
-            label->font = AllLanguages::FontA();
+            label->font = Services().texts->FontA();
         }
     }
     if (icon != nullptr) {

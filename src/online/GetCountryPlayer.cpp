@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/SaveLoadData.h"
-#include "online/CountryCodes.h"
+#include "data/CountryCodes.h"
 #include "online/OnlineSettings.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/LocationService.h"

@@ -6,7 +6,6 @@
 
 #include "core/GameServices.h"
 #include "core/Modules.h"
-#include "frontend/dialogs/DialogBox.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -235,9 +234,8 @@ void HeroController::ShowBoxSaveMe() {
     if (Modules::statusGame == StatusGame::stop) return;
     Services().mainPage->StopRecording();
     if (Modules::startViewOnline) return;
-    if (Modules::statusGame != StatusGame::over || Modules::mesSaveMeBox == nullptr) return;
-    DialogBox::Open(Modules::mesSaveMeBox);
-    Modules::mesSaveMeBox->SendMessage("StartShowMessage");
+    if (Modules::statusGame != StatusGame::over) return;
+    Services().revivalOffer->ShowSaveMeOffer();
 }
 
 }  // namespace qv

@@ -14,10 +14,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleEmitter.h"
-#include "runner/CountdownPanelPool.h"
 #include "runner/HeroController.h"
 #include "runner/HeroPowerUps.h"
-#include "frontend/pages/PanelShowUseItem.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 #include "track/MoveToMagnet.h"
@@ -344,14 +342,7 @@ void HeroController::ClosePanels(std::initializer_list<TypeItems> items) {
     for (TypeItems item : items) RemoveProgress(item);
 }
 
-void HeroController::RemoveProgress(TypeItems codeItem) {
-    if (Modules::containMesItems == nullptr) return;
-    for (const auto& child : Modules::containMesItems->children()) {
-        if (!CountdownPanelPool::Shown(*child)) continue;
-        auto* panel = child->GetComponent<PanelShowUseItem>();
-        if (panel != nullptr && panel->codeItemNow == codeItem) panel->RemovePanel(true);
-    }
-}
+void HeroController::RemoveProgress(TypeItems codeItem) { Services().countdownPanels->RemovePanels(codeItem); }
 
 void HeroController::RemoveSkisItem(bool setAni) {
     Modules::useSkis = false;

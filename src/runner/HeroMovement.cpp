@@ -274,8 +274,8 @@ void HeroController::SetFallJumpHero() {
         return;
     }
     RemoveSpeedSlow();
-    PowerUps& powerUps = *Services().powerUps;
-    if (powerUps.IsItemPanelShown(TypeItems::jetpack) || powerUps.IsItemPanelShown(TypeItems::hoverbike)) {
+    CountdownPanels& panels = *Services().countdownPanels;
+    if (panels.IsItemPanelShown(TypeItems::jetpack) || panels.IsItemPanelShown(TypeItems::hoverbike)) {
         return;
     }
     if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <vector>
-
 #include "core/ServiceInterfaces.h"
 
 namespace qv {
 
-class PanelShowUseItem;
-
-// The runner's answers to the hub, the item bar and the hero's own movement: the power-ups' ends and
-// countdown panels, items fired from the bar, the steps of the bonus road and of the balloon ride.
+// The runner's answers to the hub, the item bar and the hero's own movement: the power-ups' ends, items
+// fired from the bar, the steps of the bonus road and of the balloon ride.
 class HeroPowerUps final : public PowerUps, public HeroItems, public BonusRoad, public Balloon {
 public:
     void RemoveJumperItem(HeroController& hero, bool playEffects) override;
     void RemoveRocketItem(HeroController& hero, bool playEffects) override;
     void RemoveCableItem(HeroController& hero, bool playEffects) override;
-    bool IsItemPanelShown(TypeItems item) override;
-    void SetPanelShowItem(TypeItems item, std::string_view icon) override;
-    void PreparePanels() override;
 
     void RunFunctionItem(TypeItems item, float pointX, bool fired) override;
     void EndPanelItem(TypeItems item) override;
@@ -27,14 +20,6 @@ public:
 
     void RunFlyBalloon(HeroController& hero) override;
     void FlyBalloon(HeroController& hero) override;
-
-    // The countdown panel of that item, or nullptr.
-    static PanelShowUseItem* FindPanel(TypeItems item);
-
-private:
-    static int ChooseSlot();
-    static GameObject& CreatePanel(int slot);
-    static void FillPanel(GameObject& panel, TypeItems item, std::string_view icon);
 };
 
 }  // namespace qv

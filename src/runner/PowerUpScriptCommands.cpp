@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/GameServices.h"
 #include "core/Modules.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/SceneData.h"
-#include "frontend/pages/PanelShowUseItem.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -90,15 +90,11 @@ std::string SpawnCommand(ScriptSession&, const std::vector<std::string>& argumen
 
 nlohmann::json DumpPowerUps() {
     nlohmann::json panels = nlohmann::json::array();
-    if (Modules::containMesItems != nullptr) {
-        for (const auto& child : Modules::containMesItems->children()) {
-            if (const auto* panel = child->GetComponent<PanelShowUseItem>(); panel != nullptr && child->activeSelf()) {
-                panels.push_back({{"item", static_cast<int>(panel->codeItemNow)},
-                                  {"slot", panel->numberSlot},
-                                  {"runTimeCool", panel->runTimeCool},
-                                  {"totalTime", panel->totalTime}});
-            }
-        }
+    for (const CountdownPanelState& panel : Services().countdownPanels->ShownPanels()) {
+        panels.push_back({{"item", static_cast<int>(panel.item)},
+                          {"slot", panel.slot},
+                          {"runTimeCool", panel.runTimeCool},
+                          {"totalTime", panel.totalTime}});
     }
     return {{"useSkis", Modules::useSkis},     {"usePower", Modules::usePower},   {"useMagnet", Modules::useMagnet},
             {"useRocket", Modules::useRocket}, {"useJumper", Modules::useJumper}, {"useCable", Modules::useCable},

@@ -6,7 +6,7 @@
 
 #include "platform/loop/Behaviour.h"
 #include "track/TerrainHud.h"
-#include "track/TerrainPoint.h"
+#include "core/TerrainPoint.h"
 
 namespace qv {
 

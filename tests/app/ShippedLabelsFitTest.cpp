@@ -22,7 +22,7 @@
 #include "frontend/startup/ListResourcesGame.h"
 #include "frontend/texts/AllLanguages.h"
 #include "online/BoardView.h"
-#include "online/TaskDialog.h"
+#include "frontend/dialogs/TaskDialog.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Assets.h"

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "frontend/pages/PageMainGame.h"
-#include "online/ChallengeController.h"
+#include "frontend/dialogs/ChallengeController.h"
 #include "online/DailyTasks.h"
-#include "online/MissionsController.h"
+#include "frontend/dialogs/MissionsController.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"

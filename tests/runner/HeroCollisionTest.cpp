@@ -9,7 +9,7 @@
 #include "platform/object/Instantiate.h"
 #include "platform/object/SceneData.h"
 #include "runner/HeroFixture.h"
-#include "runner/MessageSaveMe.h"
+#include "frontend/dialogs/MessageSaveMe.h"
 #include "platform/render/ParticleEmitter.h"
 #include "track/PlayParticle.h"
 #include "track/BarrierController.h"

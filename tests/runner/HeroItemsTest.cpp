@@ -13,7 +13,7 @@
 #include "platform/ui/UiRect.h"
 #include "runner/HeroFixture.h"
 #include "runner/CameraController.h"
-#include "runner/HeroPowerUps.h"
+#include "frontend/pages/CountdownPanelsService.h"
 #include "support/TestServices.h"
 #include "track/ItemInformation.h"
 
@@ -29,7 +29,7 @@ protected:
         Modules::containMesItems = &GameObject::Create("ContainMesItems");
         StartRun();
     }
-    PanelShowUseItem* Panel(TypeItems item) const { return HeroPowerUps::FindPanel(item); }
+    PanelShowUseItem* Panel(TypeItems item) const { return CountdownPanelsService::FindPanel(item); }
     int PanelCount() const {
         int count = 0;
         for (const auto& child : Modules::containMesItems->children()) {

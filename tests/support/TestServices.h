@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/GameServices.h"
+#include "frontend/dialogs/SaveMeOffer.h"
+#include "frontend/pages/CountdownPanelsService.h"
 #include "frontend/pages/ItemButtonsService.h"
 #include "frontend/pages/PageMainGameService.h"
 #include "frontend/texts/AllLanguages.h"
@@ -13,13 +15,15 @@
 #include "runner/HeroPowerUps.h"
 #include "track/BarrierAreaClearing.h"
 #include "track/BonusRoadTrapProbe.h"
+#include "track/TrackPositionOnCamera.h"
 
 namespace qv::testing {
 
 // Puts a fresh object of game services in place for a test. The services the scene's own objects answer
 // (the hero's ground, state and power-ups, the chaser, the follow camera, the area clearing of obstacles,
-// the trap pieces, the item bar's buttons, the bursts around the hero) and the shipped text table are real, as in the game; every other
-// one is absent, sound included, until a test swaps in a fake.
+// the trap pieces, the item bar's buttons, the countdown panels, the save-me offer, the bursts around the hero,
+// the track's position) and the shipped text table are real, as in the game; every other one is absent, sound
+// included, until a test swaps in a fake.
 inline GameServices& InstallTestServices() {
     static HeroControllerService hero;
     static HeroPowerUps powerUps;
@@ -31,6 +35,9 @@ inline GameServices& InstallTestServices() {
     static PageMainGameService mainPage;
     static ItemButtonsService itemButtons;
     static HeroBursts heroBursts;
+    static CountdownPanelsService countdownPanels;
+    static SaveMeOffer revivalOffer;
+    static TrackPositionOnCamera trackPosition;
     if (!AllLanguages::IsLoaded()) {
         const std::filesystem::path root = Assets::Root();
         Assets::SetRoot(QV_TEST_ASSETS);
@@ -51,6 +58,9 @@ inline GameServices& InstallTestServices() {
     services.mainPage = &mainPage;
     services.itemButtons = &itemButtons;
     services.revivalEffects = &heroBursts;
+    services.countdownPanels = &countdownPanels;
+    services.revivalOffer = &revivalOffer;
+    services.trackPosition = &trackPosition;
     return Services() = services;
 }
 

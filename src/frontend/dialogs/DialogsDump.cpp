@@ -8,7 +8,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
-#include "runner/MessageSaveMe.h"
+#include "frontend/dialogs/MessageSaveMe.h"
 
 namespace qv {
 namespace {

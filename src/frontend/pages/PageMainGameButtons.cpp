@@ -7,7 +7,7 @@
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
-#include "online/TaskDialog.h"
+#include "frontend/dialogs/TaskDialog.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/ui/Label.h"

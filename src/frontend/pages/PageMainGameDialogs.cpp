@@ -6,7 +6,7 @@
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/MessageListLanguage.h"
-#include "online/TaskDialog.h"
+#include "frontend/dialogs/TaskDialog.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 

@@ -162,11 +162,6 @@ std::vector<std::string> AllLanguages::Keys() {
     return keys;
 }
 
-int AllLanguages::IndexOf(std::string_view shortCode) {
-    const auto found = std::find(listLangShort.begin(), listLangShort.end(), shortCode);
-    return found == listLangShort.end() ? -1 : static_cast<int>(found - listLangShort.begin());
-}
-
 const std::string& AllLanguages::FontA() { return FontOf(listFontLangA, FontRole::title); }
 
 const std::string& AllLanguages::FontB() { return FontOf(listFontLangB, FontRole::body); }

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Languages.h"
+
 namespace qv {
 
 class Label;
@@ -17,16 +19,12 @@ enum class FontRole;
 // checked when it loads: a key without exactly one text per column refuses the whole table.
 class AllLanguages {
 public:
-    static constexpr std::size_t kColumns = 11;
+    static constexpr std::size_t kColumns = Languages::kColumns;
     static constexpr std::string_view kTableFile = "texts/AllLanguages.json";
 
-    static constexpr std::array<std::string_view, kColumns> listLanguage{
-        "English", "Русский", "Français", "Deutsche", "Español", "Português", "ﺔﻴﺑﺮﻌﻟﺍ", "日本語", "한국어", "中文",
-        "Tiếng Việt"};
-    static constexpr std::array<std::string_view, kColumns> listLangShort{"EN", "RU", "FR", "DE", "ES", "PT",
-                                                                          "SA", "JP", "KR", "CN", "VN"};
-    static constexpr std::array<bool, kColumns> listSupport{true, true, true, true, true, true,
-                                                          true, true, true, true, true};
+    static constexpr const auto& listLanguage = Languages::listLanguage;
+    static constexpr const auto& listLangShort = Languages::listLangShort;
+    static constexpr const auto& listSupport = Languages::listSupport;
 
     static inline std::string gameName;
     // Per column: the flag image and the two font chains (A: titles and buttons, B: notes), as the start-up
@@ -48,8 +46,7 @@ public:
     static std::size_t ListSize(std::string_view key);
     static std::vector<std::string> Keys();
 
-    // The column of a short code, or -1.
-    static int IndexOf(std::string_view shortCode);
+    static constexpr int IndexOf(std::string_view shortCode) { return Languages::IndexOf(shortCode); }
     // The current column: indexLanguage, clamped into the table.
     static std::size_t Column();
     // Font A and B of the current column.

@@ -6,4 +6,6 @@ namespace qv {
 
 std::string TableTexts::Text(std::string_view key) { return AllLanguages::Text(key); }
 
+std::string TableTexts::FontA() { return AllLanguages::FontA(); }
+
 }  // namespace qv

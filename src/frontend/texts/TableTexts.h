@@ -8,6 +8,7 @@ namespace qv {
 class TableTexts final : public TextService {
 public:
     std::string Text(std::string_view key) override;
+    std::string FontA() override;
 };
 
 }  // namespace qv

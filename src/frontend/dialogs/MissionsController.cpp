@@ -1,4 +1,4 @@
-#include "online/MissionsController.h"
+#include "frontend/dialogs/MissionsController.h"
 
 #include "core/Modules.h"
 #include "core/GameServices.h"

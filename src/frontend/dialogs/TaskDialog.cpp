@@ -1,4 +1,4 @@
-#include "online/TaskDialog.h"
+#include "frontend/dialogs/TaskDialog.h"
 
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/texts/AllLanguages.h"

@@ -1,4 +1,4 @@
-#include "online/CountryCodes.h"
+#include "data/CountryCodes.h"
 
 #include <array>
 #include <utility>

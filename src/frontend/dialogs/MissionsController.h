@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/TaskDialog.h"
+#include "frontend/dialogs/TaskDialog.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "runner/MessageSaveMe.h"
+#include "frontend/dialogs/MessageSaveMe.h"
 
 #include <string>
 

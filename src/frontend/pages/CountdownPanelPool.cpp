@@ -1,4 +1,4 @@
-#include "runner/CountdownPanelPool.h"
+#include "frontend/pages/CountdownPanelPool.h"
 
 #include <vector>
 

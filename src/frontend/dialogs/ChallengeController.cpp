@@ -1,4 +1,4 @@
-#include "online/ChallengeController.h"
+#include "frontend/dialogs/ChallengeController.h"
 
 #include "core/GameServices.h"
 #include "core/Modules.h"

@@ -1,0 +1,15 @@
+#include "frontend/dialogs/SaveMeOffer.h"
+
+#include "core/Modules.h"
+#include "frontend/dialogs/DialogBox.h"
+#include "platform/object/GameObject.h"
+
+namespace qv {
+
+void SaveMeOffer::ShowSaveMeOffer() {
+    if (Modules::mesSaveMeBox == nullptr) return;
+    DialogBox::Open(Modules::mesSaveMeBox);
+    Modules::mesSaveMeBox->SendMessage("StartShowMessage");
+}
+
+}  // namespace qv

@@ -1,4 +1,4 @@
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>

@@ -17,7 +17,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/services/AdService.h"
+#include "platform/ads/AdService.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SpriteLibrary.h"
 

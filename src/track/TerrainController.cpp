@@ -10,7 +10,7 @@
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/net/WebRequests.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"

@@ -14,7 +14,7 @@
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/StateDump.h"
-#include "platform/services/AdService.h"
+#include "platform/ads/AdService.h"
 #include "support/Recorder.h"
 #include "support/SavedValuesLog.h"
 

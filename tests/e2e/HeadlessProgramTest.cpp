@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const qv::ImageLimits limits{.maxWidth = 512, .maxHeight = 512};

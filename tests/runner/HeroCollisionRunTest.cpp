@@ -13,7 +13,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/ScriptCommands.h"
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneData.h"

@@ -3,7 +3,7 @@
 #include "frontend/dialogs/CooldownReward.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/AdService.h"
+#include "platform/ads/AdService.h"
 
 namespace qv {
 

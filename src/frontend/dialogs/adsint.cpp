@@ -1,6 +1,6 @@
 #include "frontend/dialogs/adsint.h"
 
-#include "platform/services/AdService.h"
+#include "platform/ads/AdService.h"
 
 namespace qv {
 

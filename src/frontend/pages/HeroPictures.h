@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/Image.h"
+#include "platform/image/Image.h"
 
 namespace qv {
 

@@ -12,7 +12,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
-#include "platform/services/AdService.h"
+#include "platform/ads/AdService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 
 #include <chrono>
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/device/Log.h"
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/object/Assets.h"
 
 namespace qv {

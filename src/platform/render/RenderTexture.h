@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/Image.h"
+#include "platform/image/Image.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/render/Renderer.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/net/Image.h"
+#include "platform/image/Image.h"
 #include "platform/ui/AtlasGlyph.h"
 
 namespace qv {

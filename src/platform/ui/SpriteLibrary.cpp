@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/device/Log.h"
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/UiImage.h"

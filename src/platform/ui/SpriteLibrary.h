@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/net/Image.h"
+#include "platform/image/Image.h"
 
 namespace qv {
 

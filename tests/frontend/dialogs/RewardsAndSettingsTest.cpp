@@ -38,7 +38,7 @@
 #include "platform/object/Instantiate.h"
 #include "platform/object/SceneData.h"
 #include "platform/render/CurvedWorld.h"
-#include "platform/services/AdService.h"
+#include "platform/ads/AdService.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"

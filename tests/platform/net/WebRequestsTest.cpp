@@ -1,5 +1,5 @@
 #include "platform/device/Log.h"
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/net/RawReplyServer.h"
 #include "platform/net/WebRequests.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/services/AdCard.h"
-#include "platform/services/AdSettings.h"
+#include "platform/ads/AdCard.h"
+#include "platform/ads/AdSettings.h"
 
 namespace qv {
 

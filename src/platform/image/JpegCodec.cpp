@@ -1,4 +1,4 @@
-#include "platform/net/JpegCodec.h"
+#include "platform/image/JpegCodec.h"
 
 #include <turbojpeg.h>
 

@@ -1,4 +1,4 @@
-#include "platform/services/AdCard.h"
+#include "platform/ads/AdCard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/AdHouseService.h"
+#include "platform/ads/AdHouseService.h"
 #include "platform/ui/InterfaceSystem.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-#include "platform/services/AdCardView.h"
+#include "platform/ads/AdCardView.h"
 
 #include <string>
 

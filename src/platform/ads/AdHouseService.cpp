@@ -1,4 +1,4 @@
-#include "platform/services/AdHouseService.h"
+#include "platform/ads/AdHouseService.h"
 
 #include "platform/device/Log.h"
 #include "platform/loop/Time.h"

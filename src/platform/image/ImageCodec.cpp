@@ -1,8 +1,8 @@
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 
 #include "platform/device/Log.h"
-#include "platform/net/JpegCodec.h"
-#include "platform/net/PngCodec.h"
+#include "platform/image/JpegCodec.h"
+#include "platform/image/PngCodec.h"
 
 #include <algorithm>
 #include <array>

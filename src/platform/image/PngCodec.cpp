@@ -1,4 +1,4 @@
-#include "platform/net/PngCodec.h"
+#include "platform/image/PngCodec.h"
 
 #include <png.h>
 

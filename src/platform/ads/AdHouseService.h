@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/loop/EngineSystem.h"
-#include "platform/services/AdCard.h"
-#include "platform/services/AdCardView.h"
-#include "platform/services/AdService.h"
-#include "platform/services/AdSettings.h"
+#include "platform/ads/AdCard.h"
+#include "platform/ads/AdCardView.h"
+#include "platform/ads/AdService.h"
+#include "platform/ads/AdSettings.h"
 
 namespace qv {
 

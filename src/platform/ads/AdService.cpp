@@ -1,7 +1,7 @@
-#include "platform/services/AdService.h"
+#include "platform/ads/AdService.h"
 
 #include "platform/loop/Engine.h"
-#include "platform/services/AdHouseService.h"
+#include "platform/ads/AdHouseService.h"
 
 namespace qv {
 

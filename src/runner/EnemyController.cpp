@@ -12,7 +12,7 @@
 namespace qv {
 
 namespace {
-constexpr float kNoCap = -1;
+constexpr float kNoCap = ClipPlayer::kNoCap;
 constexpr float kSideFollowRate = 20;  // share of the way to the replayed point covered per second
 
 std::vector<EnemyController*>& LiveChasers() {
@@ -82,16 +82,9 @@ Vector3 EnemyController::HeroPosition() const {
 
 void EnemyController::CallAniNew(const std::string& aniClip, StatusHero typeAni, bool loopAni, float speedMore,
                                  float speedAdd, float maxSpeed) {
-    if (aniEnemy == nullptr || aniClip.empty()) return;
-    ClipState* state = aniEnemy->State(aniClip);
-    if (state == nullptr) return;
+    if (aniEnemy == nullptr || aniClip.empty() || aniEnemy->State(aniClip) == nullptr) return;
     mesRunAniNow = typeAni;
-    float speed = numEditSpeed * speedMore + speedAdd;
-    if (maxSpeed != kNoCap && speed > maxSpeed) speed = maxSpeed;
-    state->speed = speed;
-    state->time = 0;
-    state->wrapMode = loopAni ? WrapMode::loop : WrapMode::once;
-    aniEnemy->Play(aniClip);
+    aniEnemy->Restart(aniClip, ClipPlayer::ScaledSpeed(numEditSpeed, speedMore, speedAdd, maxSpeed), loopAni);
 }
 
 float EnemyController::CallAniMenu(const std::string& aniClip, float speedAni) {

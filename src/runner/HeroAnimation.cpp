@@ -14,7 +14,7 @@
 namespace qv {
 
 namespace {
-constexpr float kNoCap = -1.0f;
+constexpr float kNoCap = ClipPlayer::kNoCap;
 
 int KindIndex(TypeAniRun kind) { return static_cast<int>(kind); }
 bool KindIn(TypeAniRun kind, TypeAniRun first, TypeAniRun last) {
@@ -59,17 +59,10 @@ const std::string& HeroController::RunClipOf(TypeAniRun kind) const {
 
 void HeroController::CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore,
                                 float speedAdd, float maxSpeed) {
-    if (aniHero == nullptr || aniClip.empty()) return;
-    ClipState* state = aniHero->State(aniClip);
-    if (state == nullptr) state = aniHero->AddClip(aniClip);
-    if (state == nullptr) return;
+    if (aniHero == nullptr || aniClip.empty() || aniHero->AddClip(aniClip) == nullptr) return;
     mesAniRunNow = typeAni;
-    float speed = numSpeedAni * speedMore + speedAdd;
-    if (maxSpeed != kNoCap && speed > maxSpeed) speed = maxSpeed;
-    state->speed = speed;
-    state->time = 0;
-    state->wrapMode = loopAni ? WrapMode::loop : WrapMode::once;
-    if (aniHero->Play(aniClip)) currentClip_ = aniClip;
+    const float speed = ClipPlayer::ScaledSpeed(numSpeedAni, speedMore, speedAdd, maxSpeed);
+    if (aniHero->Restart(aniClip, speed, loopAni)) currentClip_ = aniClip;
 }
 
 float HeroController::CallAniMenu(const std::string& aniClip, float speedAni, bool loopAni) {

@@ -1,15 +1,10 @@
 #include "runner/PowerUpReferences.h"
 
+#include "core/HubHandOver.h"
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {
-
-namespace {
-void Take(GameObject*& hubField, GameObject* scene) {
-    if (scene != nullptr) hubField = scene;
-}
-}  // namespace
 
 void PowerUpReferences::VisitFields(FieldVisitor& v) {
     v("itemShoeLeft", itemShoeLeft);
@@ -24,14 +19,14 @@ void PowerUpReferences::VisitFields(FieldVisitor& v) {
 
 void PowerUpReferences::Awake() {
     if (gameObject().GetComponentByName("HighItemsController") != nullptr) Modules::poolOthers = &gameObject();
-    Take(Modules::itemShoeLeft, itemShoeLeft);
-    Take(Modules::itemShoeRight, itemShoeRight);
-    Take(Modules::itemMagnet, itemMagnet);
-    Take(Modules::itemRocket, itemRocket);
-    Take(Modules::itemCable, itemCable);
-    Take(Modules::parSpeedFly, parSpeedFly);
-    Take(Modules::containMesItems, containMesItems);
-    if (!listIconItem.empty()) Modules::listIconItem = listIconItem;
+    HandToHub(Modules::itemShoeLeft, itemShoeLeft);
+    HandToHub(Modules::itemShoeRight, itemShoeRight);
+    HandToHub(Modules::itemMagnet, itemMagnet);
+    HandToHub(Modules::itemRocket, itemRocket);
+    HandToHub(Modules::itemCable, itemCable);
+    HandToHub(Modules::parSpeedFly, parSpeedFly);
+    HandToHub(Modules::containMesItems, containMesItems);
+    HandToHub(Modules::listIconItem, listIconItem);
 }
 
 }  // namespace qv

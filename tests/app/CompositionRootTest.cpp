@@ -28,6 +28,7 @@ TEST(CompositionRoot, FillsTheRealServicesWhileItLivesAndLeavesTheRestAbsent) {
         EXPECT_EQ(RealServices(), (std::set<std::string>{"savedValues", "runGoals", "hero", "chaser", "followCamera",
                                                          "areaClearing", "trapProbe", "texts", "itemButtons", "sound",
                                                          "mainPage", "powerUps", "heroItems", "bonusRoad", "balloon",
+                                                         "trackPosition", "countdownPanels", "revivalOffer",
                                                          "hudBanner", "revivalEffects"}));
         EXPECT_EQ(Services().texts->Text("playSaveMe"), "Save me!");
     }

@@ -31,7 +31,7 @@ TEST(GameServicesTest, AFreshObjectHoldsANamedNullObjectForEveryService) {
         EXPECT_FALSE(service.Absence().empty()) << name;
         EXPECT_EQ(services.Absence(name), service.Absence()) << name;
     });
-    EXPECT_EQ(names.size(), 18u);
+    EXPECT_EQ(names.size(), 21u);
     EXPECT_EQ(services.Absence("savedValues"), "progress is not saved");
     EXPECT_EQ(services.Absence("saved values"), "there is no service of that name");
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameServices.h"
 #include "core/Modules.h"
 #include "data/SaveLoadData.h"
 #include "frontend/texts/AllLanguages.h"
+#include "frontend/texts/TableTexts.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceIdentity.h"
 #include "platform/device/DeviceLanguage.h"
@@ -21,7 +23,11 @@ protected:
     static void SetUpTestSuite() {
         Assets::SetRoot(QV_TEST_ASSETS);
         ASSERT_TRUE(AllLanguages::Load());
+        // The player's default name is a text of the table, as the game's text service gives it.
+        static TableTexts texts;
+        Services().texts = &texts;
     }
+    static void TearDownTestSuite() { Services() = GameServices{}; }
     void SetUp() override {
         Prefs::Use(KeyValueStore::OpenInMemory());
         Clock::SetFixed(kToday);

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "core/Modules.h"
-#include "data/SavedProgress.h"
 #include "frontend/pages/PageSwitch.h"
 #include "frontend/pages/ShopCatalog.h"
 #include "frontend/pages/ShopItems.h"
+#include "frontend/pages/ShopPurchase.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Log.h"
-#include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 
@@ -40,15 +39,10 @@ void ButtonBuyItem::Awake() {
 }
 
 void ButtonBuyItem::ButtonClick() {
-    if (Time::frameCount == lastClickFrame_) return;
-    lastClickFrame_ = Time::frameCount;
-    // Without the catalog the price label holds no price, and reading it would sell for nothing.
-    if (textNote == nullptr || textCost == nullptr || ShopCatalog::Shared() == nullptr) return;
-    textNote->font = AllLanguages::FontB();
-    Modules::PlayAudioClipFree("audioButton", false);
-    const int price = Modules::IntParseFast(textCost->text);
-    if (codeItem == ShopItems::kCodeMysteryBox) BuyMysteryBox(price);
-    else BuyCounted(price);
+    const std::optional<int> price = purchase_.Press(textCost, textNote);
+    if (!price) return;
+    if (codeItem == ShopItems::kCodeMysteryBox) BuyMysteryBox(*price);
+    else BuyCounted(*price);
 }
 
 void ButtonBuyItem::BuyCounted(int price) {
@@ -63,7 +57,7 @@ void ButtonBuyItem::BuyCounted(int price) {
         return;
     }
     *item->count += 1;
-    PayCoins(price);
+    ShopPurchase::PayCoins(price, textCoin);
     item->save();
     textNote->text = ShopItems::TotalText(codeItem);
 }
@@ -78,16 +72,10 @@ void ButtonBuyItem::BuyMysteryBox(int price) {
         Log::Error("shop: no mystery box page (containOpenBox) to open a bought box");
         return;
     }
-    PayCoins(price);
+    ShopPurchase::PayCoins(price, textCoin);
     Modules::nextPageOpenBox = "ShopItems";
     PageSwitch::Switch(Modules::containOpenBox, Modules::containShopItem);
     PageSwitch::Call(Modules::containOpenBox, "MainCamera", "CallStart");
-}
-
-void ButtonBuyItem::PayCoins(int price) {
-    Modules::totalCoin -= price;
-    SavedProgress::SaveCoin();
-    if (textCoin != nullptr) textCoin->text = std::to_string(Modules::totalCoin);
 }
 
 void ButtonBuyItem::ShowMessage(std::string_view key) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "frontend/pages/ShopPurchase.h"
 #include "platform/loop/Behaviour.h"
 #include "platform/math/Color.h"
 
@@ -10,8 +11,7 @@ namespace qv {
 class Label;
 
 // The buy button of a consumable row: pays the price shown on the row and adds the item, or says why not.
-// The row's total label shows the message for a second. A second press in the same frame is ignored, so one
-// tap never pays twice.
+// The row's total label shows the message for a second.
 class ButtonBuyItem final : public Behaviour {
     QV_COMPONENT(ButtonBuyItem)
 
@@ -35,10 +35,9 @@ public:
 private:
     void BuyCounted(int price);
     void BuyMysteryBox(int price);
-    void PayCoins(int price);
     void ShowMessage(std::string_view key);
 
-    long lastClickFrame_ = -1;
+    ShopPurchase purchase_;
 };
 
 }  // namespace qv

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "core/Modules.h"
-#include "data/SavedProgress.h"
-#include "frontend/pages/ShopCatalog.h"
 #include "frontend/pages/ShopItems.h"
+#include "frontend/pages/ShopPurchase.h"
 #include "frontend/pages/UpgradesController.h"
 #include "frontend/texts/AllLanguages.h"
-#include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
@@ -37,24 +35,18 @@ void ButtonUpgradesItem::Start() {
 }
 
 void ButtonUpgradesItem::ButtonClick() {
-    if (Time::frameCount == lastClickFrame_) return;
-    lastClickFrame_ = Time::frameCount;
     const ShopItems::Upgrade* upgrade = ShopItems::UpgradeItem(codeItem);
-    // Without the catalog the price label holds no price, and reading it would sell for nothing.
-    if (upgrade == nullptr || textNote == nullptr || textCost == nullptr || ShopCatalog::Shared() == nullptr) return;
-    textNote->font = AllLanguages::FontB();
-    Modules::PlayAudioClipFree("audioButton", false);
-    const int price = Modules::IntParseFast(textCost->text);
-    if (Modules::totalCoin < price) ShowError(AllLanguages::Text("shopNotEnough"));
-    else if (*upgrade->level < Modules::maxLevelItem) BuyLevel(*upgrade->level, upgrade->save, price);
+    if (upgrade == nullptr) return;
+    const std::optional<int> price = purchase_.Press(textCost, textNote);
+    if (!price) return;
+    if (Modules::totalCoin < *price) ShowError(AllLanguages::Text("shopNotEnough"));
+    else if (*upgrade->level < Modules::maxLevelItem) BuyLevel(*upgrade->level, upgrade->save, *price);
     else ShowError(AllLanguages::Text("shopMaxLevel"));
 }
 
 void ButtonUpgradesItem::BuyLevel(int& level, void (*save)(), int price) {
     level += 1;
-    Modules::totalCoin -= price;
-    SavedProgress::SaveCoin();
-    if (textCoin != nullptr) textCoin->text = std::to_string(Modules::totalCoin);
+    ShopPurchase::PayCoins(price, textCoin);
     save();
     RefreshRow();
 }

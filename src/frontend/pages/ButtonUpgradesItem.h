@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "frontend/pages/ShopPurchase.h"
 #include "platform/loop/Behaviour.h"
 #include "platform/math/Color.h"
 
@@ -11,7 +12,7 @@ class Label;
 class UiImage;
 
 // The buy button of an upgrade row: pays the row's price for the next level, or shows why not in place of
-// the bar for a second. A second press in the same frame is ignored, so one tap never pays twice.
+// the bar for a second.
 class ButtonUpgradesItem final : public Behaviour {
     QV_COMPONENT(ButtonUpgradesItem)
 
@@ -38,7 +39,7 @@ private:
     void BuyLevel(int& level, void (*save)(), int price);
     void RefreshRow();
 
-    long lastClickFrame_ = -1;
+    ShopPurchase purchase_;
 };
 
 }  // namespace qv

@@ -1,8 +1,7 @@
 #include "frontend/pages/PageHeroPreview.h"
 
 #include "core/Modules.h"
-#include "frontend/pages/PageSwitch.h"
-#include "platform/device/Log.h"
+#include "frontend/pages/PreviewOpening.h"
 
 namespace qv {
 
@@ -12,13 +11,8 @@ void PageHeroPreview::VisitFields(FieldVisitor& v) {
 }
 
 void PageHeroPreview::Start() {
-    if (containHeroConstruct == nullptr) {
-        Log::Error("PageHeroPreview needs its containHeroConstruct");
-        return;
-    }
-    Modules::containHeroConstruct = containHeroConstruct;
-    Modules::totalCoin = coinPlayer;
-    PageSwitch::Call(containHeroConstruct, "MainCamera", "CallStart");
+    PreviewOpening::Open(containHeroConstruct, Modules::containHeroConstruct,
+                         "PageHeroPreview needs its containHeroConstruct", [this] { Modules::totalCoin = coinPlayer; });
 }
 
 }  // namespace qv

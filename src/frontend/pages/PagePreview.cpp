@@ -1,8 +1,7 @@
 #include "frontend/pages/PagePreview.h"
 
 #include "core/Modules.h"
-#include "frontend/pages/PageSwitch.h"
-#include "platform/device/Log.h"
+#include "frontend/pages/PreviewOpening.h"
 
 namespace qv {
 
@@ -13,16 +12,13 @@ void PagePreview::VisitFields(FieldVisitor& v) {
 }
 
 void PagePreview::Start() {
-    if (containAchievement == nullptr) {
-        Log::Error("PagePreview needs its containAchievement");
-        return;
-    }
-    Modules::containAchievement = containAchievement;
-    Modules::showScorePlay = true;
-    Modules::scorePlayer = scorePlayer;
-    Modules::coinPlayer = coinPlayer;
-    Modules::fbName = "You";
-    PageSwitch::Call(containAchievement, "MainCamera", "CallStart");
+    PreviewOpening::Open(containAchievement, Modules::containAchievement, "PagePreview needs its containAchievement",
+                         [this] {
+                             Modules::showScorePlay = true;
+                             Modules::scorePlayer = scorePlayer;
+                             Modules::coinPlayer = coinPlayer;
+                             Modules::fbName = "You";
+                         });
 }
 
 }  // namespace qv

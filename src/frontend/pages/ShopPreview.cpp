@@ -1,8 +1,7 @@
 #include "frontend/pages/ShopPreview.h"
 
 #include "core/Modules.h"
-#include "frontend/pages/PageSwitch.h"
-#include "platform/device/Log.h"
+#include "frontend/pages/PreviewOpening.h"
 
 namespace qv {
 
@@ -14,15 +13,11 @@ void ShopPreview::VisitFields(FieldVisitor& v) {
 }
 
 void ShopPreview::Start() {
-    if (containShopItem == nullptr) {
-        Log::Error("ShopPreview needs its containShopItem");
-        return;
-    }
-    Modules::containShopItem = containShopItem;
-    Modules::totalCoin = totalCoin;
-    Modules::totalKey = totalKey;
-    Modules::totalScore = totalScore;
-    PageSwitch::Call(containShopItem, "MainCamera", "CallStart");
+    PreviewOpening::Open(containShopItem, Modules::containShopItem, "ShopPreview needs its containShopItem", [this] {
+        Modules::totalCoin = totalCoin;
+        Modules::totalKey = totalKey;
+        Modules::totalScore = totalScore;
+    });
 }
 
 }  // namespace qv

@@ -1,17 +1,11 @@
 #include "frontend/startup/ListResourcesGame.h"
 
+#include "core/HubHandOver.h"
 #include "core/Modules.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/ui/Label.h"
 
 namespace qv {
-
-namespace {
-template <class T>
-void Hand(T& hubField, const T& scene) {
-    if (!scene.empty()) hubField = scene;
-}
-}  // namespace
 
 void ListResourcesGame::VisitFields(FieldVisitor& v) {
     v("listIconLang", listIconLang);
@@ -27,15 +21,15 @@ void ListResourcesGame::VisitFields(FieldVisitor& v) {
 }
 
 void ListResourcesGame::Awake() {
-    Hand(AllLanguages::listIconLang, listIconLang);
-    Hand(AllLanguages::listFontLangA, listFontLangA);
-    Hand(AllLanguages::listFontLangB, listFontLangB);
-    Hand(Modules::listIconBonus, listIconBonus);
-    Hand(Modules::listMissions, listMissions);
-    Hand(Modules::listChallenge, listChallenge);
-    Hand(Modules::iconHeadStart, iconHeadStart);
-    Hand(Modules::iconScoreBooster, iconScoreBooster);
-    Hand(Modules::iconAvatarNull, iconAvatarNull);
+    HandToHub(AllLanguages::listIconLang, listIconLang);
+    HandToHub(AllLanguages::listFontLangA, listFontLangA);
+    HandToHub(AllLanguages::listFontLangB, listFontLangB);
+    HandToHub(Modules::listIconBonus, listIconBonus);
+    HandToHub(Modules::listMissions, listMissions);
+    HandToHub(Modules::listChallenge, listChallenge);
+    HandToHub(Modules::iconHeadStart, iconHeadStart);
+    HandToHub(Modules::iconScoreBooster, iconScoreBooster);
+    HandToHub(Modules::iconAvatarNull, iconAvatarNull);
 }
 
 void ListResourcesGame::Start() {

@@ -74,6 +74,20 @@ bool ClipPlayer::Play(std::string_view clipName) {
     return true;
 }
 
+bool ClipPlayer::Restart(std::string_view clipName, float speed, bool loop) {
+    ClipState* state = State(clipName);
+    if (state == nullptr) return false;
+    state->speed = speed;
+    state->time = 0;
+    state->wrapMode = loop ? WrapMode::loop : WrapMode::once;
+    return Play(clipName);
+}
+
+float ClipPlayer::ScaledSpeed(float base, float more, float add, float cap) {
+    const float speed = base * more + add;
+    return cap != kNoCap && speed > cap ? cap : speed;
+}
+
 bool ClipPlayer::CrossFade(std::string_view clipName, float seconds) {
     ClipState* state = PlayableState(clipName);
     if (state == nullptr) return false;

@@ -27,6 +27,11 @@ public:
     // False (with a logged error) for a clip that is not in clips or could not be loaded.
     bool Play(std::string_view clipName);
     bool CrossFade(std::string_view clipName, float seconds);
+    // Plays the clip over from its first frame at speed, looped or once; false as Play.
+    bool Restart(std::string_view clipName, float speed, bool loop);
+    // A clip speed of base * more + add, held at cap unless cap is kNoCap.
+    static constexpr float kNoCap = -1;
+    static float ScaledSpeed(float base, float more, float add, float cap);
     void Stop();
     bool IsPlaying(std::string_view clipName) const;
     bool IsPlaying() const;

@@ -44,19 +44,12 @@ private:
     const CharacterClips::FieldClips& clips_;
 };
 
-// The clip sets a character file may choose, by name.
-using ClipSetBuilder = CharacterClips::FieldClips (*)(const std::string& prefix);
-const std::map<std::string, ClipSetBuilder, std::less<>> kClipSets{{"Max", &CharacterClips::RegisterMax}};
-
 // A character's clips, registered once under "hero<code>"; empty (logged) when they cannot be.
 const CharacterClips::FieldClips& ClipsOf(std::string_view code, const CharacterFile& character) {
     static std::map<std::string, CharacterClips::FieldClips, std::less<>> registered;
     if (const auto found = registered.find(code); found != registered.end()) return found->second;
-    CharacterClips::FieldClips clips;
-    if (const auto builder = kClipSets.find(character.clips); builder != kClipSets.end())
-        clips = builder->second("hero" + std::string(code));
-    else
-        Log::Error("character " + std::string(code) + ": unknown clip set '" + character.clips + "'");
+    CharacterClips::FieldClips clips = CharacterClips::Register(character.clips, "hero" + std::string(code));
+    if (clips.empty()) Log::Error("character " + std::string(code) + ": no clips from the set '" + character.clips + "'");
     return registered.emplace(std::string(code), std::move(clips)).first->second;
 }
 

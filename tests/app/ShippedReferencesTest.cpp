@@ -67,7 +67,7 @@ class ShippedReferences : public ShippedGame {
 protected:
     void SetUp() override {
         ShippedGame::SetUp();
-        CharacterClips::RegisterGuard();  // built in code at start-up, as the hero's are when he is made
+        CharacterClips::RegisterGuard();  // registered at start-up, as the hero's are when he is made
     }
 
     const NamedAssets named = ScanShippedData();

@@ -306,7 +306,9 @@ TEST_F(CollectiblesTest, TaskItemsWearTheCurrentMissionsModelAndTheNextLetterOfT
         EXPECT_EQ(letter.gameObject().activeSelf(), c.shown) << "N has no model";
         EXPECT_EQ(letter.indexText, static_cast<int>(c.collected.size()));
         EXPECT_EQ(letter.valueText, Modules::listTextRequire[c.collected.size()]);
-        if (c.shown) EXPECT_EQ(letter.meshShow->name, Modules::listTextRequire[c.collected.size()] + "(Clone)");
+        if (c.shown) {
+            EXPECT_EQ(letter.meshShow->name, Modules::listTextRequire[c.collected.size()] + "(Clone)");
+        }
     }
 }
 

@@ -65,6 +65,7 @@ void BM_PhysicsStepScrollingTrack(benchmark::State& state) {
         Engine engine;
         PhysicsWorld& world = engine.GetOrCreateSystem<PhysicsWorld>();
         std::vector<Transform*> chunks;
+        chunks.reserve(kChunks);
         for (int i = 0; i < kChunks; ++i) chunks.push_back(&BuildChunk(i));
         GameObject& hero = GameObject::Create("Hero");
         hero.transform().SetPosition({0, 0.5f, 0});

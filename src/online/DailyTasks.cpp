@@ -137,7 +137,8 @@ void DailyTasks::UpdateValueChallenge() {
 
 int DailyTasks::CoinBonus(int valueBonus) {
     const int atLeast = std::max(valueBonus, kMinCoinBonus);
-    return Mathf::RoundToInt(static_cast<float>(atLeast / 100) + static_cast<float>(atLeast % 100) / 100.0f) * 100;
+    const int hundreds = atLeast / 100;
+    return Mathf::RoundToInt(static_cast<float>(hundreds) + static_cast<float>(atLeast % 100) / 100.0f) * 100;
 }
 
 int DailyTasks::BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus) {

@@ -9,7 +9,7 @@
 namespace qv {
 
 namespace {
-std::string OrNull(std::string text) { return text.empty() ? std::string("Null") : text; }
+std::string OrNull(const std::string& text) { return text.empty() ? std::string("Null") : text; }
 }  // namespace
 
 std::string ScoreUpload::SavedCountry() { return OrNull(SaveLoadData::LoadData("CodeCountry", true)); }

@@ -56,7 +56,7 @@ protected:
     void TearDown() override { HubState::Restore(); }
 
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine.Tick(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) engine.Tick(kFrame);
     }
     bool Shown() const { return chaser->gameObject().children().front()->activeSelf(); }
     float Z() const { return chaser->transform().position().z; }
@@ -179,7 +179,7 @@ protected:
     }
     void TearDown() override { HubState::Restore(); }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine.Tick(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) engine.Tick(kFrame);
     }
     Vector3 Target() const {
         const Vector3 at = followed->transform().position();

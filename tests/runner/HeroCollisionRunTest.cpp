@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/HubState.h"
@@ -102,7 +104,7 @@ public:
     explicit RunSession(Engine& engine) : engine_(engine) {}
 
     void Advance(float seconds) override {
-        const int frames = static_cast<int>(seconds * 60 + 0.5f);
+        const int frames = static_cast<int>(std::lround(seconds * 60));
         for (int i = 0; i < frames; ++i) engine_.Tick(1.0f / 60);
     }
     nlohmann::json& report() override { return report_; }

@@ -45,7 +45,7 @@ protected:
     }
     // Frames of play with the obstacles scrolling towards the hero.
     void Scroll(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+        const int frames = static_cast<int>(std::lround(seconds / kFrame));
         for (int i = 0; i < frames; ++i) {
             if (Modules::statusGame == StatusGame::play) {
                 for (GameObject* object : moving) object->transform().Translate({0, 0, -kTrackSpeed * kFrame});

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/HubState.h"
 #include "core/Modules.h"
 #include "platform/anim/ClipPlayer.h"
@@ -58,7 +60,7 @@ protected:
     }
 
     void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+        const int frames = static_cast<int>(std::lround(seconds / kFrame));
         for (int i = 0; i < frames; ++i) engine.Tick(kFrame);
     }
     // Ticks until the condition holds; the seconds it took, or a negative value after the limit.

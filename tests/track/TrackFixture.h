@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/HubState.h"
 #include "core/Modules.h"
 #include "platform/loop/Engine.h"
@@ -97,7 +99,7 @@ protected:
     }
     // Ticks at 50 frames a second for the given seconds.
     void Run(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 50 + 0.5f); ++frame) engine.Tick(0.02f);
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 50)); ++frame) engine.Tick(0.02f);
     }
 
     Engine engine;

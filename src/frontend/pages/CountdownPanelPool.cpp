@@ -76,8 +76,8 @@ GameObject& CountdownPanelPool::Take(GameObject& templatePanel, int slot) {
     if (panel == nullptr) panel = &MakeWaiting(templatePanel, column);
     RenewFrom(*panel, templatePanel);
     // Rows go down from the template's place, one panel height apart.
-    if (auto* rect = panel->GetComponent<UiRect>())
-        rect->anchoredPosition.y -= static_cast<float>(slot / 2) * rect->sizeDelta.y;
+    const int row = slot / 2;
+    if (auto* rect = panel->GetComponent<UiRect>()) rect->anchoredPosition.y -= static_cast<float>(row) * rect->sizeDelta.y;
     return *panel;
 }
 

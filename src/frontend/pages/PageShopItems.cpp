@@ -165,7 +165,9 @@ void PageShopItems::ShowUpgradeTexts() {
     for (const auto& upgrade : upgrades) {
         const std::string& name = AllLanguages::Text(upgrade.key);
         ShowText(upgrade.name, name, fontA);
-        ShowText(upgrade.note, detail + " " + name, fontB);
+        std::string note = detail;
+        note.append(" ").append(name);
+        ShowText(upgrade.note, note, fontB);
     }
 }
 

@@ -200,7 +200,7 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& content, 
     while (std::getline(lines, line)) {
         if (line.size() > kMaxLine) return error = named + " is damaged: a line is too long", std::nullopt;
         std::string lineError;
-        if (!recording.ParseLine(line, lineError)) return error = named + " is damaged: " + lineError, std::nullopt;
+        if (!recording.ParseLine(line, lineError)) return error = named + " is damaged: " += lineError, std::nullopt;
     }
     const std::string* made = recording.Fact("game");
     if (made == nullptr || *made != gameVersion) {

@@ -18,8 +18,12 @@ struct Matrix4x4 {
     // A view matrix looking from eye towards target.
     static Matrix4x4 LookAt(Vector3 eye, Vector3 target, Vector3 up);
 
-    float& at(int row, int column) { return m[static_cast<std::size_t>(column * 4 + row)]; }
-    float at(int row, int column) const { return m[static_cast<std::size_t>(column * 4 + row)]; }
+    // Column-major, as GL reads it.
+    static std::size_t Index(int row, int column) {
+        return static_cast<std::size_t>(column) * 4 + static_cast<std::size_t>(row);
+    }
+    float& at(int row, int column) { return m[Index(row, column)]; }
+    float at(int row, int column) const { return m[Index(row, column)]; }
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector3 MultiplyPoint(Vector3 point) const;      // with perspective divide

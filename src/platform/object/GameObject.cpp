@@ -126,7 +126,7 @@ bool GameObject::SendMessage(std::string_view operation, SendMessageOptions opti
 
 std::string GameObject::Path() const {
     std::string path = name;
-    for (const GameObject* up = parent_; up != nullptr; up = up->parent_) path = up->name + "/" + path;
+    for (const GameObject* up = parent_; up != nullptr; up = up->parent_) path.insert(0, up->name + "/");
     return path;
 }
 

@@ -286,7 +286,7 @@ bool Loader::CheckKeys(const json& description, const std::set<std::string>& all
 std::string Loader::FilePath(const GameObject& object) const {
     std::string path = object.name;
     for (const GameObject* up = object.parentObject(); up != nullptr && up != holder_; up = up->parentObject()) {
-        path = up->name + "/" + path;
+        path.insert(0, up->name + "/");
     }
     return path;
 }
@@ -355,7 +355,8 @@ void Loader::AddComponents(GameObject& object, const json& list, const std::stri
             continue;
         }
         Component& added = object.AddComponent(std::move(created));
-        const std::string componentWhere = where + ": component '" + typeName + "'";
+        std::string componentWhere = where;
+        componentWhere.append(": component '").append(typeName).append("'");
         if (const auto enabled = description.find("enabled"); enabled != description.end()) {
             if (enabled->is_boolean()) added.SetEnabled(enabled->get<bool>());
             else Fail(componentWhere + ": 'enabled'", "expected true or false");
@@ -477,7 +478,9 @@ void CheckRequirements(const json& required, const std::string& file, const Scen
         }
         const std::string& facility = name.get_ref<const std::string&>();
         const std::string missing = check ? check(facility) : "nothing is provided to this loader";
-        if (!missing.empty()) errors.push_back(file + ": the scene is refused: it requires '" + facility + "' (" + missing + ")");
+        if (!missing.empty()) {
+            errors.push_back(file + ": the scene is refused: it requires '" += facility + "' (" += missing + ")");
+        }
     }
 }
 
@@ -495,7 +498,7 @@ bool SceneData::BuildScene(Scene& scene, const json& data, const std::string& fi
         return false;
     }
     for (const auto& [key, value] : data.items()) {
-        if (key != "objects" && key != "comment" && key != "requires") errors.push_back(file + ": unknown key '" + key + "'");
+        if (key != "objects" && key != "comment" && key != "requires") errors.push_back(file + ": unknown key '" += key + "'");
     }
     if (const auto required = data.find("requires"); required != data.end()) CheckRequirements(*required, file, check, errors);
     if (!errors.empty()) return false;

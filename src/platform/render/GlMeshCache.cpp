@@ -73,7 +73,7 @@ void GlMeshCache::PointInstancesAt(std::size_t firstInstance) {
     const std::size_t base = firstInstance * sizeof(FrameData::MeshInstance);
     for (GLuint attribute = 0; attribute < kInstanceAttributeCount; ++attribute) {
         glVertexAttribPointer(kFirstInstanceAttribute + attribute, 4, GL_FLOAT, GL_FALSE, stride,
-                              ByteOffset(base + attribute * 4 * sizeof(float)));
+                              ByteOffset(base + static_cast<std::size_t>(attribute) * 4 * sizeof(float)));
     }
 }
 

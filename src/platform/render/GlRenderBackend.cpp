@@ -71,7 +71,7 @@ bool GlRenderBackend::Build(std::string& error) {
     constexpr GLsizei particleStride = sizeof(FrameData::ParticleInstance);
     for (GLuint attribute = 0; attribute < 2; ++attribute) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, particleStride, ByteOffset(attribute * 16));
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, particleStride, ByteOffset(static_cast<std::size_t>(attribute) * 16));
         glVertexAttribDivisor(attribute, 1);
     }
 

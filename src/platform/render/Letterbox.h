@@ -11,8 +11,8 @@ struct Letterbox {
     static Letterbox Fit(int windowWidth, int windowHeight, float canvasWidth, float canvasHeight) {
         if (windowWidth <= 0 || windowHeight <= 0 || canvasWidth <= 0 || canvasHeight <= 0) return {};
         const float scale = std::fmin(windowWidth / canvasWidth, windowHeight / canvasHeight);
-        const int width = static_cast<int>(canvasWidth * scale + 0.5f);
-        const int height = static_cast<int>(canvasHeight * scale + 0.5f);
+        const int width = static_cast<int>(std::lround(canvasWidth * scale));
+        const int height = static_cast<int>(std::lround(canvasHeight * scale));
         return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
     }
     float Scale(float canvasWidth) const { return canvasWidth > 0 ? static_cast<float>(width) / canvasWidth : 0; }

@@ -38,7 +38,7 @@ std::optional<std::filesystem::path> FreeName(const std::filesystem::path& file,
 }  // namespace
 
 std::optional<std::filesystem::path> FileQuarantine::MoveAside(const std::filesystem::path& file, const DateTime& now) {
-    const std::optional<std::filesystem::path> target = FreeName(file, now);
+    std::optional<std::filesystem::path> target = FreeName(file, now);
     if (!target) {
         Log::Error("store: no free name to move " + file.string() + " aside");
         return std::nullopt;

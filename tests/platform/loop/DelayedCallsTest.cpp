@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -19,7 +21,7 @@ protected:
         engine.Tick(0.02f);
     }
     void RunSeconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / 0.02f + 0.5f); ++frame) engine.Tick(0.02f);
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds / 0.02f)); ++frame) engine.Tick(0.02f);
     }
 
     Engine engine;

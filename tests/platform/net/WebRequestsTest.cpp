@@ -22,7 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t kLargeReplyBytes = 64 * 1024;
+constexpr std::size_t kLargeReplyBytes = std::size_t{64} * 1024;
 
 std::string BinaryPattern() {
     std::string bytes;
@@ -45,7 +45,7 @@ int ClosedPort() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
-    bind(socketHandle, reinterpret_cast<sockaddr*>(&address), length);
+    if (bind(socketHandle, reinterpret_cast<sockaddr*>(&address), length) != 0) std::abort();
     getsockname(socketHandle, reinterpret_cast<sockaddr*>(&address), &length);
     close(socketHandle);
     return ntohs(address.sin_port);

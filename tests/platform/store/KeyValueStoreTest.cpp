@@ -192,7 +192,7 @@ const Damage kDamages[] = {
          }
          std::string bytes = test::ReadFile(file);
          ASSERT_GT(bytes.size(), 4u * 4096);
-         bytes.replace(2 * 4096, 4096, std::string(4096, '\xa5'));
+         bytes.replace(std::size_t{2} * 4096, 4096, std::string(4096, '\xa5'));
          test::WriteFile(file, bytes);
      }},
 };
@@ -311,7 +311,7 @@ TEST_F(KeyValueStoreTest, StoreInAReadOnlyFolderWarnsOnceAtOpening) {
 
     store->SetInt("SaveCoin", 300);
     EXPECT_FALSE(store->Flush());
-    const std::string afterOneFlush = log.Text();
+    std::string afterOneFlush = log.Text();  // a copy: the log goes on growing
     EXPECT_FALSE(store->Flush());
     EXPECT_EQ(log.Text(), afterOneFlush) << "a repeated failure is logged again";
     EXPECT_FALSE(log.Contains("error")) << "the warning at opening is the one report: " << log.Text();

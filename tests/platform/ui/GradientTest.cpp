@@ -44,7 +44,7 @@ TEST_F(GradientTest, PaintsTheElementsVerticesAcrossItsExtent) {
     UiFade& fade = panel.AddComponent<UiFade>();
     GameObject& title = Add("Title", panel.transform(), {0, 50}, {200, 60});
     UiImage& image = title.AddComponent<UiImage>();
-    image.color = Color(0.2f, 0.2f, 0.2f, 1);
+    image.color = Color{0.2f, 0.2f, 0.2f, 1};
     Gradient& gradient = title.AddComponent<Gradient>();
     gradient.startColor = kStart;
     gradient.endColor = kEnd;
@@ -76,7 +76,7 @@ TEST_F(GradientTest, PaintsTheElementsVerticesAcrossItsExtent) {
         ExpectColor(At(vertices, false, false), c.bottomRight, "bottom right");
         for (std::size_t i = 4; i < 8; ++i) ExpectColor(vertices[i].color, {1, 1, 1, c.alpha}, "beside");
     }
-    EXPECT_EQ(image.color, Color(0.2f, 0.2f, 0.2f, 1));
+    EXPECT_EQ(image.color, (Color{0.2f, 0.2f, 0.2f, 1}));
     gradient.SetEnabled(false);
     engine.Tick(1.0f / 60);
     ExpectColor(ui.BuildFrame().vertices[0].color, {0.2f, 0.2f, 0.2f, 0.5f}, "switched off");

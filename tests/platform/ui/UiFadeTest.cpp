@@ -30,7 +30,7 @@ TEST_F(UiFadeTest, AFadeMultipliesTheAlphaOfItsWholeSubtree) {
     GameObject& panel = Add("Panel", dialog.transform(), {0, 0}, {200, 200});
     UiFade& inner = panel.AddComponent<UiFade>();
     UiImage& image = Add("Image", panel.transform(), {0, 0}, {100, 100}).AddComponent<UiImage>();
-    image.color = Color(1, 1, 1, 0.8f);
+    image.color = Color{1, 1, 1, 0.8f};
     for (const Case c : {Case{1, 1, 0.8f}, Case{0.5f, 1, 0.4f}, Case{0.5f, 0.5f, 0.2f}}) {
         outer.alpha = c.outer;
         inner.alpha = c.inner;

@@ -52,7 +52,9 @@ bool RegisterClips(AnimationJson& reader, const std::string& file, const nlohman
     }
     bool sound = true;
     for (const auto& [name, data] : clips.items()) {
-        std::optional<AnimationClip> clip = ClipData::Build(data, file, prefix + "_" + name, errors);
+        std::string clipName = prefix;
+        clipName.append("_").append(name);
+        std::optional<AnimationClip> clip = ClipData::Build(data, file, clipName, errors);
         sound = clip.has_value() && AnimationLibrary::AddClip(std::move(*clip), errors) && sound;
     }
     return sound;

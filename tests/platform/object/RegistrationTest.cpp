@@ -31,7 +31,7 @@ public:
     void Ping() {}
 };
 
-class NullSession final : public ScriptSession {
+class NullSession final : public ScriptSession {  // NOLINT(bugprone-exception-escape): a test double
 public:
     void Advance(float) override {}
     nlohmann::json& report() override { return report_; }

@@ -311,7 +311,8 @@ TEST_F(KeyValueStoreTest, StoreInAReadOnlyFolderWarnsOnceAtOpening) {
 
     store->SetInt("SaveCoin", 300);
     EXPECT_FALSE(store->Flush());
-    std::string afterOneFlush = log.Text();  // a copy: the log goes on growing
+    // A copy, not a reference: the log goes on growing.
+    const std::string afterOneFlush = log.Text();  // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_FALSE(store->Flush());
     EXPECT_EQ(log.Text(), afterOneFlush) << "a repeated failure is logged again";
     EXPECT_FALSE(log.Contains("error")) << "the warning at opening is the one report: " << log.Text();

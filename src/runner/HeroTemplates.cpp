@@ -48,8 +48,11 @@ private:
 const CharacterClips::FieldClips& ClipsOf(std::string_view code, const CharacterFile& character) {
     static std::map<std::string, CharacterClips::FieldClips, std::less<>> registered;
     if (const auto found = registered.find(code); found != registered.end()) return found->second;
-    CharacterClips::FieldClips clips = CharacterClips::Register(character.clips, "hero" + std::string(code));
-    if (clips.empty()) Log::Error("character " + std::string(code) + ": no clips from the set '" + character.clips + "'");
+    CharacterClips::FieldClips clips;
+    if (!CharacterClips::Exists(character.clips))
+        Log::Error("character " + std::string(code) + ": unknown clip set '" + character.clips + "'");
+    else
+        clips = CharacterClips::Register(character.clips, "hero" + std::string(code));
     return registered.emplace(std::string(code), std::move(clips)).first->second;
 }
 

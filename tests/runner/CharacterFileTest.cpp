@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "content/characters/CharacterClips.h"
 #include "core/HubState.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
@@ -20,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Character files in a folder of their own, beside the model of 001.
+// Character files in a folder of their own, beside the model of 001 and the clip set it plays.
 class CharacterFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,6 +32,8 @@ protected:
         fs::create_directories(root / "characters");
         fs::create_directories(root / "prefabs" / "characters");
         fs::copy_file(fs::path(QV_TEST_ASSETS) / "prefabs/characters/001.json", root / "prefabs/characters/001.json");
+        fs::create_directories(root / "anim" / "characters");
+        fs::copy_file(fs::path(QV_TEST_ASSETS) / CharacterClips::FileOf("Max"), root / CharacterClips::FileOf("Max"));
         Assets::SetRoot(root);
     }
     void TearDown() override {

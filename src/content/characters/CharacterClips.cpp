@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/ClipData.h"
 #include "platform/device/Log.h"
+#include "platform/object/Assets.h"
 
 namespace qv {
 
@@ -60,13 +62,21 @@ bool RegisterClips(AnimationJson& reader, const std::string& file, const nlohman
     return sound;
 }
 
-}  // namespace
-
-CharacterClips::FieldClips CharacterClips::Register(std::string_view set, const std::string& prefix) {
-    const bool plainName = !set.empty() && std::all_of(set.begin(), set.end(), [](char c) {
+bool IsPlainName(std::string_view set) {
+    return !set.empty() && std::all_of(set.begin(), set.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
     });
-    if (!plainName) {
+}
+
+}  // namespace
+
+bool CharacterClips::Exists(std::string_view set) {
+    std::error_code error;
+    return IsPlainName(set) && std::filesystem::is_regular_file(Assets::Path(FileOf(set)), error);
+}
+
+CharacterClips::FieldClips CharacterClips::Register(std::string_view set, const std::string& prefix) {
+    if (!IsPlainName(set)) {
         Log::Error("character clips: the set '" + std::string(set) + "' is not a plain name");
         return {};
     }

@@ -18,6 +18,8 @@ public:
     using FieldClips = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
     static std::string FileOf(std::string_view set) { return "anim/characters/" + std::string(set) + ".json"; }
+    // Whether the set is a plain name with a file under the asset root.
+    static bool Exists(std::string_view set);
     // Registers the set's clips in the AnimationLibrary as "<prefix>_<clip>", again on each call, and returns
     // its fields with those names; empty (logged) when the file is missing or any part of it is not sound.
     static FieldClips Register(std::string_view set, const std::string& prefix);

@@ -1,5 +1,6 @@
 #include "core/PopUpCopy.h"
 
+#include "core/HiddenCopies.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/Scene.h"
@@ -12,23 +13,12 @@ const std::vector<std::unique_ptr<GameObject>>& Siblings(const GameObject& objec
     return parent != nullptr ? parent->children() : object.scene()->roots();
 }
 
-bool WaitsFor(const GameObject& sibling, const GameObject& original) {
-    if (sibling.activeSelf() || sibling.destroyPending()) return false;
-    const auto* copy = sibling.GetComponent<PopUpCopy>();
-    return copy != nullptr && copy->original == &original;
-}
-
-GameObject* FindWaiting(GameObject& original) {
-    for (const auto& sibling : Siblings(original)) {
-        if (WaitsFor(*sibling, original)) return sibling.get();
-    }
-    return nullptr;
-}
-
-int CountWaiting(const GameObject& original) {
-    int count = 0;
-    for (const auto& sibling : Siblings(original)) count += WaitsFor(*sibling, original) ? 1 : 0;
-    return count;
+// Whether a sibling is a copy of original.
+auto CopyOf(const GameObject& original) {
+    return [&original](const GameObject& sibling) {
+        const auto* copy = sibling.GetComponent<PopUpCopy>();
+        return copy != nullptr && copy->original == &original;
+    };
 }
 
 GameObject& MakeWaiting(GameObject& original) {
@@ -44,12 +34,11 @@ OperationTable PopUpCopy::DeclareOperations() {
 }
 
 void PopUpCopy::Prepare(GameObject& original) {
-    for (int count = CountWaiting(original); count < kReadyCopies; ++count) MakeWaiting(original);
+    HiddenCopies::Fill(Siblings(original), CopyOf(original), kReadyCopies, [&] { MakeWaiting(original); });
 }
 
 GameObject& PopUpCopy::Take(GameObject& original) {
-    GameObject* waiting = FindWaiting(original);
-    return waiting != nullptr ? *waiting : MakeWaiting(original);
+    return HiddenCopies::Take(Siblings(original), CopyOf(original), [&]() -> GameObject& { return MakeWaiting(original); });
 }
 
 void PopUpCopy::PutAway() {

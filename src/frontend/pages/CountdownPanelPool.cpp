@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/HiddenCopies.h"
 #include "core/Modules.h"
 #include "frontend/pages/PanelShowUseItem.h"
 #include "platform/anim/Animator.h"
@@ -16,16 +17,12 @@ namespace qv {
 namespace {
 GameObject* Template(int column) { return column == 0 ? Modules::panelShowEatItemsLeft : Modules::panelShowEatItemsRight; }
 
-PanelShowUseItem* Waiting(GameObject& child, int column) {
-    if (child.activeSelf() || child.destroyPending()) return nullptr;
-    auto* panel = child.GetComponent<PanelShowUseItem>();
-    return panel != nullptr && panel->waitsWhenClosed && panel->numberSlot % 2 == column ? panel : nullptr;
-}
-
-int CountWaiting(int column) {
-    int count = 0;
-    for (const auto& child : Modules::containMesItems->children()) count += Waiting(*child, column) != nullptr ? 1 : 0;
-    return count;
+// Whether a child of the container is a pooled panel of the column.
+auto PanelOf(int column) {
+    return [column](const GameObject& child) {
+        const auto* panel = child.GetComponent<PanelShowUseItem>();
+        return panel != nullptr && panel->waitsWhenClosed && panel->numberSlot % 2 == column;
+    };
 }
 
 GameObject& MakeWaiting(GameObject& templatePanel, int column) {
@@ -60,25 +57,20 @@ void CountdownPanelPool::Prepare() {
     for (int column = 0; column < 2; ++column) {
         GameObject* templatePanel = Template(column);
         if (templatePanel == nullptr) continue;
-        for (int count = CountWaiting(column); count < kPanelsPerColumn; ++count) MakeWaiting(*templatePanel, column);
+        HiddenCopies::Fill(Modules::containMesItems->children(), PanelOf(column), kPanelsPerColumn,
+                           [&] { MakeWaiting(*templatePanel, column); });
     }
 }
 
 GameObject& CountdownPanelPool::Take(GameObject& templatePanel, int slot) {
     const int column = slot % 2;
-    GameObject* panel = nullptr;
-    for (const auto& child : Modules::containMesItems->children()) {
-        if (Waiting(*child, column) != nullptr) {
-            panel = child.get();
-            break;
-        }
-    }
-    if (panel == nullptr) panel = &MakeWaiting(templatePanel, column);
-    RenewFrom(*panel, templatePanel);
+    GameObject& panel = HiddenCopies::Take(Modules::containMesItems->children(), PanelOf(column),
+                                           [&]() -> GameObject& { return MakeWaiting(templatePanel, column); });
+    RenewFrom(panel, templatePanel);
     // Rows go down from the template's place, one panel height apart.
     const int row = slot / 2;
-    if (auto* rect = panel->GetComponent<UiRect>()) rect->anchoredPosition.y -= static_cast<float>(row) * rect->sizeDelta.y;
-    return *panel;
+    if (auto* rect = panel.GetComponent<UiRect>()) rect->anchoredPosition.y -= static_cast<float>(row) * rect->sizeDelta.y;
+    return panel;
 }
 
 }  // namespace qv

@@ -97,7 +97,7 @@ public:
     // Creates an object from the named template, owned by this player, present on every device of the room
     // (OnObjectCreated on the others). Null outside a room. The pointer lives until the object is destroyed.
     const RoomObject* Instantiate(std::string_view templateName);
-    // Owner only; OnObjectDestroyed on every device, this one included.
+    // Owner only; gone here at once, and OnObjectDestroyed follows on the other devices.
     bool Destroy(RoomObjectId id);
     // The room's objects, own and others'.
     std::vector<const RoomObject*> Objects() const;

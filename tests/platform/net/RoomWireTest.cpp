@@ -11,6 +11,7 @@ TEST(RoomWireTest, EveryMessageComesBackAsItWent) {
     const std::vector<ClientMessage> clientMessages{
         Hello{"v1.0", "Zoë"}, JoinRandom{}, CreateRoom{"room", 2}, JoinRoom{"room"}, ListRooms{}, LeaveRoom{},
         SetRoomOpen{true}, SendCall{RoomTarget::master, 1, "AskJoinRoom", values},
+        SendCall{RoomTarget::master, 1, "AskJoinRoom", {std::string()}},
         CreateObject{(RoomObjectId{7} << 32) | 1, "PreSyncClient"}, DestroyObject{42}, SendStream{42, values}};
     for (const ClientMessage& message : clientMessages) {
         const Decoded<ClientMessage> decoded = DecodeClientMessage(Encode(message));
@@ -35,6 +36,8 @@ TEST(RoomWireTest, EveryMessageComesBackAsItWent) {
     EXPECT_EQ(joined.room.masterId, 7u);
     EXPECT_FALSE(joined.room.open);
     const auto call = std::get<SendCall>(*DecodeClientMessage(Encode(clientMessages[7])).message);
+    const auto empty = std::get<SendCall>(*DecodeClientMessage(Encode(clientMessages[8])).message);
+    EXPECT_EQ(empty.arguments, RoomValues{std::string()}) << "an empty text is the shortest value";
     EXPECT_EQ(call.arguments, values);
     EXPECT_EQ(call.target, RoomTarget::master);
 }

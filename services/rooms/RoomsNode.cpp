@@ -15,6 +15,7 @@ namespace {
 constexpr enet_uint32 kTimeoutMinimumMs = 2000;
 constexpr enet_uint32 kTimeoutMaximumMs = 5000;
 constexpr int kCloseWaitMs = 1000;
+constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 
 RoomPlayerId PlayerOf(const ENetPeer* peer) {
     return static_cast<RoomPlayerId>(reinterpret_cast<std::uintptr_t>(peer->data));
@@ -44,6 +45,9 @@ int RoomsNode::Bind() {
     // ENet refuses longer packets while reassembling them, before they take memory.
     host_->maximumPacketSize = wire::kMaxMessageBytes;
     host_->maximumWaitingData = 4 * wire::kMaxMessageBytes;
+    // Thousands of live views arrive in bursts; ENet's 256 KiB of socket buffer would drop them under load.
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     if (settings_.redis.empty()) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -38,25 +39,29 @@ public:
         }
     }
     int Races() const { return races_; }
-    int Failures() const { return failures_; }
+    const std::map<std::string, int>& Failures() const { return failures_; }
 
     void OnConnectedToLobby() override { client_.JoinRandomRoom(); }
     void OnJoinRandomFailed(std::string_view) override { client_.CreateRoom(""); }
-    void OnCreateRoomFailed(std::string_view) override { ++failures_; }
+    void OnCreateRoomFailed(std::string_view reason) override { ++failures_["create: " + std::string(reason)]; }
     void OnJoinedRoom() override {
         raceEnd_.reset();
         waitEnd_ = Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution(100, 1000)(random_));
     }
     void OnLeftRoom() override { client_.JoinRandomRoom(); }
     void OnPlayerLeftRoom(const RoomPlayer&) override { client_.LeaveRoom(); }
-    void OnConnectFailed(std::string_view) override { ++failures_; }
+    void OnConnectFailed(std::string_view reason) override { ++failures_["connect: " + std::string(reason)]; }
+    void OnConnectionLost(std::string_view reason) override { ++failures_["lost: " + std::string(reason)]; }
 
 private:
     void Race(Clock::time_point now) {
         if (!raceEnd_) {
             raceEnd_ = now + std::chrono::milliseconds(std::uniform_int_distribution(200, 800)(random_));
             if (const RoomObject* own = client_.Instantiate("PreSyncServer")) {
-                client_.Observe(own->id, [](RoomStream& stream) { stream.Send(std::vector<std::uint8_t>(2500, 7)); });
+                // A live view: a frame every other step, 10 a second.
+                client_.Observe(own->id, [this](RoomStream& stream) {
+                    if (++steps_ % 2 == 0) stream.Send(std::vector<std::uint8_t>(2500, 7));
+                });
             }
             client_.Call(RoomTarget::others, "SendSyncAvatar", {std::vector<std::uint8_t>(4000, 1)});
         }
@@ -76,7 +81,8 @@ private:
     std::optional<Clock::time_point> raceEnd_;
     Clock::time_point waitEnd_{};
     int races_ = 0;
-    int failures_ = 0;
+    int steps_ = 0;
+    std::map<std::string, int> failures_;
 };
 
 // Players joining, racing and leaving against one node: its memory stays flat and, built with the address
@@ -107,17 +113,17 @@ TEST(RoomChurnTest, ANodeUnderChurnKeepsItsMemoryFlatAndEndsWithoutLeaks) {
     }
     const long endResident = node.ResidentKiB();
     int races = 0;
-    int failures = 0;
+    std::map<std::string, int> failures;
     for (const auto& player : players) {
         races += player->Races();
-        failures += player->Failures();
+        for (const auto& [reason, count] : player->Failures()) failures[reason] += count;
     }
     players.clear();
     RecordProperty("races", races);
     std::printf("churn: %d clients, %lld s, %d races, node resident %ld KiB -> %ld KiB\n", clients,
                 static_cast<long long>(duration.count()), races, warmResident, endResident);
     EXPECT_GT(races, clients / 2);
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(failures, (std::map<std::string, int>{}));
     EXPECT_LE(endResident, warmResident + warmResident / 10) << "within 10 % of the warm node's";
     EXPECT_EQ(node.Stop(), 0) << "a leak makes the sanitizer fail the exit\n" << node.Log().substr(0, 4000);
 }

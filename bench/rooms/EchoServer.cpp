@@ -15,6 +15,9 @@ EchoServer::EchoServer() {
     host_ = enet_host_create(&address, 4095, 1, 0, 0);
     if (!host_) throw std::runtime_error("the echo server cannot listen");
     host_->maximumPacketSize = wire::kMaxMessageBytes;
+    // The same socket buffers as a room node's, so the two differ only in what they do with a packet.
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 * 1024 * 1024);
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     port_ = bound.port;

@@ -40,13 +40,13 @@ RaceLoad::RaceLoad(RaceLoadSettings settings, int firstRace, int races) : settin
     EnetLibrary::Ready();
     ENetAddress address{};
     if (!EnetLibrary::Resolve(settings_.address, 7355, address)) throw std::runtime_error("bad address");
-    const int peerCount = settings_.echo ? races : 2 * races;
+    // Two views a race either way, so both servers carry the same frames.
+    const int peerCount = 2 * races;
     host_ = enet_host_create(nullptr, static_cast<std::size_t>(peerCount), 1, 0, 0);
     if (!host_) throw std::runtime_error("no host for " + std::to_string(peerCount) + " peers");
     host_->maximumPacketSize = wire::kMaxMessageBytes;
     for (int race = firstRace; race < firstRace + races; ++race) {
-        const int sides = settings_.echo ? 1 : 2;
-        for (int side = 0; side < sides; ++side) {
+        for (int side = 0; side < 2; ++side) {
             auto peer = std::make_unique<Peer>();
             peer->race = race;
             peer->master = side == 0;

@@ -48,7 +48,7 @@ Measured Measure(const Options& options, RaceLoadSettings settings) {
     for (int first = 0; first < options.races; first += perThread) {
         const int races = std::min(perThread, options.races - first);
         loads.push_back(std::make_unique<RaceLoad>(settings, first, races));
-        expected += settings.echo ? races : 2 * races;
+        expected += 2 * races;
     }
     std::atomic<int> phase{static_cast<int>(LoadPhase::settingUp)};
     std::vector<std::thread> threads;

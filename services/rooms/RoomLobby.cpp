@@ -39,8 +39,9 @@ void RoomLobby::Changed(const Room& room) {
     directory_.Publish(DirectoryRoom{summary, room.info.open, {}});
 }
 
-void RoomLobby::Fail(RoomPlayerId player, FailedRequest request, std::string reason) {
+std::string RoomLobby::Failed(RoomPlayerId player, FailedRequest request, std::string reason) {
     outbox_.Send(player, RequestFailed{request, std::move(reason)});
+    return {};
 }
 
 void RoomLobby::ToOthers(const Room& room, RoomPlayerId sender, const ServiceMessage& message) {
@@ -91,25 +92,25 @@ std::string RoomLobby::NewRoomName() {
 std::string RoomLobby::Request(RoomPlayerId, const Hello&) { return "a second greeting"; }
 
 std::string RoomLobby::Request(RoomPlayerId player, const JoinRandom&) {
-    if (players_.at(player).room) return Fail(player, FailedRequest::joinRandom, "already in a room"), "";
+    if (players_.at(player).room) return Failed(player, FailedRequest::joinRandom, "already in a room");
     if (!waiting_.empty()) {
         Join(player, rooms_.find(*waiting_.begin())->second);
     } else if (const std::optional<DirectoryRoom> elsewhere = directory_.FindWaiting()) {
         outbox_.Send(player, Redirect{elsewhere->node, elsewhere->summary.name});
     } else {
-        Fail(player, FailedRequest::joinRandom, "no open room");
+        Failed(player, FailedRequest::joinRandom, "no open room");
     }
     return {};
 }
 
 std::string RoomLobby::Request(RoomPlayerId player, const CreateRoom& message) {
-    if (players_.at(player).room) return Fail(player, FailedRequest::createRoom, "already in a room"), "";
+    if (players_.at(player).room) return Failed(player, FailedRequest::createRoom, "already in a room");
     if (message.maxPlayers < 1 || message.maxPlayers > kMaxPlayers) {
-        return Fail(player, FailedRequest::createRoom, "a room holds 1 or 2 players"), "";
+        return Failed(player, FailedRequest::createRoom, "a room holds 1 or 2 players");
     }
     const std::string name = message.name.empty() ? NewRoomName() : message.name;
     const bool taken = !message.name.empty() && (rooms_.contains(name) || !directory_.Claim(name));
-    if (taken) return Fail(player, FailedRequest::createRoom, "a room of that name exists"), "";
+    if (taken) return Failed(player, FailedRequest::createRoom, "a room of that name exists");
     Room& room = rooms_[name];
     room.info = RoomInfo{name, message.maxPlayers, true, player, {}};
     outbox_.Send(player, RoomCreated{});
@@ -118,18 +119,18 @@ std::string RoomLobby::Request(RoomPlayerId player, const CreateRoom& message) {
 }
 
 std::string RoomLobby::Request(RoomPlayerId player, const JoinRoom& message) {
-    if (players_.at(player).room) return Fail(player, FailedRequest::joinRoom, "already in a room"), "";
+    if (players_.at(player).room) return Failed(player, FailedRequest::joinRoom, "already in a room");
     const auto found = rooms_.find(message.name);
     if (found == rooms_.end()) {
         if (const std::optional<DirectoryRoom> elsewhere = directory_.Find(message.name)) {
             outbox_.Send(player, Redirect{elsewhere->node, message.name});
         } else {
-            Fail(player, FailedRequest::joinRoom, "no room of that name");
+            Failed(player, FailedRequest::joinRoom, "no room of that name");
         }
         return {};
     }
-    if (!found->second.info.open) return Fail(player, FailedRequest::joinRoom, "the room is closed"), "";
-    if (!HasSpace(found->second)) return Fail(player, FailedRequest::joinRoom, "the room is full"), "";
+    if (!found->second.info.open) return Failed(player, FailedRequest::joinRoom, "the room is closed");
+    if (!HasSpace(found->second)) return Failed(player, FailedRequest::joinRoom, "the room is full");
     Join(player, found->second);
     return {};
 }
@@ -151,8 +152,11 @@ std::string RoomLobby::Request(RoomPlayerId player, const ListRooms&) {
 
 std::string RoomLobby::Request(RoomPlayerId player, const LeaveRoom&) {
     // Leaving twice is a race an honest client can lose (the room went while the request travelled).
-    if (!players_.at(player).room) return outbox_.Send(player, LeftRoom{}), "";
-    Leave(player, true);
+    if (players_.at(player).room) {
+        Leave(player, true);
+    } else {
+        outbox_.Send(player, LeftRoom{});
+    }
     return {};
 }
 

@@ -62,7 +62,8 @@ private:
 
     void Join(RoomPlayerId player, Room& room);
     void Leave(RoomPlayerId player, bool tellLeaver);
-    void Fail(RoomPlayerId player, wire::FailedRequest request, std::string reason);
+    // Tells the player its request failed; not a protocol error, so the answer is empty.
+    std::string Failed(RoomPlayerId player, wire::FailedRequest request, std::string reason);
     void ToOthers(const Room& room, RoomPlayerId sender, const wire::ServiceMessage& message);
     // Keeps the random-join set and the shared directory up to date with the room.
     void Changed(const Room& room);

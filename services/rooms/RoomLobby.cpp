@@ -20,9 +20,9 @@ std::vector<RoomPlayerId> RoomLobby::Players() const {
     return ids;
 }
 
-std::string RoomLobby::Handle(RoomPlayerId player, const ClientMessage& message) {
+std::string RoomLobby::Handle(RoomPlayerId player, ClientMessage message) {
     if (!players_.contains(player)) return "a request before the greeting";
-    return std::visit([&](const auto& request) { return Request(player, request); }, message);
+    return std::visit([&](auto& request) { return Request(player, std::move(request)); }, message);
 }
 
 bool RoomLobby::HasSpace(const Room& room) {
@@ -170,10 +170,11 @@ std::string RoomLobby::Request(RoomPlayerId player, const SetRoomOpen& message) 
     return {};
 }
 
-std::string RoomLobby::Request(RoomPlayerId player, const SendCall& message) {
+std::string RoomLobby::Request(RoomPlayerId player, SendCall&& message) {
     const Room* room = players_.at(player).room;
     if (!room) return "a remote call outside a room";
-    const CallArrived arrived{RoomCall{player, message.viewId, message.method, message.arguments}};
+    const CallArrived arrived{
+        RoomCall{player, message.viewId, std::move(message.method), std::move(message.arguments)}};
     for (const RoomPlayer& member : room->info.players) {
         const bool reached = message.target == RoomTarget::all ||
                              (message.target == RoomTarget::others && member.id != player) ||
@@ -212,9 +213,9 @@ std::string RoomLobby::Request(RoomPlayerId player, const DestroyObject& message
     return {};
 }
 
-std::string RoomLobby::Request(RoomPlayerId player, const SendStream& message) {
+std::string RoomLobby::Request(RoomPlayerId player, SendStream&& message) {
     if (!OwnObject(player, message.id)) return "a stream for an object it does not own in its room";
-    ToOthers(*players_.at(player).room, player, StreamArrived{message.id, message.values});
+    ToOthers(*players_.at(player).room, player, StreamArrived{message.id, std::move(message.values)});
     return {};
 }
 

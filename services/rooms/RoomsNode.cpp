@@ -41,7 +41,9 @@ int RoomsNode::Bind() {
     }
     address.port = static_cast<enet_uint16>(settings_.port);
     host_ = enet_host_create(&address, static_cast<std::size_t>(settings_.maxPeers), 1, 0, 0);
-    if (!host_) throw std::runtime_error("cannot listen on " + settings_.address + ":" + std::to_string(settings_.port));
+    if (!host_) {
+        throw std::runtime_error("cannot listen on " + settings_.address + ":" + std::to_string(settings_.port));
+    }
     // ENet refuses longer packets while reassembling them, before they take memory.
     host_->maximumPacketSize = wire::kMaxMessageBytes;
     host_->maximumWaitingData = 4 * wire::kMaxMessageBytes;
@@ -137,7 +139,7 @@ void RoomsNode::Received(RoomPlayerId player, Connection& connection, const ENet
         Drop(player, connection, "dropped", "over the rate limit");
         return;
     }
-    const wire::Decoded<wire::ClientMessage> decoded = wire::DecodeClientMessage({packet.data, packet.dataLength});
+    wire::Decoded<wire::ClientMessage> decoded = wire::DecodeClientMessage({packet.data, packet.dataLength});
     if (!decoded.message) {
         Drop(player, connection, "dropped", decoded.error);
         return;
@@ -151,7 +153,7 @@ void RoomsNode::Received(RoomPlayerId player, Connection& connection, const ENet
         Greet(player, connection, *hello);
         return;
     }
-    if (const std::string error = lobby_->Handle(player, *decoded.message); !error.empty()) {
+    if (const std::string error = lobby_->Handle(player, std::move(*decoded.message)); !error.empty()) {
         Drop(player, connection, "dropped", error);
     }
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr enet_uint32 kTimeoutMinimumMs = 2000;
 constexpr enet_uint32 kTimeoutMaximumMs = 5000;
 constexpr int kCloseWaitMs = 1000;
+// A connection that holds a slot without greeting is given up, so silent peers cannot fill the node.
+constexpr auto kGreetingTime = std::chrono::seconds(3);
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 
 RoomPlayerId PlayerOf(const ENetPeer* peer) {
@@ -72,16 +74,21 @@ int RoomsNode::Bind() {
 void RoomsNode::Run() {
     while (!stopping_) {
         Poll(10);
-        RenewDirectory();
+        Tend();
     }
     CloseAll();
 }
 
-void RoomsNode::RenewDirectory() {
+void RoomsNode::Tend() {
     const auto now = std::chrono::steady_clock::now();
-    if (now < nextRenewal_) return;
-    nextRenewal_ = now + std::chrono::seconds(1);
+    if (now < nextTending_) return;
+    nextTending_ = now + std::chrono::seconds(1);
     directory_->Renew();
+    for (auto& [player, connection] : connections_) {
+        if (!connection.greeted && !connection.dropped && now - connection.connectedAt > kGreetingTime) {
+            Drop(player, connection, "dropped", "no greeting within 3 s");
+        }
+    }
 }
 
 void RoomsNode::Poll(int waitMilliseconds) {
@@ -118,6 +125,7 @@ void RoomsNode::Connected(ENetPeer* peer) {
     connection.peer = peer;
     connection.address = EnetLibrary::Describe(peer->address);
     connection.limiterKey = std::to_string(player);
+    connection.connectedAt = std::chrono::steady_clock::now();
     log_.Write("connect " + connection.limiterKey + " " + connection.address);
 }
 

@@ -5,7 +5,7 @@
 #include "web/ArrivalClock.h"
 #include "web/ScoreStore.h"
 #include "web/ServiceSettings.h"
-#include "web/TokenBucketLimiter.h"
+#include "common/TokenBucketLimiter.h"
 
 namespace qv::web {
 

@@ -1,22 +1,11 @@
 #include "web/ServiceSettings.h"
 
-#include <charconv>
-#include <cstdlib>
-#include <variant>
+#include "common/CommandOptions.h"
 
 namespace qv::web {
 namespace {
 
-using Target = std::variant<std::string*, int*, double*, std::filesystem::path*, std::vector<std::string>*>;
-
-struct Option {
-    std::string_view flag;
-    const char* variable;
-    std::string_view help;
-    Target target;
-};
-
-std::vector<Option> Options(ServiceSettings& settings) {
+std::vector<CommandOption> Options(ServiceSettings& settings) {
     return {
         {"--address", "QV_SERVICE_ADDRESS", "address to listen on", &settings.address},
         {"--port", "QV_SERVICE_PORT", "port to listen on; 0 picks a free one", &settings.port},
@@ -38,34 +27,6 @@ std::vector<Option> Options(ServiceSettings& settings) {
     };
 }
 
-template <typename Number>
-bool ParseNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && !text.empty();
-}
-
-std::vector<std::string> CommaList(std::string_view text) {
-    std::vector<std::string> items;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        if (const std::string_view item = text.substr(0, comma); !item.empty()) items.emplace_back(item);
-        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
-    }
-    return items;
-}
-
-bool Assign(const Target& target, std::string_view value) {
-    struct Visitor {
-        std::string_view value;
-        bool operator()(std::string* text) const { return *text = value, true; }
-        bool operator()(std::filesystem::path* path) const { return *path = value, !value.empty(); }
-        bool operator()(int* number) const { return ParseNumber(value, *number) && *number >= 0; }
-        bool operator()(double* number) const { return ParseNumber(value, *number) && *number >= 0; }
-        bool operator()(std::vector<std::string>* list) const { return *list = CommaList(value), !list->empty(); }
-    };
-    return std::visit(Visitor{value}, target);
-}
-
 std::string Checked(const ServiceSettings& settings) {
     if (settings.port > 65535) return "--port must be at most 65535";
     if (settings.maxRows < 1) return "--max-rows must be at least 1";
@@ -76,56 +37,21 @@ std::string Checked(const ServiceSettings& settings) {
 
 }  // namespace
 
-ServiceSettings::Environment ServiceSettings::ProcessEnvironment() {
-    return [](const std::string& name) -> std::optional<std::string> {
-        const char* value = std::getenv(name.c_str());
-        if (!value) return std::nullopt;
-        return std::string(value);
-    };
-}
+ServiceSettings::Environment ServiceSettings::ProcessEnvironment() { return qv::ProcessEnvironment(); }
 
 std::optional<ServiceSettings> ServiceSettings::Parse(const std::vector<std::string_view>& arguments,
                                                       const Environment& environment, std::string& error,
                                                       bool& help) {
     ServiceSettings settings;
-    const std::vector<Option> options = Options(settings);
-    for (const Option& option : options) {
-        const std::optional<std::string> value = environment(option.variable);
-        if (value && !Assign(option.target, *value)) {
-            error = std::string(option.variable) + " has an unusable value";
-            return std::nullopt;
-        }
-    }
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--help" || arguments[i] == "-h") {
-            help = true;
-            return settings;
-        }
-        const Option* option = nullptr;
-        for (const Option& candidate : options) {
-            if (candidate.flag == arguments[i]) option = &candidate;
-        }
-        if (!option) {
-            error = "unknown option " + std::string(arguments[i]);
-            return std::nullopt;
-        }
-        if (i + 1 == arguments.size() || !Assign(option->target, arguments[++i])) {
-            error = std::string(option->flag) + " needs a usable value";
-            return std::nullopt;
-        }
-    }
-    error = Checked(settings);
+    error = ApplyOptions(Options(settings), arguments, environment, help);
+    if (error.empty() && !help) error = Checked(settings);
     if (!error.empty()) return std::nullopt;
     return settings;
 }
 
 std::string ServiceSettings::Usage() {
     ServiceSettings defaults;
-    std::string usage = "usage: quorvex-service [option value]...\n";
-    for (const Option& option : Options(defaults)) {
-        usage += "  " + std::string(option.flag) + " (" + option.variable + "): " + std::string(option.help) + "\n";
-    }
-    return usage;
+    return OptionsUsage("quorvex-service", Options(defaults));
 }
 
 }  // namespace qv::web

@@ -12,7 +12,7 @@
 #include "web/ScoreStore.h"
 #include "web/ServiceSettings.h"
 #include "web/TaskRequests.h"
-#include "web/TokenBucketLimiter.h"
+#include "common/TokenBucketLimiter.h"
 
 namespace qv::web {
 

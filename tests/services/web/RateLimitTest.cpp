@@ -1,4 +1,4 @@
-#include "web/TokenBucketLimiter.h"
+#include "common/TokenBucketLimiter.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,12 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace qv::web {
+namespace qv {
 
-// Requests per key (a peer address, a player): each key's bucket holds up to `burst` tokens, refills at `rate`
-// tokens a second and pays one per request. A rate of 0 lets everything through. Keys whose buckets are full
-// again are forgotten when the table grows past its bound, so spoofed keys cannot exhaust memory.
+// Requests per key (a peer address, a player, a connection): each key's bucket holds up to `burst` tokens, refills
+// at `rate` tokens a second and pays `cost` per request (one, or a message's bytes). A rate of 0 lets everything
+// through. Keys whose buckets are full again are forgotten when the table grows past its bound, so spoofed keys
+// cannot exhaust memory.
 class TokenBucketLimiter {
 public:
     using Clock = std::chrono::steady_clock;
@@ -18,7 +19,9 @@ public:
 
     TokenBucketLimiter(double rate, double burst) : rate_(rate), burst_(burst < 1 ? 1 : burst) {}
 
-    bool Allow(std::string_view key, Clock::time_point now = Clock::now());
+    bool Allow(std::string_view key, Clock::time_point now = Clock::now(), double cost = 1);
+    // Forgets the key's bucket (a closed connection), so its memory is not held until the table fills.
+    void Forget(std::string_view key);
 
 private:
     struct Bucket {
@@ -34,4 +37,4 @@ private:
     std::unordered_map<std::string, Bucket> buckets_;
 };
 
-}  // namespace qv::web
+}  // namespace qv

@@ -1,8 +1,8 @@
-#include "web/TokenBucketLimiter.h"
+#include "common/TokenBucketLimiter.h"
 
 #include <algorithm>
 
-namespace qv::web {
+namespace qv {
 
 double TokenBucketLimiter::Refilled(const Bucket& bucket, Clock::time_point now) const {
     const double seconds = std::chrono::duration<double>(now - bucket.updated).count();
@@ -13,7 +13,7 @@ void TokenBucketLimiter::ForgetFullBuckets(Clock::time_point now) {
     std::erase_if(buckets_, [&](const auto& entry) { return Refilled(entry.second, now) >= burst_; });
 }
 
-bool TokenBucketLimiter::Allow(std::string_view key, Clock::time_point now) {
+bool TokenBucketLimiter::Allow(std::string_view key, Clock::time_point now, double cost) {
     if (rate_ <= 0) return true;
     const std::scoped_lock lock(mutex_);
     auto found = buckets_.find(std::string(key));
@@ -26,9 +26,14 @@ bool TokenBucketLimiter::Allow(std::string_view key, Clock::time_point now) {
     Bucket& bucket = found->second;
     bucket.tokens = Refilled(bucket, now);
     bucket.updated = now;
-    if (bucket.tokens < 1) return false;
-    bucket.tokens -= 1;
+    if (bucket.tokens < cost) return false;
+    bucket.tokens -= cost;
     return true;
 }
 
-}  // namespace qv::web
+void TokenBucketLimiter::Forget(std::string_view key) {
+    const std::scoped_lock lock(mutex_);
+    buckets_.erase(std::string(key));
+}
+
+}  // namespace qv

@@ -111,6 +111,8 @@ void ProceduralMeshes::AddToLibrary(std::string_view owner) {
     MeshLibrary::Add("sphere", owner, [] { return Sphere(); });
     MeshLibrary::Add("capsule", owner, [] { return Capsule(); });
     MeshLibrary::Add("torus", owner, [] { return Torus(); });
+    MeshLibrary::Add("disc", owner, [] { return Cylinder(kDiscSegments); });
+    MeshLibrary::Add("ring", owner, [] { return Torus(kRingSegments, kRingTubeSegments); });
 }
 
 MeshData ProceduralMeshes::Box(int cutsAlongZ) {

@@ -20,6 +20,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
+#include "platform/render/GlRenderBackend.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/Renderer.h"
@@ -82,12 +83,13 @@ private:
 // drawn after each simulated one, so that what is in view keeps changing; only the drawing is timed.
 // Arguments: samples per pixel, and the shading path (RenderQuality's: 1 per pixel, 2 per vertex).
 void BM_RenderedRunFrame(benchmark::State& state) {
-    RenderQuality::SetSamplesPerPixel(static_cast<int>(state.range(0)));
-    RenderQuality::SetShading(static_cast<int>(state.range(1)));
     RenderedRun run;
     if (!run.error().empty()) return state.SkipWithError(run.error().c_str());
     run.Frames(30 * kFramesPerSecond);
     if (!run.playing()) return state.SkipWithError("the bot is not in a run");
+    // After the load, which puts the saved settings into effect.
+    RenderQuality::SetSamplesPerPixel(static_cast<int>(state.range(0)));
+    RenderQuality::SetShading(static_cast<int>(state.range(1)));
     for (int warm = 0; warm < 10; ++warm) run.DrawMilliseconds();
     double triangles = 0;
     for (auto _ : state) {
@@ -97,6 +99,9 @@ void BM_RenderedRunFrame(benchmark::State& state) {
     for (const FrameData::Batch& batch : run.renderer().lastFrame().batches)
         triangles += static_cast<double>(batch.mesh->indices.size() / 3 * batch.instanceCount);
     state.counters["triangles"] = triangles;
+    const auto& backend = static_cast<const GlRenderBackend&>(run.renderer().backend());
+    state.counters["samples drawn"] = backend.samples();
+    state.counters["per vertex"] = backend.perVertexShading() ? 1 : 0;
     state.counters["still playing"] = run.playing() ? 1 : 0;
     RenderQuality::SetSamplesPerPixel(RenderQuality::kAutomatic);
     RenderQuality::SetShading(RenderQuality::kAutomatic);

@@ -32,10 +32,13 @@ WindowedSession::WindowedSession(const CommandLine& options) : options_(options)
 
 WindowedSession::~WindowedSession() { GamepadInput::Close(); }
 
-bool WindowedSession::Open() {
+bool WindowedSession::Open(const std::function<void()>& meanwhile) {
+    std::jthread alongside;
+    if (meanwhile) alongside = std::jthread(meanwhile);
     std::string error;
     std::unique_ptr<GlWindow> window = GlWindow::Open(GlWindow::Mode::visible, error);
     std::unique_ptr<GlRenderBackend> backend = window ? GlRenderBackend::Create(std::move(window), error) : nullptr;
+    if (alongside.joinable()) alongside.join();
     if (!backend) {
         Log::Error("cannot open the game window (" + error + "); use --headless where there is no display");
         return false;

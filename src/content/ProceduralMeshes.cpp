@@ -104,7 +104,7 @@ void AddEllipseArc(std::vector<ProfilePoint>& profile, float radius, float halfH
 
 void ProceduralMeshes::AddToLibrary(std::string_view owner) {
     MeshLibrary::Add("box", owner, [] { return Box(1); });
-    MeshLibrary::Add("box" + std::string(MeshLibrary::kLongVariant), owner, [] { return Box(12); });
+    MeshLibrary::Add("box" + std::string(MeshLibrary::kLongVariant), owner, [] { return Box(kLongBoxCuts); });
     MeshLibrary::Add("wedge", owner, [] { return Wedge(); });
     MeshLibrary::Add("quad", owner, [] { return Quad(); });
     MeshLibrary::Add("cylinder", owner, [] { return Cylinder(); });

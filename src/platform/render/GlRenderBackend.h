@@ -39,7 +39,7 @@ public:
     const std::string& rendererName() const { return rendererName_; }
     bool softwareRenderer() const { return software_; }
     // Samples per pixel of the last frame's window views (1: no anti-aliasing) and its shading path.
-    int samples() const { return scene_.samples; }
+    int samples() const { return scene_.framebuffer != 0 ? scene_.samples : 1; }
     bool perVertexShading() const { return perVertexShading_; }
     // Where the canvas sits in the window as last drawn.
     const Letterbox& letterbox() const { return letterbox_; }

@@ -94,15 +94,16 @@ int RunWindow(const CommandLine& options) {
     SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
     const CompositionRoot services;
     WindowedSession session(options);
-    if (!session.Open()) return 1;
+    session.engine().SetSceneBuilder(GameSceneLoader::Load);
+    session.engine().GetOrCreateSystem<FirstTickTimer>();
+    const std::string scene = FirstScene(options);
+    // The first scene loads while the window and its GL driver open: each takes about as long as the other.
+    bool loaded = false;
+    if (!session.Open([&] { loaded = !scene.empty() && session.engine().LoadSceneNow(scene); }) || !loaded) return 1;
     session.SetEventListener([](const SDL_Event& event) {
         Input::HandleEvent(event);
         return false;
     });
-    session.engine().SetSceneBuilder(GameSceneLoader::Load);
-    session.engine().GetOrCreateSystem<FirstTickTimer>();
-    const std::string scene = FirstScene(options);
-    if (scene.empty() || !session.engine().LoadSceneNow(scene)) return 1;
     sounds.Finish();
     return session.Run();
 }

@@ -32,10 +32,13 @@ WindowedSession::WindowedSession(const CommandLine& options) : options_(options)
 
 WindowedSession::~WindowedSession() { GamepadInput::Close(); }
 
-bool WindowedSession::Open() {
+bool WindowedSession::Open(const std::function<void()>& meanwhile) {
+    std::jthread alongside;
+    if (meanwhile) alongside = std::jthread(meanwhile);
     std::string error;
     std::unique_ptr<GlWindow> window = GlWindow::Open(GlWindow::Mode::visible, error);
     std::unique_ptr<GlRenderBackend> backend = window ? GlRenderBackend::Create(std::move(window), error) : nullptr;
+    if (alongside.joinable()) alongside.join();
     if (!backend) {
         Log::Error("cannot open the game window (" + error + "); use --headless where there is no display");
         return false;
@@ -44,7 +47,6 @@ bool WindowedSession::Open() {
     Renderer& renderer = engine_.GetOrCreateSystem<Renderer>();
     renderer.SetBackend(std::move(backend));
     renderer.SetRenderEveryFrame(true);
-    GamepadInput::Open();
     return true;
 }
 
@@ -72,6 +74,7 @@ void WindowedSession::PumpEvents() {
 int WindowedSession::Run() {
     if (backend_ == nullptr && !Open()) return 1;
     Clock::time_point previous = Clock::now();
+    bool lookedForControllers = false;
     while (!quit_ && !QuitRequest::requested()) {
         const Clock::time_point started = Clock::now();
         PumpEvents();
@@ -79,6 +82,11 @@ int WindowedSession::Run() {
         previous = started;
         engine_.Tick(std::clamp(seconds, 0.0f, Time::maximumDeltaTime));
         backend_->Present();
+        // Controllers are looked for once the first frame shows: the scan of the input devices is slow.
+        if (!lookedForControllers) {
+            GamepadInput::Open();
+            lookedForControllers = true;
+        }
         if (options_.seconds > 0 && Time::unscaledTime >= options_.seconds) break;
         const auto spent = Clock::now() - started;
         if (spent < kMinimumFrame) std::this_thread::sleep_for(kMinimumFrame - spent);

@@ -29,7 +29,10 @@ public:
     ~WindowedSession();
 
     // Opens the window and gives the renderer its GL backend; false (logged) without a display or GL.
-    bool Open();
+    // meanwhile, if given, runs on a thread of its own while the window and the GL driver open, and is
+    // done when Open returns: it may use the engine (load the first scene), which the window does not touch
+    // until both are ready.
+    bool Open(const std::function<void()>& meanwhile = {});
     void SetEventListener(EventListener listener) { listener_ = std::move(listener); }
     Engine& engine() { return engine_; }
     SDL_Window* window() const;

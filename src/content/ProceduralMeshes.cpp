@@ -104,13 +104,15 @@ void AddEllipseArc(std::vector<ProfilePoint>& profile, float radius, float halfH
 
 void ProceduralMeshes::AddToLibrary(std::string_view owner) {
     MeshLibrary::Add("box", owner, [] { return Box(1); });
-    MeshLibrary::Add("box" + std::string(MeshLibrary::kLongVariant), owner, [] { return Box(12); });
+    MeshLibrary::Add("box" + std::string(MeshLibrary::kLongVariant), owner, [] { return Box(kLongBoxCuts); });
     MeshLibrary::Add("wedge", owner, [] { return Wedge(); });
     MeshLibrary::Add("quad", owner, [] { return Quad(); });
     MeshLibrary::Add("cylinder", owner, [] { return Cylinder(); });
     MeshLibrary::Add("sphere", owner, [] { return Sphere(); });
     MeshLibrary::Add("capsule", owner, [] { return Capsule(); });
     MeshLibrary::Add("torus", owner, [] { return Torus(); });
+    MeshLibrary::Add("disc", owner, [] { return Cylinder(kDiscSegments); });
+    MeshLibrary::Add("ring", owner, [] { return Torus(kRingSegments, kRingTubeSegments); });
 }
 
 MeshData ProceduralMeshes::Box(int cutsAlongZ) {

@@ -14,6 +14,7 @@
 #include "platform/device/DeviceLanguage.h"
 #include "platform/loop/Random.h"
 #include "platform/render/CurvedWorld.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/store/Prefs.h"
 
 namespace qv {
@@ -133,6 +134,10 @@ void SavedProgress::LoadSettings() {
     Modules::countryEnemy = LoadInt("SaveCountryEnemy", "1");
     Modules::curvedWorld = LoadInt("SaveCurvedWorld", "1");
     CurvedWorld::SetEnabled(Modules::curvedWorld == 1);
+    Modules::antiAliasing = LoadInt("SaveAntiAliasing", "0");
+    Modules::shadingPath = LoadInt("SaveShadingPath", "0");
+    RenderQuality::SetSamplesPerPixel(Modules::antiAliasing);
+    RenderQuality::SetShading(Modules::shadingPath);
     Modules::clickRate = LoadInt("SaveRateGame", "0");
     Modules::coinMaxInvite = LoadInt("SaveCheckInviteFB", "5000");
 }
@@ -223,6 +228,8 @@ void SavedProgress::SaveSettingValue() {
     Save("SaveSensitivity", Forms::IntegerText(Modules::valueSensitivity));
     Save("SaveCountryEnemy", Forms::IntegerText(Modules::countryEnemy));
     Save("SaveCurvedWorld", Forms::IntegerText(Modules::curvedWorld));
+    Save("SaveAntiAliasing", Forms::IntegerText(Modules::antiAliasing));
+    Save("SaveShadingPath", Forms::IntegerText(Modules::shadingPath));
 }
 
 void SavedProgress::SaveRateGame() { Save("SaveRateGame", Forms::IntegerText(Modules::clickRate)); }

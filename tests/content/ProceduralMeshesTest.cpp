@@ -18,6 +18,7 @@ struct MeshCase {
     Vector3 boundsMax;
     bool closed;
     float volume;  // of the ideal shape; the tessellated one is slightly smaller
+    float leastShare = 0.93f;  // of that volume: coarse shapes keep less
 };
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -33,6 +34,9 @@ const MeshCase kCases[] = {
     {"capsule", kUnitMin, kUnitMax, true, kPi * 0.25f * 0.5f + kPi / 6 * 0.5f},
     {"torus", {-0.5f, -0.125f, -0.5f}, {0.5f, 0.125f, 0.5f}, true, 2 * kPi * kPi * 0.375f * 0.125f * 0.125f},
     {"quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false, 0},
+    {"disc", kUnitMin, kUnitMax, true, kPi * 0.25f},
+    // A dodecagon keeps 95.5 % of its circle's area, an octagon 90 %.
+    {"ring", {-0.5f, -0.125f, -0.5f}, {0.5f, 0.125f, 0.5f}, true, 2 * kPi * kPi * 0.375f * 0.125f * 0.125f, 0.84f},
 };
 
 // Welds vertices by position, so seams and hard edges (split vertices) count as shared.
@@ -89,7 +93,7 @@ TEST_P(ProceduralMeshTest, TrianglesFaceOutwardsAndClosedMeshesHaveNoHoles) {
         EXPECT_EQ(uses, 1) << c.name << ": an edge is used twice the same way";
         EXPECT_EQ(directedEdges.count({edge.second, edge.first}), 1u) << c.name << ": an open edge";
     }
-    EXPECT_GT(signedVolume, c.volume * 0.93f) << c.name << ": inside out or too coarse";
+    EXPECT_GT(signedVolume, c.volume * c.leastShare) << c.name << ": inside out or too coarse";
     EXPECT_LE(signedVolume, c.volume * 1.001f) << c.name;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/CurvedWorld.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -35,6 +36,26 @@ std::string_view EffectLevelKey(int level) {
     return "menuHigh";
 }
 
+// Samples per pixel as saved; 1 is no anti-aliasing.
+int NextAntiAliasing(int samples) {
+    if (samples == RenderQuality::kAutomatic) return 1;
+    if (samples == 1) return 2;
+    if (samples == 2) return RenderQuality::kMostSamples;
+    return RenderQuality::kAutomatic;
+}
+
+int NextShadingPath(int path) {
+    if (path == RenderQuality::kAutomatic) return RenderQuality::kPerPixel;
+    if (path == RenderQuality::kPerPixel) return RenderQuality::kPerVertex;
+    return RenderQuality::kAutomatic;
+}
+
+std::string_view ShadingKey(int path) {
+    if (path == RenderQuality::kPerPixel) return "menuHigh";
+    if (path == RenderQuality::kPerVertex) return "menuLow";
+    return "menuAuto";
+}
+
 // High -> Low -> Medium -> High.
 int NextEffectLevel(int level) {
     if (level == kEffectsHigh) return kEffectsLow;
@@ -52,6 +73,8 @@ void MessageSetting::VisitFields(FieldVisitor& v) {
     v("valueSkyEffect", valueSkyEffect);
     v("valueCountryEnemy", valueCountryEnemy);
     v("valueCurvedWorld", valueCurvedWorld);
+    v("valueAntiAliasing", valueAntiAliasing);
+    v("valueShading", valueShading);
     v("iconFlag", iconFlag);
     v("sliderSensitivity", sliderSensitivity);
     v("listLanguages", listLanguages);
@@ -66,6 +89,8 @@ void MessageSetting::VisitFields(FieldVisitor& v) {
     v("textSensitivity", textSensitivity);
     v("textCompetitor", textCompetitor);
     v("textCurvedWorld", textCurvedWorld);
+    v("textAntiAliasing", textAntiAliasing);
+    v("textShading", textShading);
     v("textButtonPrivacyPolicy", textButtonPrivacyPolicy);
     v("textButtonQuitGame", textButtonQuitGame);
 }
@@ -80,6 +105,8 @@ OperationTable MessageSetting::DeclareOperations() {
         {"SliderSensitivity", &MessageSetting::SliderSensitivity},
         {"ButtonCountryEnemy", &MessageSetting::ButtonCountryEnemy},
         {"ButtonCurvedWorld", &MessageSetting::ButtonCurvedWorld},
+        {"ButtonAntiAliasing", &MessageSetting::ButtonAntiAliasing},
+        {"ButtonShading", &MessageSetting::ButtonShading},
         {"ButtonCloseMessage", &MessageSetting::ButtonCloseMessage},
         {"ButtonPrivacyPolicy", &MessageSetting::ButtonPrivacyPolicy},
         {"ButtonQuitGame", &MessageSetting::ButtonQuitGame},
@@ -103,6 +130,8 @@ void MessageSetting::StartShowMessage() {
     AllLanguages::Show(textSensitivity, "menuSensitivity");
     AllLanguages::Show(textCompetitor, "menuCompititor");
     AllLanguages::Show(textCurvedWorld, "menuCurvedWorld");
+    AllLanguages::Show(textAntiAliasing, "menuAntiAliasing");
+    AllLanguages::Show(textShading, "menuShading");
     AllLanguages::Show(textButtonPrivacyPolicy, "menuPrivacyPolicy");
     AllLanguages::Show(textButtonQuitGame, "menuQuitGame");
     ShowValues();
@@ -120,6 +149,20 @@ void MessageSetting::ShowValues() {
     AllLanguages::Show(valueSkyEffect, OnOff(Modules::skyEffect == 1));
     AllLanguages::Show(valueCountryEnemy, Modules::countryEnemy == 1 ? "menuCountry" : "menuFriend");
     AllLanguages::Show(valueCurvedWorld, OnOff(Modules::curvedWorld == 1));
+    ShowAntiAliasing();
+    AllLanguages::Show(valueShading, ShadingKey(Modules::shadingPath));
+}
+
+// "2x" and "4x" read the same in every language.
+void MessageSetting::ShowAntiAliasing() {
+    const int samples = Modules::antiAliasing;
+    if (samples == 2 || samples == RenderQuality::kMostSamples) {
+        if (valueAntiAliasing == nullptr) return;
+        valueAntiAliasing->text = std::to_string(samples) + "x";
+        valueAntiAliasing->font = AllLanguages::FontA();
+        return;
+    }
+    AllLanguages::Show(valueAntiAliasing, samples == 1 ? "menuOff" : "menuAuto");
 }
 
 void MessageSetting::Changed() {
@@ -174,6 +217,20 @@ void MessageSetting::ButtonCurvedWorld() {
     DialogBox::PlayButtonSound();
     Modules::curvedWorld = Modules::curvedWorld == 1 ? 0 : 1;
     ApplyCurvedWorld(curvedWorld);
+    Changed();
+}
+
+void MessageSetting::ButtonAntiAliasing() {
+    DialogBox::PlayButtonSound();
+    Modules::antiAliasing = NextAntiAliasing(Modules::antiAliasing);
+    RenderQuality::SetSamplesPerPixel(Modules::antiAliasing);
+    Changed();
+}
+
+void MessageSetting::ButtonShading() {
+    DialogBox::PlayButtonSound();
+    Modules::shadingPath = NextShadingPath(Modules::shadingPath);
+    RenderQuality::SetShading(Modules::shadingPath);
     Changed();
 }
 

@@ -21,6 +21,8 @@ public:
     Label* valueSkyEffect = nullptr;
     Label* valueCountryEnemy = nullptr;
     Label* valueCurvedWorld = nullptr;
+    Label* valueAntiAliasing = nullptr;
+    Label* valueShading = nullptr;
     UiImage* iconFlag = nullptr;
     Slider* sliderSensitivity = nullptr;
     GameObject* listLanguages = nullptr;
@@ -35,6 +37,8 @@ public:
     Label* textSensitivity = nullptr;
     Label* textCompetitor = nullptr;
     Label* textCurvedWorld = nullptr;
+    Label* textAntiAliasing = nullptr;
+    Label* textShading = nullptr;
     Label* textButtonPrivacyPolicy = nullptr;
     Label* textButtonQuitGame = nullptr;
 
@@ -51,6 +55,10 @@ public:
     void SliderSensitivity();
     void ButtonCountryEnemy();
     void ButtonCurvedWorld();
+    // Automatic -> off -> 2x -> 4x -> automatic; automatic is off on a software rasteriser, else 4x.
+    void ButtonAntiAliasing();
+    // Automatic -> per pixel (High) -> per vertex (Low) -> automatic; automatic is per vertex on software GL.
+    void ButtonShading();
     void ButtonCloseMessage();
     void ButtonPrivacyPolicy();
     void ButtonQuitGame();
@@ -60,6 +68,7 @@ public:
 
 private:
     void ShowValues();
+    void ShowAntiAliasing();
     void Changed();
 };
 

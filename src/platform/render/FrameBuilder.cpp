@@ -14,6 +14,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkyBackdrop.h"
+#include "platform/render/ViewFrustum.h"
 
 namespace qv {
 namespace {
@@ -107,6 +108,7 @@ void FrameBuilder::CollectMeshes(Renderer& renderer, const Camera& camera, Frame
     items_.clear();
     const Vector3 eye = view.position;
     const Vector3 forward = camera.transform().forward();
+    const ViewFrustum frustum(view.projection * view.view, eye, view.curvature);
     std::uint32_t order = 0;
     for (MeshRenderer* meshRenderer : renderer.meshRenderers().items()) {
         const GameObject& object = meshRenderer->gameObject();
@@ -121,7 +123,7 @@ void FrameBuilder::CollectMeshes(Renderer& renderer, const Camera& camera, Frame
         const float radius = 0.87f * std::fmax(std::fabs(scale.x), std::fmax(std::fabs(scale.y), std::fabs(scale.z)));
         const Vector3 offset = centre - eye;
         const float ahead = Vector3::Dot(offset, forward);
-        if (ahead < -radius || ahead - radius > camera.farClip) continue;
+        if (ahead < -radius || ahead - radius > camera.farClip || !frustum.MayShow(centre, radius)) continue;
         const bool night = object.layer() == Layers::kNight;
         items_.push_back({mesh, &meshRenderer->texture, meshRenderer->transparent, offset.sqrMagnitude(), order++,
                           {model, meshRenderer->color, std::clamp(meshRenderer->emission, 0.0f, 1.0f),

@@ -9,6 +9,7 @@
 #include "platform/render/DriverAllocationScope.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/GlWindow.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderTexture.h"
 
 namespace qv {
@@ -55,7 +56,11 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::unique_ptr<GlWindo
 bool GlRenderBackend::Build(std::string& error) {
     [[maybe_unused]] const DriverAllocationScope untracked;
     window_->MakeCurrent();
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    rendererName_ = name != nullptr ? name : "";
+    software_ = RenderQuality::IsSoftwareRenderer(rendererName_);
     if (!meshProgram_.Build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error) ||
+        !perVertexMeshProgram_.Build("per-vertex mesh", glsl::kPerVertexMeshVertex, glsl::kPerVertexMeshFragment, error) ||
         !skyProgram_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
         !particleProgram_.Build("particle", glsl::kParticleVertex, glsl::kParticleFragment, error) ||
         !overlayProgram_.Build("overlay", glsl::kOverlayVertex, glsl::kOverlayFragment, error)) {
@@ -106,6 +111,7 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteTextures(1, &target.color);
         glDeleteRenderbuffers(1, &target.depth);
     }
+    ReleaseScene();
     meshes_.reset();
     textures_.reset();
     const GLuint buffers[] = {instanceBuffer_, particleBuffer_, overlayVertices_, overlayIndices_};
@@ -121,6 +127,8 @@ void GlRenderBackend::Draw(const FrameData& frame) {
     letterbox_ = Letterbox::Fit(windowWidth_, windowHeight_, static_cast<float>(frame.canvasWidth),
                                 static_cast<float>(frame.canvasHeight));
     UploadInstances(frame);
+    PrepareScene(RenderQuality::SamplesOn(software_));
+    perVertexShading_ = RenderQuality::PerVertexShadingOn(software_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, windowWidth_, windowHeight_);
@@ -135,6 +143,7 @@ void GlRenderBackend::Draw(const FrameData& frame) {
         DrawMeshes(view, frame, true);
         DrawParticles(view, frame);
     }
+    ResolveScene();
     DrawOverlays(frame);
     textures_->EndFrame();
     glBindVertexArray(0);
@@ -150,6 +159,48 @@ void GlRenderBackend::UploadInstances(const FrameData& frame) {
            frame.particles.data());
 }
 
+void GlRenderBackend::PrepareScene(int samples) {
+    if (samples == scene_.samples && windowWidth_ == scene_.width && windowHeight_ == scene_.height) return;
+    ReleaseScene();
+    scene_ = {0, 0, 0, windowWidth_, windowHeight_, samples};
+    if (samples <= 1 || windowWidth_ <= 0 || windowHeight_ <= 0) return;
+    glGenRenderbuffers(1, &scene_.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, scene_.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, windowWidth_, windowHeight_);
+    glGenRenderbuffers(1, &scene_.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, scene_.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, windowWidth_, windowHeight_);
+    glGenFramebuffers(1, &scene_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scene_.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("the driver cannot draw with " + std::to_string(samples) + " samples per pixel; drawing without");
+        ReleaseScene();
+        scene_.width = windowWidth_;
+        scene_.height = windowHeight_;
+        // Remembered as asked for, so that the failure is not retried and logged every frame.
+        scene_.samples = samples;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderBackend::ReleaseScene() {
+    glDeleteFramebuffers(1, &scene_.framebuffer);
+    glDeleteRenderbuffers(1, &scene_.color);
+    glDeleteRenderbuffers(1, &scene_.depth);
+    scene_.framebuffer = scene_.color = scene_.depth = 0;
+}
+
+void GlRenderBackend::ResolveScene() {
+    if (scene_.framebuffer == 0) return;
+    const int x0 = letterbox_.x, y0 = letterbox_.y, x1 = x0 + letterbox_.width, y1 = y0 + letterbox_.height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderBackend::BeginView(const FrameData::View& view) {
     int x = letterbox_.x, y = letterbox_.y, width = letterbox_.width, height = letterbox_.height;
     if (view.target != nullptr) {
@@ -159,7 +210,7 @@ void GlRenderBackend::BeginView(const FrameData::View& view) {
         width = target.width;
         height = target.height;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer());
     }
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
@@ -216,8 +267,9 @@ void GlRenderBackend::DrawMeshes(const FrameData::View& view, const FrameData& f
     glCullFace(GL_BACK);
     // Our meshes wind outwards in a left-handed world; the view's mirror makes front faces clockwise.
     glFrontFace(GL_CW);
-    meshProgram_.Use();
-    SetSceneUniforms(meshProgram_, view, frame);
+    const GlProgram& program = perVertexShading_ ? perVertexMeshProgram_ : meshProgram_;
+    program.Use();
+    SetSceneUniforms(program, view, frame);
     glActiveTexture(GL_TEXTURE0);
     for (std::uint32_t i = 0; i < view.batchCount; ++i) {
         const FrameData::Batch& batch = frame.batches[view.firstBatch + i];

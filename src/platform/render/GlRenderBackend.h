@@ -18,7 +18,9 @@ namespace qv {
 class GlWindow;
 
 // Draws frames with OpenGL 3.3 core into a GlWindow (letterboxed to the canvas's aspect) and into
-// render textures. Meshes are instanced: one draw call per batch.
+// render textures. Meshes are instanced: one draw call per batch. The window's 3D views are drawn into a
+// multisampled framebuffer and resolved into the window when RenderQuality asks for anti-aliasing, so the
+// setting takes effect on the next frame; the interface is drawn after, straight into the window.
 class GlRenderBackend final : public RenderBackend {
 public:
     // nullptr with the reason in error when the shaders cannot be built.
@@ -33,6 +35,12 @@ public:
     void ForgetTarget(const RenderTexture& target) override;
 
     GlWindow& window() { return *window_; }
+    // GL_RENDERER, and whether it names a software rasteriser.
+    const std::string& rendererName() const { return rendererName_; }
+    bool softwareRenderer() const { return software_; }
+    // Samples per pixel of the last frame's window views (1: no anti-aliasing) and its shading path.
+    int samples() const { return scene_.framebuffer != 0 ? scene_.samples : 1; }
+    bool perVertexShading() const { return perVertexShading_; }
     // Where the canvas sits in the window as last drawn.
     const Letterbox& letterbox() const { return letterbox_; }
 
@@ -45,10 +53,24 @@ private:
         int height = 0;
     };
 
+    // The multisampled colour and depth the window's views draw into.
+    struct SceneTarget {
+        GLuint framebuffer = 0;
+        GLuint color = 0;
+        GLuint depth = 0;
+        int width = 0;
+        int height = 0;
+        int samples = 1;
+    };
+
     explicit GlRenderBackend(std::unique_ptr<GlWindow> window);
     bool Build(std::string& error);
     const Target& TargetFor(const RenderTexture& texture);
     void UploadInstances(const FrameData& frame);
+    void PrepareScene(int samples);
+    void ReleaseScene();
+    void ResolveScene();
+    GLuint WindowFramebuffer() const { return scene_.framebuffer; }
     void BeginView(const FrameData::View& view);
     void SetSceneUniforms(const GlProgram& program, const FrameData::View& view, const FrameData& frame) const;
     void DrawSky(const FrameData::View& view);
@@ -59,6 +81,7 @@ private:
 
     std::unique_ptr<GlWindow> window_;
     GlProgram meshProgram_;
+    GlProgram perVertexMeshProgram_;
     GlProgram skyProgram_;
     GlProgram particleProgram_;
     GlProgram overlayProgram_;
@@ -72,6 +95,10 @@ private:
     std::unique_ptr<GlMeshCache> meshes_;
     std::unique_ptr<GlTextureCache> textures_;
     std::map<const RenderTexture*, Target> targets_;
+    SceneTarget scene_;
+    std::string rendererName_;
+    bool software_ = false;
+    bool perVertexShading_ = false;
     Letterbox letterbox_;
     int windowWidth_ = 0;
     int windowHeight_ = 0;

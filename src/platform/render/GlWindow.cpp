@@ -24,9 +24,9 @@ bool StartVideo(GlWindow::Mode mode, std::string& error) {
     return true;
 }
 
-constexpr int kMultisamples = 4;
-
-void RequestCoreContext(int samples) {
+// Single-sampled: anti-aliasing is the renderer's own multisampled framebuffer, so that it can change
+// while the window stays.
+void RequestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -35,21 +35,18 @@ void RequestCoreContext(int samples) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
-// A window with its context, multisampled where the driver offers it.
 bool CreateWithContext(Uint32 flags, int width, int height, SDL_Window*& window, SDL_GLContext& context) {
-    for (const int samples : {kMultisamples, 0}) {
-        RequestCoreContext(samples);
-        window = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-        if (window == nullptr) continue;
-        context = SDL_GL_CreateContext(window);
-        if (context != nullptr) return true;
-        SDL_DestroyWindow(window);
-        window = nullptr;
-    }
+    RequestCoreContext();
+    window = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window == nullptr) return false;
+    context = SDL_GL_CreateContext(window);
+    if (context != nullptr) return true;
+    SDL_DestroyWindow(window);
+    window = nullptr;
     return false;
 }
 

@@ -38,6 +38,7 @@
 #include "platform/object/Instantiate.h"
 #include "platform/object/SceneData.h"
 #include "platform/render/CurvedWorld.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/ads/AdService.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
@@ -367,6 +368,44 @@ TEST_F(RewardsAndSettingsTest, SettingsActAtOnceAndSurviveARestart) {
     EXPECT_EQ(Modules::countryEnemy, 0);
     EXPECT_EQ(Modules::valueSensitivity, 25);
     CurvedWorld::SetEnabled(true);
+}
+
+TEST_F(RewardsAndSettingsTest, AntiAliasingAndShadingCycleTakeEffectAndSurviveARestart) {
+    AllLanguages::Load();
+    GameObject& box = GameObject::Create("Setting");
+    auto& setting = box.AddComponent<MessageSetting>();
+    setting.valueAntiAliasing = &LabelIn(box, "AntiAliasing");
+    setting.valueShading = &LabelIn(box, "Shading");
+    setting.StartShowMessage();
+    EXPECT_EQ(setting.valueAntiAliasing->text, "Auto");
+    EXPECT_EQ(setting.valueShading->text, "Auto");
+    EXPECT_EQ(RenderQuality::SamplesOn(true), 1) << "a software rasteriser draws without by default";
+
+    struct Step {
+        const char* shown;
+        int onSoftware, onGpu;
+    };
+    for (const Step& step : {Step{"Off", 1, 1}, Step{"2x", 2, 2}, Step{"4x", 4, 4}, Step{"Auto", 1, 4}, Step{"Off", 1, 1}}) {
+        setting.ButtonAntiAliasing();
+        EXPECT_EQ(setting.valueAntiAliasing->text, step.shown);
+        EXPECT_EQ(RenderQuality::SamplesOn(true), step.onSoftware) << step.shown;
+        EXPECT_EQ(RenderQuality::SamplesOn(false), step.onGpu) << step.shown;
+    }
+    for (const char* shown : {"High", "Low", "Auto", "High"}) {
+        setting.ButtonShading();
+        EXPECT_EQ(setting.valueShading->text, shown);
+    }
+    EXPECT_FALSE(RenderQuality::PerVertexShadingOn(true)) << "High is per pixel even on software GL";
+
+    RenderQuality::SetSamplesPerPixel(RenderQuality::kAutomatic);
+    RenderQuality::SetShading(RenderQuality::kAutomatic);
+    Relaunch();
+    EXPECT_EQ(Modules::antiAliasing, 1);
+    EXPECT_EQ(Modules::shadingPath, RenderQuality::kPerPixel);
+    EXPECT_EQ(RenderQuality::SamplesOn(false), 1) << "the saved choice is put into effect at launch";
+    EXPECT_FALSE(RenderQuality::PerVertexShadingOn(true));
+    RenderQuality::SetSamplesPerPixel(RenderQuality::kAutomatic);
+    RenderQuality::SetShading(RenderQuality::kAutomatic);
 }
 
 TEST_F(RewardsAndSettingsTest, ChoosingALanguageRefreshesTheOpenDialogsAndIsSaved) {

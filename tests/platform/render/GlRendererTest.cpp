@@ -7,7 +7,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/render/GlRenderBackend.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderTexture.h"
 #include "ShowcaseFixture.h"
 
@@ -68,7 +70,15 @@ protected:
         std::string error;
         ASSERT_TRUE(renderer().EnsurePixels(error)) << error;
     }
-    void TearDown() override { CurvedWorld::SetEnabled(true); }
+    void TearDown() override {
+        CurvedWorld::SetEnabled(true);
+        Choose(RenderQuality::kAutomatic, RenderQuality::kAutomatic);
+    }
+    static void Choose(int samples, int shading) {
+        RenderQuality::SetSamplesPerPixel(samples);
+        RenderQuality::SetShading(shading);
+    }
+    GlRenderBackend& backend() { return static_cast<GlRenderBackend&>(renderer().backend()); }
 
     Image Shoot() {
         renderer().RenderFrame();
@@ -175,6 +185,64 @@ TEST_F(GlRendererTest, OverlaysAreDrawnOverTheSceneWithTheirTextureAndClip) {
     list.commands.back().textureVersion = 2;
     const Image changed = Shoot();
     EXPECT_GT(changed.pixels[(780 * 480 + 10) * 3 + 1], 240);
+}
+
+TEST_F(GlRendererTest, BothShadingPathsDrawTheShowcaseAlike) {
+    Choose(1, RenderQuality::kPerPixel);
+    const Image perPixel = Shoot();
+    EXPECT_FALSE(backend().perVertexShading());
+    Choose(1, RenderQuality::kPerVertex);
+    const Image perVertex = Shoot();
+    EXPECT_TRUE(backend().perVertexShading());
+    ASSERT_EQ(perPixel.pixels.size(), perVertex.pixels.size());
+    double difference = 0;
+    int differing = 0;
+    for (std::size_t i = 0; i < perPixel.pixels.size(); ++i) {
+        const int step = std::abs(perPixel.pixels[i] - perVertex.pixels[i]);
+        difference += step;
+        differing += step > 3 ? 1 : 0;
+    }
+    const double mean = difference / static_cast<double>(perPixel.pixels.size());
+    // Light, fog and glow folded per vertex shift highlights a little, not the colours of the scene.
+    EXPECT_LT(mean, 6.0);
+    EXPECT_GT(differing, 1000) << "both frames were drawn by the same path";
+}
+
+// An unlit quad turned 30 degrees on the clear colour: without anti-aliasing every pixel is one or the other.
+TEST_F(GlRendererTest, AntiAliasingBlendsEdgesAndChangesWithTheSetting) {
+    Find("Main Camera").SetActive(false);
+    GameObject& tile = GameObject::Create("Tile");
+    tile.SetLayer(3);
+    tile.transform().SetPosition({0, 100, 10});
+    tile.transform().SetEulerAngles({0, 0, 30});
+    tile.transform().SetLocalScale({4, 4, 1});
+    MeshRenderer& paint = tile.AddComponent<MeshRenderer>();
+    paint.mesh = "quad";
+    paint.lit = false;
+    paint.color = Color::Rgb(250, 250, 250);
+    GameObject& eye = GameObject::Create("Eye");
+    eye.transform().SetPosition({0, 100, 0});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.cullingMask = 1 << 3;
+    camera.clearColor = Color::Rgb(0, 0, 0);
+    const auto blended = [&] {
+        const Image image = Shoot();
+        int count = 0;
+        for (std::size_t i = 0; i < image.pixels.size(); i += 3) count += image.pixels[i] > 30 && image.pixels[i] < 220;
+        return count;
+    };
+    Choose(1, RenderQuality::kAutomatic);
+    EXPECT_EQ(blended(), 0);
+    EXPECT_EQ(backend().samples(), 1);
+    for (const int samples : {2, 4}) {
+        Choose(samples, RenderQuality::kAutomatic);
+        EXPECT_GT(blended(), 200) << samples << " samples";
+        EXPECT_EQ(backend().samples(), samples);
+    }
+    Choose(RenderQuality::kAutomatic, RenderQuality::kAutomatic);
+    blended();
+    EXPECT_EQ(backend().samples(), backend().softwareRenderer() ? 1 : RenderQuality::kMostSamples);
+    EXPECT_EQ(backend().perVertexShading(), backend().softwareRenderer());
 }
 
 }  // namespace

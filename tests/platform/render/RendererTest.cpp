@@ -54,6 +54,21 @@ TEST_F(NullRendererTest, CullingMaskLayersAndNightDimming) {
     EXPECT_LT(renderer().lastFrame().instances[0].brightness, 0.6f);
 }
 
+TEST_F(NullRendererTest, MeshesBesideTheViewAreLeftOut) {
+    const std::size_t all = Draw().instances;
+    std::vector<MeshRenderer*> heroParts;
+    Find("Hero").GetComponentsInChildren(heroParts);
+    ASSERT_FALSE(heroParts.empty());
+    Transform& hero = Find("Hero").transform();
+    const Vector3 standing = hero.position();
+    for (const Vector3 aside : {Vector3{300, 0, 0}, Vector3{-300, 0, 0}, Vector3{0, 300, 0}}) {
+        hero.SetPosition(standing + aside);
+        EXPECT_EQ(Draw().instances, all - heroParts.size()) << aside.x << ", " << aside.y;
+    }
+    hero.SetPosition(standing);
+    EXPECT_EQ(Draw().instances, all);
+}
+
 TEST_F(NullRendererTest, CurvedWorldFollowsTheSwitchAndItsObject) {
     const CurvedWorld& bend = *Find("CurvedWorld").GetComponent<CurvedWorld>();
     Draw();

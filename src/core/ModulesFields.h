@@ -117,6 +117,7 @@
     X(int, valueSensitivity, kKept, 60)                              \
     X(int, countryEnemy, kKept, 1)                                   \
     X(int, curvedWorld, kKept, 1)                                    \
+    X(int, reminderOn, kKept, 1)                                     \
     X(int, clickRate, kKept, 0)                                      \
     X(int, totalUseGame, kKept, 0)                                   \
     X(int, autoCheckLang, kKept, 1)                                  \

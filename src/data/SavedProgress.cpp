@@ -132,6 +132,7 @@ void SavedProgress::LoadSettings() {
     Modules::countryEnemy = LoadInt("SaveCountryEnemy", "1");
     Modules::curvedWorld = LoadInt("SaveCurvedWorld", "1");
     CurvedWorld::SetEnabled(Modules::curvedWorld == 1);
+    Modules::reminderOn = LoadInt("SaveReminder", "1");
     Modules::clickRate = LoadInt("SaveRateGame", "0");
     Modules::coinMaxInvite = LoadInt("SaveCheckInviteFB", "5000");
 }
@@ -222,6 +223,7 @@ void SavedProgress::SaveSettingValue() {
     Save("SaveSensitivity", Forms::IntegerText(Modules::valueSensitivity));
     Save("SaveCountryEnemy", Forms::IntegerText(Modules::countryEnemy));
     Save("SaveCurvedWorld", Forms::IntegerText(Modules::curvedWorld));
+    Save("SaveReminder", Forms::IntegerText(Modules::reminderOn));
 }
 
 void SavedProgress::SaveRateGame() { Save("SaveRateGame", Forms::IntegerText(Modules::clickRate)); }

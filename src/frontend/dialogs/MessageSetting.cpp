@@ -7,6 +7,7 @@
 #include "data/SavedProgress.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/dialogs/LinkSettings.h"
+#include "frontend/reminders/CallNotifications.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Log.h"
 #include "platform/device/SystemBrowser.h"
@@ -52,6 +53,7 @@ void MessageSetting::VisitFields(FieldVisitor& v) {
     v("valueSkyEffect", valueSkyEffect);
     v("valueCountryEnemy", valueCountryEnemy);
     v("valueCurvedWorld", valueCurvedWorld);
+    v("valueReminder", valueReminder);
     v("iconFlag", iconFlag);
     v("sliderSensitivity", sliderSensitivity);
     v("listLanguages", listLanguages);
@@ -66,6 +68,7 @@ void MessageSetting::VisitFields(FieldVisitor& v) {
     v("textSensitivity", textSensitivity);
     v("textCompetitor", textCompetitor);
     v("textCurvedWorld", textCurvedWorld);
+    v("textReminder", textReminder);
     v("textButtonPrivacyPolicy", textButtonPrivacyPolicy);
     v("textButtonQuitGame", textButtonQuitGame);
 }
@@ -80,6 +83,7 @@ OperationTable MessageSetting::DeclareOperations() {
         {"SliderSensitivity", &MessageSetting::SliderSensitivity},
         {"ButtonCountryEnemy", &MessageSetting::ButtonCountryEnemy},
         {"ButtonCurvedWorld", &MessageSetting::ButtonCurvedWorld},
+        {"ButtonReminder", &MessageSetting::ButtonReminder},
         {"ButtonCloseMessage", &MessageSetting::ButtonCloseMessage},
         {"ButtonPrivacyPolicy", &MessageSetting::ButtonPrivacyPolicy},
         {"ButtonQuitGame", &MessageSetting::ButtonQuitGame},
@@ -103,6 +107,7 @@ void MessageSetting::StartShowMessage() {
     AllLanguages::Show(textSensitivity, "menuSensitivity");
     AllLanguages::Show(textCompetitor, "menuCompititor");
     AllLanguages::Show(textCurvedWorld, "menuCurvedWorld");
+    AllLanguages::Show(textReminder, "menuReminder");
     AllLanguages::Show(textButtonPrivacyPolicy, "menuPrivacyPolicy");
     AllLanguages::Show(textButtonQuitGame, "menuQuitGame");
     ShowValues();
@@ -120,6 +125,7 @@ void MessageSetting::ShowValues() {
     AllLanguages::Show(valueSkyEffect, OnOff(Modules::skyEffect == 1));
     AllLanguages::Show(valueCountryEnemy, Modules::countryEnemy == 1 ? "menuCountry" : "menuFriend");
     AllLanguages::Show(valueCurvedWorld, OnOff(Modules::curvedWorld == 1));
+    AllLanguages::Show(valueReminder, OnOff(Modules::reminderOn == 1));
 }
 
 void MessageSetting::Changed() {
@@ -174,6 +180,13 @@ void MessageSetting::ButtonCurvedWorld() {
     DialogBox::PlayButtonSound();
     Modules::curvedWorld = Modules::curvedWorld == 1 ? 0 : 1;
     ApplyCurvedWorld(curvedWorld);
+    Changed();
+}
+
+void MessageSetting::ButtonReminder() {
+    DialogBox::PlayButtonSound();
+    Modules::reminderOn = Modules::reminderOn == 1 ? 0 : 1;
+    if (Modules::reminderOn == 0) CallNotifications::CancelPending();
     Changed();
 }
 

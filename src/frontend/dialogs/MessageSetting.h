@@ -21,6 +21,7 @@ public:
     Label* valueSkyEffect = nullptr;
     Label* valueCountryEnemy = nullptr;
     Label* valueCurvedWorld = nullptr;
+    Label* valueReminder = nullptr;
     UiImage* iconFlag = nullptr;
     Slider* sliderSensitivity = nullptr;
     GameObject* listLanguages = nullptr;
@@ -35,6 +36,7 @@ public:
     Label* textSensitivity = nullptr;
     Label* textCompetitor = nullptr;
     Label* textCurvedWorld = nullptr;
+    Label* textReminder = nullptr;
     Label* textButtonPrivacyPolicy = nullptr;
     Label* textButtonQuitGame = nullptr;
 
@@ -51,6 +53,8 @@ public:
     void SliderSensitivity();
     void ButtonCountryEnemy();
     void ButtonCurvedWorld();
+    // Off cancels the pending reminder; on schedules again from the next start.
+    void ButtonReminder();
     void ButtonCloseMessage();
     void ButtonPrivacyPolicy();
     void ButtonQuitGame();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/services/SystemdReminders.h"
+
+namespace qv {
+
+// The reminders of a game played on the desktop: systemd user timers that run this program's --remind
+// mode on the player's data folder. Installed while it lives; without a units folder or a data folder the
+// reminders stay in memory, and the log says why.
+class DesktopReminders {
+public:
+    explicit DesktopReminders(const std::string& dataDir);
+    ~DesktopReminders();
+    DesktopReminders(const DesktopReminders&) = delete;
+    DesktopReminders& operator=(const DesktopReminders&) = delete;
+
+private:
+    std::optional<SystemdReminders> reminders_;
+};
+
+}  // namespace qv

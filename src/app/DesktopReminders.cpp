@@ -9,8 +9,13 @@
 namespace qv {
 
 DesktopReminders::DesktopReminders(const std::string& dataDir) {
+    // There is one reminder timer per player, and it reads the player's own store.
+    if (!dataDir.empty()) {
+        Log::Info("reminders: a game on --data-dir keeps its reminder in memory; the player's timer is left as it is");
+        return;
+    }
     const std::optional<std::filesystem::path> units = SystemdReminders::DefaultUnitsDir();
-    const std::optional<std::filesystem::path> data = DataDirectory::Resolve(dataDir);
+    const std::optional<std::filesystem::path> data = DataDirectory::Resolve();
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!units || !data || error) {

@@ -8,8 +8,8 @@
 namespace qv {
 
 // The reminders of a game played on the desktop: systemd user timers that run this program's --remind
-// mode on the player's data folder. Installed while it lives; without a units folder or a data folder the
-// reminders stay in memory, and the log says why.
+// mode on the player's data folder. Installed while it lives; a game on another data folder (--data-dir),
+// or without a units folder or a data folder, keeps its reminder in memory, and the log says why.
 class DesktopReminders {
 public:
     explicit DesktopReminders(const std::string& dataDir);

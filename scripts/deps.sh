@@ -15,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   xvfb xauth xdotool
+  libsystemd-dev dbus-daemon systemd appstream lintian dpkg-dev
 )
 
 missing=()

@@ -377,6 +377,19 @@ def flags():
     }
 
 
+def app_icon():
+    # The game's own icon (desktop entry, notifications): three lanes running into the distance on the
+    # reminder's red, a coin over the middle one.
+    lanes = Picture()
+    lanes.add(box(64, 64, 116, 116, radius=24), "#ff4444")
+    lanes.add(polygon([(30, 112), (54, 26), (74, 26), (98, 112)]), "#3a2a4a", shaded=False)
+    for offset in (-1, 1):
+        lanes.add(segment(64 + offset * 9, 30, 64 + offset * 20, 110, 4), "#ffe9c8", shaded=False)
+    lanes.add(circle(64, 52, 17), GOLD)
+    lanes.add(ring(64, 52, 10, 4), GOLD_DARK, shaded=False)
+    return lanes
+
+
 def pictures():
     made = {
         "IconCoin": coin(), "IconKey": key(), "IconHoverboard": hoverboard(), "IconSneakers": sneakers(),
@@ -384,7 +397,7 @@ def pictures():
         "IconHeadStart": head_start(), "IconScoreBooster": score_booster(), "IconMysteryBox": mystery_box(),
         "IconLock": lock(), "IconStar": rate_star(), "IconClose": close_mark(), "AvatarNull": avatar(),
         "MissionGem": gem(), "MissionTrophy": trophy(), "MissionBolt": bolt(), "BadgeSale": sale_badge(),
-        "ArrowGuide": guide_arrow(),
+        "ArrowGuide": guide_arrow(), "AppIcon": app_icon(),
     }
     made.update(flags())
     return made

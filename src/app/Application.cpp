@@ -9,11 +9,13 @@
 #include "app/AssetsLocation.h"
 #include "app/CommandLine.h"
 #include "app/CompositionRoot.h"
+#include "app/DesktopReminders.h"
 #include "app/FirstTickTimer.h"
 #include "app/GameVersion.h"
 #include "app/GameTypes.h"
 #include "app/HeadlessSession.h"
 #include "app/LoggedErrors.h"
+#include "app/ReminderRun.h"
 #include "app/ReturningPlayer.h"
 #include "app/SceneList.h"
 #include "app/TemporaryDirectory.h"
@@ -93,6 +95,7 @@ int RunWindow(const CommandLine& options) {
     OnlineSettings::Load(options.serviceUrl);
     SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
     const CompositionRoot services;
+    const DesktopReminders reminders(options.dataDir);
     WindowedSession session(options);
     session.engine().SetSceneBuilder(GameSceneLoader::Load);
     session.engine().GetOrCreateSystem<FirstTickTimer>();
@@ -208,6 +211,7 @@ int Application::Main(int argc, char** argv) {
         return 2;
     }
     Assets::SetRoot(*assets);
+    if (options.remind) return ReminderRun::Main(options, *assets);
     std::optional<InputRecording> replay;
     if (!options.replayFile.empty() && !(replay = LoadReplay(options))) return 2;
     Random::InitState(options.seed);

@@ -19,7 +19,8 @@ bool ParseUnsigned(const std::string& text, unsigned& out) {
 const char* CommandLine::Usage() {
     return "usage: quorvex [--headless [--audio-device]] [--seconds N] [--seed S] [--script FILE] [--report FILE]\n"
            "               [--output DIR] [--scene NAME] [--assets DIR] [--data-dir DIR]\n"
-           "               [--autoplay] [--returning-player] [--record FILE | --replay FILE]\n";
+           "               [--autoplay] [--returning-player] [--record FILE | --replay FILE]\n"
+           "       quorvex --remind [--data-dir DIR]   (shows the scheduled reminder; run by its timer)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -44,6 +45,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         if (option == "--headless") options.headless = true;
         else if (option == "--audio-device") options.audioDevice = true;
         else if (option == "--help" || option == "-h") options.help = true;
+        else if (option == "--remind") options.remind = true;
         else if (option == "--autoplay") options.autoplay = true;
         else if (option == "--returning-player") options.returningPlayer = true;
         else if (option == "--record") text(options.recordFile);
@@ -82,6 +84,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
     if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0 &&
         options.replayFile.empty()) {
         error = "--headless needs --script FILE or --seconds N: with neither there is nothing to run";
+    }
+    if (error.empty() && options.remind && (options.headless || !options.scriptFile.empty() || options.seconds > 0)) {
+        error = "--remind shows the scheduled reminder and ends: it runs no game, headless or not";
     }
     if (error.empty() && options.audioDevice && !options.headless) {
         error = "--audio-device is for --headless runs: a window always plays on the sound device";

@@ -10,6 +10,7 @@ namespace qv {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool remind = false;  // show the scheduled reminder and end
     bool autoplay = false;  // a bot plays through the player's input
     bool returningPlayer = false;  // the headless store starts with the tutorial done
     bool audioDevice = false;  // a headless run heard on the sound device, its frames paced to the wall clock

@@ -28,6 +28,7 @@
 #include "frontend/hud/AutoDisableMe.h"
 #include "frontend/hud/AutoScaleUILabel.h"
 #include "frontend/hud/DisableMe.h"
+#include "frontend/reminders/CallNotifications.h"
 #include "frontend/pages/ButtonBuyItem.h"
 #include "frontend/pages/ButtonItemBuy.h"
 #include "frontend/pages/ButtonUpgradesItem.h"
@@ -193,6 +194,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<AutoDisableMe>(kOwner);
     ComponentRegistry::Add<AutoScaleUILabel>(kOwner);
     ComponentRegistry::Add<DisableMe>(kOwner);
+    ComponentRegistry::Add<CallNotifications>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
 }
 

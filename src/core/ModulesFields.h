@@ -119,6 +119,7 @@
     X(int, curvedWorld, kKept, 1)                                    \
     X(int, antiAliasing, kKept, 0)                                   \
     X(int, shadingPath, kKept, 0)                                    \
+    X(int, reminderOn, kKept, 1)                                     \
     X(int, clickRate, kKept, 0)                                      \
     X(int, totalUseGame, kKept, 0)                                   \
     X(int, autoCheckLang, kKept, 1)                                  \

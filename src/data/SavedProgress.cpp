@@ -138,6 +138,7 @@ void SavedProgress::LoadSettings() {
     Modules::shadingPath = LoadInt("SaveShadingPath", "0");
     RenderQuality::SetSamplesPerPixel(Modules::antiAliasing);
     RenderQuality::SetShading(Modules::shadingPath);
+    Modules::reminderOn = LoadInt("SaveReminder", "1");
     Modules::clickRate = LoadInt("SaveRateGame", "0");
     Modules::coinMaxInvite = LoadInt("SaveCheckInviteFB", "5000");
 }
@@ -230,6 +231,7 @@ void SavedProgress::SaveSettingValue() {
     Save("SaveCurvedWorld", Forms::IntegerText(Modules::curvedWorld));
     Save("SaveAntiAliasing", Forms::IntegerText(Modules::antiAliasing));
     Save("SaveShadingPath", Forms::IntegerText(Modules::shadingPath));
+    Save("SaveReminder", Forms::IntegerText(Modules::reminderOn));
 }
 
 void SavedProgress::SaveRateGame() { Save("SaveRateGame", Forms::IntegerText(Modules::clickRate)); }

@@ -1,5 +1,8 @@
 #include "track/DestroyParticle.h"
 
+#include <vector>
+
+#include "core/EffectLevel.h"
 #include "core/Modules.h"
 #include "platform/loop/Random.h"
 #include "platform/object/GameObject.h"
@@ -27,10 +30,19 @@ void DestroyParticle::Start() {
         sound = listSound[static_cast<std::size_t>(pick)];
     }
     if (!sound.empty()) Modules::PlayAudioClipFree(sound, sound == kCoinSound);
+    if (EffectLevel::Reduced()) HideParticles();
     if (timeMore >= 0) Invoke("DestroyNow", timeMore + ParticleDuration());
 }
 
 void DestroyParticle::DestroyNow() { GameObject::Destroy(&gameObject()); }
+
+// The sound still plays and the object goes at the same moment: only the picture is left out.
+void DestroyParticle::HideParticles() {
+    static std::vector<ParticleEmitter*> emitters;  // kept for its capacity
+    emitters.clear();
+    gameObject().GetComponentsInChildren(emitters);
+    for (ParticleEmitter* emitter : emitters) emitter->SetEnabled(false);
+}
 
 float DestroyParticle::ParticleDuration() const {
     const auto* particles = gameObject().GetComponent<ParticleEmitter>();

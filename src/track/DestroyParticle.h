@@ -8,7 +8,7 @@
 namespace qv {
 
 // A one-shot effect object: plays its sound (or one of several) when it starts and removes itself once
-// its particles are done; a negative timeMore keeps it.
+// its particles are done; a negative timeMore keeps it. At the low effects level its particles are not shown.
 class DestroyParticle final : public Behaviour {
     QV_COMPONENT(DestroyParticle)
 
@@ -24,6 +24,7 @@ public:
 
 private:
     float ParticleDuration() const;
+    void HideParticles();
 };
 
 }  // namespace qv

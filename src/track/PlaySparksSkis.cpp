@@ -1,5 +1,6 @@
 #include "track/PlaySparksSkis.h"
 
+#include "core/EffectLevel.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/ParticleEmitter.h"
@@ -19,7 +20,7 @@ void PlaySparksSkis::PlayParticle(bool leftSide) {
         return;
     }
     sparks->Stop();
-    sparks->Play();
+    if (!EffectLevel::Reduced()) sparks->Play();
 }
 
 }  // namespace qv

@@ -1,9 +1,12 @@
 #include "track/RotateParticleSpeed.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "core/EffectLevel.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/ParticleEmitter.h"
 
 namespace qv {
 
@@ -17,6 +20,14 @@ float RotateParticleSpeed::AngleFor(int width, int height) const {
 void RotateParticleSpeed::Update() {
     const float angle = AngleFor(static_cast<int>(Input::screenWidth()), static_cast<int>(Input::screenHeight()));
     transform().SetEulerAngles({0, angle, 0});
+    if (!EffectLevel::Reduced()) return;
+    // Whoever starts the lines (a jetpack flight) does not know the effects level.
+    static std::vector<ParticleEmitter*> emitters;  // kept for its capacity
+    emitters.clear();
+    gameObject().GetComponentsInChildren(emitters);
+    for (ParticleEmitter* emitter : emitters) {
+        if (emitter->IsEmitting()) emitter->Stop();
+    }
 }
 
 }  // namespace qv

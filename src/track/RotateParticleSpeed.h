@@ -4,7 +4,8 @@
 
 namespace qv {
 
-// Tilts a speed-line effect about y by the screen's shape, so it stays in view on portrait and landscape.
+// Tilts a speed-line effect about y by the screen's shape, so it stays in view on portrait and landscape; at the
+// low effects level it keeps the lines from being drawn.
 class RotateParticleSpeed final : public Behaviour {
     QV_COMPONENT(RotateParticleSpeed)
 

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-// Turns its object about its own z axis at a steady rate, every physics step.
+// Turns its object about its own z axis at a steady rate, every physics step; it rests at the low effects level.
 class RotateQuads final : public Behaviour {
     QV_COMPONENT(RotateQuads)
 

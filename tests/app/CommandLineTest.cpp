@@ -62,6 +62,8 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
         {{"--headless"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
         {{"--headless", "--seconds", "0"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
         {{"--audio-device"}, "--audio-device is for --headless runs: a window always plays on the sound device"},
+        {{"--remind", "--headless", "--seconds", "5"},
+         "--remind shows the scheduled reminder and ends: it runs no game, headless or not"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--scene", "../../../elsewhere/x"},
          "--scene needs a scene name (letters, digits, '_' and '-', at most 64; not a path), not '../../../elsewhere/x'"},

@@ -9,9 +9,12 @@
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "track/ChangeHeightFog.h"
 #include "track/ChangeLightFence.h"
 #include "track/CheckUseSkis.h"
+#include "track/DestroyParticle.h"
+#include "track/PlaySparksSkis.h"
 #include "track/RotateParticleSpeed.h"
 #include "track/RotateQuads.h"
 #include "track/RotateZModels.h"
@@ -124,6 +127,61 @@ TEST_F(AmbientEffectsTest, TurningModelsTurnAboutZOnlyWhenTheyShould) {
     for (const auto& screen : screens)
         EXPECT_NEAR(tilt.AngleFor(screen.width, screen.height), screen.angle, 1e-3f)
             << screen.width << "x" << screen.height;
+}
+
+// A one-shot effect goes once its particles' cycle and timeMore are over; a negative timeMore keeps it. At
+// the low effects level its particles are not drawn, and it goes at the same moment.
+TEST_F(AmbientEffectsTest, AOneShotEffectRemovesItselfAfterItsParticles) {
+    const struct {
+        int effectLevel;
+        float timeMore;
+        bool kept;
+        bool drawn;
+    } cases[] = {{0, 0.5f, false, true}, {1, 0.5f, false, true}, {2, 0.5f, false, false}, {0, -1, true, true}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << row.effectLevel << ", timeMore " << row.timeMore);
+        Modules::reducedEffect = row.effectLevel;
+        GameObject& burst = GameObject::Create("Burst");
+        ParticleEmitter& particles = burst.AddComponent<ParticleEmitter>();
+        particles.lifetime = 1;
+        burst.AddComponent<DestroyParticle>().timeMore = row.timeMore;
+        GameObject* const parent = GameObject::Find("Burst");
+        Run(1.4f);
+        EXPECT_EQ(GameObject::Find("Burst"), parent) << "still there before its time";
+        EXPECT_EQ(particles.enabled(), row.drawn);
+        Run(0.2f);
+        EXPECT_EQ(GameObject::Find("Burst") != nullptr, row.kept);
+        if (row.kept) GameObject::Destroy(&burst);
+        Run(kStep);
+    }
+}
+
+// What only moves or sparkles rests at the low effects level: turning quads, speed lines, board sparks.
+TEST_F(AmbientEffectsTest, AtTheLowEffectsLevelDecorationRests) {
+    for (const int level : {0, 1, 2}) {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
+        Modules::reducedEffect = level;
+        GameObject& quad = GameObject::Create("Quad");
+        quad.AddComponent<RotateQuads>().speedRotate = 90;
+        GameObject& lines = GameObject::Create("SpeedFly");
+        ParticleEmitter& speedLines = GameObject::Create("Lines", &lines.transform()).AddComponent<ParticleEmitter>();
+        speedLines.playOnAwake = false;
+        lines.AddComponent<RotateParticleSpeed>();
+        GameObject& board = GameObject::Create("Board");
+        ParticleEmitter& sparks = board.AddComponent<ParticleEmitter>();
+        sparks.playOnAwake = false;
+        PlaySparksSkis& boardSparks = board.AddComponent<PlaySparksSkis>();
+        boardSparks.parLeft = boardSparks.parRight = &sparks;
+        Run(kStep);
+        speedLines.Play();
+        boardSparks.PlayParticle(true);
+        Run(0.5f);
+        EXPECT_NEAR(quad.transform().eulerAngles().z, level < 2 ? 90 * 0.52f : 0, 0.5f);
+        EXPECT_EQ(speedLines.IsEmitting(), level < 2);
+        EXPECT_EQ(sparks.IsEmitting(), level < 2);
+        for (GameObject* made : {&quad, &lines, &board}) GameObject::Destroy(made);
+        Run(kStep);
+    }
 }
 
 TEST_F(AmbientEffectsTest, BoardOnTheBackShowsOnlyWhenOwnedAndNotRidden) {

@@ -7,6 +7,7 @@
 #include "data/SavedProgress.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/dialogs/LinkSettings.h"
+#include "frontend/reminders/CallNotifications.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Log.h"
 #include "platform/device/SystemBrowser.h"
@@ -75,6 +76,7 @@ void MessageSetting::VisitFields(FieldVisitor& v) {
     v("valueCurvedWorld", valueCurvedWorld);
     v("valueAntiAliasing", valueAntiAliasing);
     v("valueShading", valueShading);
+    v("valueReminder", valueReminder);
     v("iconFlag", iconFlag);
     v("sliderSensitivity", sliderSensitivity);
     v("listLanguages", listLanguages);
@@ -91,6 +93,7 @@ void MessageSetting::VisitFields(FieldVisitor& v) {
     v("textCurvedWorld", textCurvedWorld);
     v("textAntiAliasing", textAntiAliasing);
     v("textShading", textShading);
+    v("textReminder", textReminder);
     v("textButtonPrivacyPolicy", textButtonPrivacyPolicy);
     v("textButtonQuitGame", textButtonQuitGame);
 }
@@ -107,6 +110,7 @@ OperationTable MessageSetting::DeclareOperations() {
         {"ButtonCurvedWorld", &MessageSetting::ButtonCurvedWorld},
         {"ButtonAntiAliasing", &MessageSetting::ButtonAntiAliasing},
         {"ButtonShading", &MessageSetting::ButtonShading},
+        {"ButtonReminder", &MessageSetting::ButtonReminder},
         {"ButtonCloseMessage", &MessageSetting::ButtonCloseMessage},
         {"ButtonPrivacyPolicy", &MessageSetting::ButtonPrivacyPolicy},
         {"ButtonQuitGame", &MessageSetting::ButtonQuitGame},
@@ -132,6 +136,7 @@ void MessageSetting::StartShowMessage() {
     AllLanguages::Show(textCurvedWorld, "menuCurvedWorld");
     AllLanguages::Show(textAntiAliasing, "menuAntiAliasing");
     AllLanguages::Show(textShading, "menuShading");
+    AllLanguages::Show(textReminder, "menuReminder");
     AllLanguages::Show(textButtonPrivacyPolicy, "menuPrivacyPolicy");
     AllLanguages::Show(textButtonQuitGame, "menuQuitGame");
     ShowValues();
@@ -149,6 +154,7 @@ void MessageSetting::ShowValues() {
     AllLanguages::Show(valueSkyEffect, OnOff(Modules::skyEffect == 1));
     AllLanguages::Show(valueCountryEnemy, Modules::countryEnemy == 1 ? "menuCountry" : "menuFriend");
     AllLanguages::Show(valueCurvedWorld, OnOff(Modules::curvedWorld == 1));
+    AllLanguages::Show(valueReminder, OnOff(Modules::reminderOn == 1));
     ShowAntiAliasing();
     AllLanguages::Show(valueShading, ShadingKey(Modules::shadingPath));
 }
@@ -231,6 +237,13 @@ void MessageSetting::ButtonShading() {
     DialogBox::PlayButtonSound();
     Modules::shadingPath = NextShadingPath(Modules::shadingPath);
     RenderQuality::SetShading(Modules::shadingPath);
+    Changed();
+}
+
+void MessageSetting::ButtonReminder() {
+    DialogBox::PlayButtonSound();
+    Modules::reminderOn = Modules::reminderOn == 1 ? 0 : 1;
+    if (Modules::reminderOn == 0) CallNotifications::CancelPending();
     Changed();
 }
 

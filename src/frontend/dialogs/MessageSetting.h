@@ -23,6 +23,7 @@ public:
     Label* valueCurvedWorld = nullptr;
     Label* valueAntiAliasing = nullptr;
     Label* valueShading = nullptr;
+    Label* valueReminder = nullptr;
     UiImage* iconFlag = nullptr;
     Slider* sliderSensitivity = nullptr;
     GameObject* listLanguages = nullptr;
@@ -39,6 +40,7 @@ public:
     Label* textCurvedWorld = nullptr;
     Label* textAntiAliasing = nullptr;
     Label* textShading = nullptr;
+    Label* textReminder = nullptr;
     Label* textButtonPrivacyPolicy = nullptr;
     Label* textButtonQuitGame = nullptr;
 
@@ -59,6 +61,8 @@ public:
     void ButtonAntiAliasing();
     // Automatic -> per pixel (High) -> per vertex (Low) -> automatic; automatic is per vertex on software GL.
     void ButtonShading();
+    // Off cancels the pending reminder; on schedules again from the next start.
+    void ButtonReminder();
     void ButtonCloseMessage();
     void ButtonPrivacyPolicy();
     void ButtonQuitGame();

@@ -123,8 +123,7 @@ TEST_F(HostileInputTest, RefusesMalformedFormsClearlyAndChangesNothing) {
         {encodedValid + "&x=%zz"},
         {encodedValid, "application/json", 415},
         {encodedValid, "text/plain", 415},
-        // The server's own multipart reader refuses this one before it reaches the form check.
-        {encodedValid, "multipart/form-data; boundary=x", 400},
+        {encodedValid, "multipart/form-data; boundary=x", 415},
         {encodedValid + "&pad=" + std::string(9000, 'p'), "application/x-www-form-urlencoded", 413},
     };
     for (const Case& testCase : cases) {

@@ -90,6 +90,8 @@ void HttpSession::ReadHead() {
     stream_.expires_after(server_.limits_.requestTimeout);
     head_.emplace();
     head_->header_limit(static_cast<std::uint32_t>(server_.limits_.maxHeaderBytes));
+    // The route's own bound is applied once the head says which route it is.
+    head_->body_limit(server_.router_.LargestBody());
     http::async_read_header(stream_, buffer_, *head_, [self = shared_from_this()](error_code error, std::size_t) {
         self->OnHead(error);
     });
@@ -104,6 +106,7 @@ void HttpSession::OnHead(error_code error) {
     if (error == http::error::header_limit || error == http::error::buffer_overflow) {
         return Refuse(431, "request head larger than the server takes");
     }
+    if (error == http::error::body_limit) return Refuse(413, "body larger than any request takes");
     if (error) return Refuse(400, "malformed request head");
     const auto& head = head_->get();
     request_.method = std::string(head.method_string());

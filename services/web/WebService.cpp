@@ -91,6 +91,9 @@ void WebService::Answer(const Router::Match& match, const HttpRequest& request, 
 }
 
 void WebService::Health(HttpReply& reply) {
+    if (const std::string failure = store_.WriteFailure(); !failure.empty()) {
+        return ServiceReply::Refuse(reply, 503, "uploads are not stored: " + failure);
+    }
     store_.CountryBoard(settings_.scoreTables.front(), "", 1);
     ServiceReply::Text(reply, "OK");
 }

@@ -20,6 +20,7 @@ public:
     std::vector<BoardRow> RaceBoard(std::string_view table, int limit) override;
     std::optional<PlayerRecord> Find(std::string_view table, std::string_view idUser) override;
     std::string WriteFailure() override;
+    bool ReadsMayWait() const override { return true; }
 
 private:
     std::vector<BoardRow> Board(PostgresConnection::Statement statement, const std::vector<std::string>& parameters);

@@ -25,6 +25,7 @@ public:
     std::vector<BoardRow> RaceBoard(std::string_view table, int limit) override;
     std::optional<PlayerRecord> Find(std::string_view table, std::string_view idUser) override;
     std::string WriteFailure() override { return writer_->Failure(); }
+    bool ReadsMayWait() const override { return false; }
 
 private:
     const std::string path_;

@@ -42,6 +42,9 @@ void SqliteCheckpointer::Run(std::stop_token stop) {
 }
 
 void SqliteCheckpointer::Pass() {
+    // While uploads fail the files may have been made immutable or cut under the service: touching the mapped
+    // log index then could end the process with SIGBUS. Nothing new is in the log meanwhile anyway.
+    if (!writer_.Failure().empty()) return;
     SyncLog();
     const SqliteConnection::CheckpointResult done = connection_.Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
     // Fewer copied in all than before: the log started over in between.

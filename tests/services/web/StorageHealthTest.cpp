@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "ServiceClient.h"
 #include "ServiceUnderTest.h"
@@ -61,6 +64,43 @@ TEST(StorageHealthTest, AStoreStartedOnAnUnwritableFileWritesOnceItCan) {
         EXPECT_TRUE(store.Find(kTable, "after"));
     }
     SetImmutable(path, false);
+}
+
+// The files made immutable under a store that is writing (its log index is memory-mapped): uploads fail cleanly,
+// the process lives, and once the files are writable again uploads are stored.
+TEST(StorageHealthTest, FilesMadeImmutableUnderLoadFailUploadsWithoutKillingTheProcess) {
+    const qv::test::TempDirectory folder;
+    const std::string path = (folder.Path() / "scores.db").string();
+    SqliteScoreStore store(path, 4);
+    store.Post({.table = kTable, .idUser = "first", .name = "F", .avatar = "Null", .score = 1});
+    const std::vector<std::string> files = {path, path + "-wal", path + "-shm"};
+    std::atomic<bool> loading = true;
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> uploaders;
+    for (int uploader = 0; uploader < 8; ++uploader) {
+        uploaders.emplace_back([&, uploader] {
+            for (int round = 0; loading; ++round) {
+                try {
+                    store.Post({.table = kTable, .idUser = std::to_string(uploader) + "-" + std::to_string(round % 500),
+                                .name = "N", .avatar = "Null", .score = round});
+                    store.CountryBoard(kTable, "", 10);
+                } catch (const StoreError&) {
+                    ++refused;
+                }
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    bool immutable = true;
+    for (const std::string& file : files) immutable = SetImmutable(file, true) && immutable;
+    if (immutable) std::this_thread::sleep_for(std::chrono::seconds(3));
+    for (const std::string& file : files) SetImmutable(file, false);
+    loading = false;
+    for (std::thread& thread : uploaders) thread.join();
+    if (!immutable) GTEST_SKIP() << "chattr +i is not available here";
+    EXPECT_GT(refused, 0);
+    store.Post({.table = kTable, .idUser = "after", .name = "A", .avatar = "Null", .score = 1});
+    EXPECT_TRUE(store.Find(kTable, "after"));
 }
 
 }  // namespace

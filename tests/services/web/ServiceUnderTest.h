@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,14 +18,15 @@ namespace qv::web::test {
 // chooses (rate limits) or when no running service was handed over.
 class ServiceUnderTest {
 public:
-    explicit ServiceUnderTest(ServiceSettings settings)
+    // `addRoutes` adds routes of a test's own before the service binds.
+    explicit ServiceUnderTest(ServiceSettings settings, const std::function<void(WebService&)>& addRoutes = {})
         : settings_(PreparedSettings(std::move(settings), (folder_.Path() / "scores.db").string())),
           store_(settings_.database, 4),
           tasks_(DailyTasks::Load(settings_.tasksFile)),
           borders_(CountryBorders::Load(settings_.bordersFile)),
           log_(std::tmpfile()),
           service_(settings_, store_, tasks_, borders_, log_.get()),
-          port_(service_.Bind()),
+          port_(BindAfter(service_, addRoutes)),
           thread_([this] { service_.Run(); }) {}
     ~ServiceUnderTest() {
         service_.Stop();
@@ -40,6 +42,10 @@ public:
     ScoreStore& Store() { return store_; }
 
 private:
+    static int BindAfter(WebService& service, const std::function<void(WebService&)>& addRoutes) {
+        if (addRoutes) addRoutes(service);
+        return service.Bind();
+    }
     static ServiceSettings PreparedSettings(ServiceSettings settings, std::string database) {
         settings.address = "127.0.0.1";
         settings.port = 0;

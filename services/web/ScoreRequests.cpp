@@ -25,15 +25,15 @@ int ScoreRequests::RowsFor(std::int64_t limit) const {
     return static_cast<int>(std::min<std::int64_t>(limit, settings_.maxRows));
 }
 
-void ScoreRequests::PostScore(const httplib::Request& request, httplib::Response& response) {
+void ScoreRequests::PostScore(const HttpRequest& request, HttpReply& response) {
     const std::optional<FormBody> form = ServiceReply::FormOf(request, response);
     if (!form) return;
     FormReader reader(*form);
     ScorePost post;
     post.table = reader.Token("table", kMaxTableBytes);
     post.idUser = reader.Token("idUser", kMaxIdUserBytes);
-    post.name = BoardTextCleaner::Name(reader.Text("name", kMaxNameBytes));
-    post.avatar = BoardTextCleaner::Avatar(reader.Text("avatar", kMaxAvatarBytes));
+    post.name = BoardTextCleaner::Name(reader.Text("name", kMaxTextBytes));
+    post.avatar = BoardTextCleaner::Avatar(reader.Text("avatar", kMaxTextBytes));
     post.score = reader.Integer("score", 0, kMaxScore);
     post.country = reader.Country("country");
     post.win = reader.Integer("win", 0, kMaxRaceCount);
@@ -49,7 +49,7 @@ void ScoreRequests::PostScore(const httplib::Request& request, httplib::Response
     ServiceReply::Text(response, kAccepted);
 }
 
-void ScoreRequests::CountryBoard(const httplib::Request& request, httplib::Response& response) {
+void ScoreRequests::CountryBoard(const HttpRequest& request, HttpReply& response) {
     const std::optional<FormBody> form = ServiceReply::FormOf(request, response);
     if (!form) return;
     FormReader reader(*form);
@@ -61,7 +61,7 @@ void ScoreRequests::CountryBoard(const httplib::Request& request, httplib::Respo
     ServiceReply::Text(response, BoardText::Of(store_.CountryBoard(table, country, RowsFor(limit))));
 }
 
-void ScoreRequests::RaceBoard(const httplib::Request& request, httplib::Response& response) {
+void ScoreRequests::RaceBoard(const HttpRequest& request, HttpReply& response) {
     const std::optional<FormBody> form = ServiceReply::FormOf(request, response);
     if (!form) return;
     FormReader reader(*form);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <httplib.h>
+#include "web/HttpReply.h"
+#include "web/HttpRequest.h"
 
 #include "web/ArrivalClock.h"
 #include "web/ScoreStore.h"
@@ -14,8 +15,8 @@ class ScoreRequests {
 public:
     static constexpr std::size_t kMaxTableBytes = 32;
     static constexpr std::size_t kMaxIdUserBytes = 128;
-    static constexpr std::size_t kMaxNameBytes = 128;
-    static constexpr std::size_t kMaxAvatarBytes = 512;
+    // Names and avatars are cut or dropped by the cleaner, never refused: the player could never post again.
+    static constexpr std::size_t kMaxTextBytes = 8 * 1024;
     // The game reads board scores with a 32-bit parser: a larger one would end its rival list early.
     static constexpr std::int64_t kMaxScore = 2'147'483'647;
     static constexpr std::int64_t kMaxRaceCount = 1000;
@@ -23,9 +24,9 @@ public:
 
     ScoreRequests(const ServiceSettings& settings, ScoreStore& store);
 
-    void PostScore(const httplib::Request& request, httplib::Response& response);
-    void CountryBoard(const httplib::Request& request, httplib::Response& response);
-    void RaceBoard(const httplib::Request& request, httplib::Response& response);
+    void PostScore(const HttpRequest& request, HttpReply& response);
+    void CountryBoard(const HttpRequest& request, HttpReply& response);
+    void RaceBoard(const HttpRequest& request, HttpReply& response);
 
 private:
     bool KnownTable(const std::string& table) const;

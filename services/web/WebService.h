@@ -1,13 +1,13 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <memory>
 
 #include "web/CountryBorders.h"
 #include "web/DailyTasks.h"
 #include "web/GeocodeRequests.h"
+#include "web/HttpServer.h"
 #include "web/RequestLog.h"
+#include "web/Router.h"
 #include "web/ScoreRequests.h"
 #include "web/ScoreStore.h"
 #include "web/ServiceSettings.h"
@@ -17,14 +17,14 @@
 namespace qv::web {
 
 // The game's web service: the five form posts, the reverse geocoder and a health check over one HTTP server.
-// Every request passes the peer's rate limit; every post must be a form of at most kMaxBodyBytes.
-class WebService {
+// Every request passes the peer's rate limit; every body must be of a type and size its route accepts.
+class WebService final : public RequestAnswerer {
 public:
-    static constexpr std::size_t kMaxBodyBytes = 8 * 1024;
-
     WebService(const ServiceSettings& settings, ScoreStore& store, const DailyTasks& tasks,
                const CountryBorders& borders, std::FILE* log);
 
+    // More routes, before Bind.
+    void AddRoute(Route route) { router_.Add(std::move(route)); }
     // Binds the settings' address and port (0: a free one) and returns the port; throws when it cannot.
     int Bind();
     // Serves until Stop, then returns once the requests under way are answered.
@@ -32,14 +32,18 @@ public:
     // Safe from any thread.
     void Stop();
 
+    std::size_t OpenConnections() const { return server_.OpenConnections(); }
+
+    bool Admit(const Router::Match& match, const HttpRequest& head, bool hasBody, HttpReply& reply) override;
+    // Runs the route's handler, answering a storage failure as "unavailable" rather than dropping the connection.
+    void Answer(const Router::Match& match, const HttpRequest& request, HttpReply& reply) override;
+    void Log(const HttpRequest& request, const HttpReply& reply) override { log_.Write(request, reply); }
+
 private:
     void AddRoutes();
-    // Runs a handler once the peer's rate and the body's encoding pass, answering a storage failure as
-    // "unavailable" rather than dropping the connection.
-    void Serve(const httplib::Request& request, httplib::Response& response,
-               const std::function<void(const httplib::Request&, httplib::Response&)>& handler);
-    void Health(httplib::Response& response);
-    static void WidenListenBacklog(int port);
+    void Health(HttpReply& reply);
+    static HttpLimits LimitsOf(const ServiceSettings& settings);
+    static TrustedProxies ProxiesOf(const ServiceSettings& settings);
 
     const ServiceSettings& settings_;
     ScoreStore& store_;
@@ -48,7 +52,8 @@ private:
     GeocodeRequests geocoder_;
     TokenBucketLimiter addressLimiter_;
     RequestLog log_;
-    httplib::Server server_;
+    Router router_;
+    HttpServer server_;
 };
 
 }  // namespace qv::web

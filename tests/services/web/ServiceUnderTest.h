@@ -1,8 +1,7 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,14 +18,15 @@ namespace qv::web::test {
 // chooses (rate limits) or when no running service was handed over.
 class ServiceUnderTest {
 public:
-    explicit ServiceUnderTest(ServiceSettings settings)
+    // `addRoutes` adds routes of a test's own before the service binds.
+    explicit ServiceUnderTest(ServiceSettings settings, const std::function<void(WebService&)>& addRoutes = {})
         : settings_(PreparedSettings(std::move(settings), (folder_.Path() / "scores.db").string())),
           store_(settings_.database, 4),
           tasks_(DailyTasks::Load(settings_.tasksFile)),
           borders_(CountryBorders::Load(settings_.bordersFile)),
           log_(std::tmpfile()),
           service_(settings_, store_, tasks_, borders_, log_.get()),
-          port_(service_.Bind()),
+          port_(BindAfter(service_, addRoutes)),
           thread_([this] { service_.Run(); }) {}
     ~ServiceUnderTest() {
         service_.Stop();
@@ -36,9 +36,16 @@ public:
     ServiceUnderTest& operator=(const ServiceUnderTest&) = delete;
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    int Port() const { return port_; }
+    const std::string& DatabasePath() const { return settings_.database; }
+    WebService& Service() { return service_; }
     ScoreStore& Store() { return store_; }
 
 private:
+    static int BindAfter(WebService& service, const std::function<void(WebService&)>& addRoutes) {
+        if (addRoutes) addRoutes(service);
+        return service.Bind();
+    }
     static ServiceSettings PreparedSettings(ServiceSettings settings, std::string database) {
         settings.address = "127.0.0.1";
         settings.port = 0;

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -59,6 +61,13 @@ public:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) session_->Advance(HeadlessSession::kFrameSeconds);
     }
+    // One frame's wall time in milliseconds.
+    double TimedFrame() {
+        const auto started = std::chrono::steady_clock::now();
+        Frames(1);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    }
+    const std::string& sceneName() { return session_->engine().activeScene().name(); }
     bool playing() const { return Modules::statusGame == StatusGame::play; }
     // Runs until the game scene's menu shows (the bot taps it at once); false when it never does.
     bool UntilTheMenu() {
@@ -102,6 +111,29 @@ void BM_AutoplayedFrame(benchmark::State& state) {
     state.counters["still playing"] = game.playing() ? 1 : 0;
 }
 BENCHMARK(BM_AutoplayedFrame)->Unit(benchmark::kMicrosecond)->Iterations(36000);
+
+// The frames a player waits on around the game scene: the one that switches to it from the loading scene, the
+// game scene's first, and the worst of the minute after (its menu, the bot's tap and the start of the run).
+void BM_GameSceneFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        AutoplayedGame game;
+        if (!game.loaded()) return state.SkipWithError("the game's first scene did not load");
+        const std::string loading = game.sceneName();
+        double switchMs = 0;
+        for (int frame = 0; game.sceneName() == loading; ++frame) {
+            if (frame == 20 * kFramesPerSecond) return state.SkipWithError("the game scene did not load");
+            switchMs = game.TimedFrame();
+        }
+        const double firstMs = game.TimedFrame();
+        double worstMs = 0;
+        for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) worstMs = std::max(worstMs, game.TimedFrame());
+        state.counters["scene switch ms"] = switchMs;
+        state.counters["first frame ms"] = firstMs;
+        state.counters["worst later frame ms"] = worstMs;
+        state.counters["still playing"] = game.playing() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_GameSceneFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Resident memory at the menu, after the first minute of play and after ten minutes of autoplay.
 void BM_AutoplayMemory(benchmark::State& state) {

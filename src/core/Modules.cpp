@@ -112,6 +112,8 @@ void Modules::ResetGame() {
     Services().powerUps->PreparePanels();
     PreloadRunSprites();
     if (panelEffectAddPoint != nullptr) PopUpCopy::Prepare(*panelEffectAddPoint);
+    // The score pop-ups shown at once hang there; room for the ready ones is made before the run.
+    if (containEffectAddPoint != nullptr) containEffectAddPoint->ReserveChildren(PopUpCopy::kReadyCopies);
     SceneWidgets::SetText(textXPointPlay, "x" + std::to_string(xPointPlayer));
     SendIfSet(poolOthers, "ResetAllItems");
 }

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,12 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 
+double ThreadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The game as `quorvex --headless --autoplay --returning-player` runs it, from its first scene, in this
 // process: a fresh store, every service, the bot at the keys.
 class AutoplayedGame {
@@ -61,11 +68,17 @@ public:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) session_->Advance(HeadlessSession::kFrameSeconds);
     }
-    // One frame's wall time in milliseconds.
-    double TimedFrame() {
+    // One frame's wall time, and the CPU time of this thread in it (what a busy machine's other work leaves
+    // alone), in milliseconds.
+    struct FrameTimes {
+        double wallMs, cpuMs;
+    };
+    FrameTimes TimedFrame() {
+        const double cpuBefore = ThreadCpuMs();
         const auto started = std::chrono::steady_clock::now();
         Frames(1);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        return {wallMs, ThreadCpuMs() - cpuBefore};
     }
     const std::string& sceneName() { return session_->engine().activeScene().name(); }
     bool playing() const { return Modules::statusGame == StatusGame::play; }
@@ -119,17 +132,23 @@ void BM_GameSceneFrames(benchmark::State& state) {
         AutoplayedGame game;
         if (!game.loaded()) return state.SkipWithError("the game's first scene did not load");
         const std::string loading = game.sceneName();
-        double switchMs = 0;
+        AutoplayedGame::FrameTimes switching{};
         for (int frame = 0; game.sceneName() == loading; ++frame) {
             if (frame == 20 * kFramesPerSecond) return state.SkipWithError("the game scene did not load");
-            switchMs = game.TimedFrame();
+            switching = game.TimedFrame();
         }
-        const double firstMs = game.TimedFrame();
-        double worstMs = 0;
-        for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) worstMs = std::max(worstMs, game.TimedFrame());
-        state.counters["scene switch ms"] = switchMs;
-        state.counters["first frame ms"] = firstMs;
-        state.counters["worst later frame ms"] = worstMs;
+        const AutoplayedGame::FrameTimes first = game.TimedFrame();
+        AutoplayedGame::FrameTimes worst{};
+        for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) {
+            const AutoplayedGame::FrameTimes times = game.TimedFrame();
+            worst = {std::max(worst.wallMs, times.wallMs), std::max(worst.cpuMs, times.cpuMs)};
+        }
+        state.counters["scene switch ms"] = switching.wallMs;
+        state.counters["scene switch cpu ms"] = switching.cpuMs;
+        state.counters["first frame ms"] = first.wallMs;
+        state.counters["first frame cpu ms"] = first.cpuMs;
+        state.counters["worst later frame ms"] = worst.wallMs;
+        state.counters["worst later frame cpu ms"] = worst.cpuMs;
         state.counters["still playing"] = game.playing() ? 1 : 0;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
+#include "platform/object/SceneData.h"
 #include "track/MoveToMagnet.h"
 #include "track/TerrainInformation.h"
 
@@ -12,6 +13,8 @@ namespace qv {
 
 void CreatePoolTerrains::VisitFields(FieldVisitor& v) {
     v("listTypeTerrain", listTypeTerrain);
+    v("listTemplatePrefabs", listTemplatePrefabs);
+    v("indexTemplate", indexTemplate);
     v("listSceneTerrain", listSceneTerrain);
     v("listUseTerrain", listUseTerrain);
     v("totalObject", totalObject);
@@ -61,10 +64,31 @@ bool CreatePoolTerrains::CheckData(std::vector<std::string>& errors) const {
     return errors.size() == before;
 }
 
-void CreatePoolTerrains::CallStart() {
+void CreatePoolTerrains::CheckLoaded(std::vector<std::string>& faults) const {
+    if (!TemplatesRead()) {
+        if (listSceneTerrain.empty()) faults.push_back("the pool has no scenes");
+        return;
+    }
+    CheckData(faults);
+}
+
+void CreatePoolTerrains::CheckAndLog() const {
     std::vector<std::string> errors;
     CheckData(errors);
     for (const std::string& error : errors) Log::Error("track pool: " + error);
+}
+
+void CreatePoolTerrains::ReadTemplates() {
+    for (int read = 0; read < kTemplatesPerStep && !TemplatesRead(); ++read) {
+        const std::string& name = listTemplatePrefabs[static_cast<std::size_t>(indexTemplate++)];
+        // A missing or broken prefab is logged by the loader; its codes are reported by the check.
+        if (GameObject* chunk = SceneData::Prefab(name)) listTypeTerrain.push_back(chunk);
+    }
+    if (TemplatesRead() && mesStart) CheckAndLog();
+}
+
+void CreatePoolTerrains::CallStart() {
+    if (TemplatesRead()) CheckAndLog();  // else once the last template is read
     indexI = 0;
     indexJ = 0;
     runTime = 0;
@@ -81,6 +105,7 @@ float CreatePoolTerrains::GetPercent() const {
 }
 
 void CreatePoolTerrains::FixedUpdate() {
+    if (!TemplatesRead()) return ReadTemplates();
     if (mesStart && runTime < totalObject) CloneNext();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/SpriteLibrary.h"
 
 namespace qv {
 
@@ -32,6 +33,8 @@ void PowerUpReferences::Awake() {
     Take(Modules::parSpeedFly, parSpeedFly);
     Take(Modules::containMesItems, containMesItems);
     if (!listIconItem.empty()) Modules::listIconItem = listIconItem;
+    // Awoken as the scene loads, after the game page has preloaded the run's other pictures.
+    for (const std::string& icon : listIconItem) SpriteLibrary::Shared().Preload(icon);
 }
 
 }  // namespace qv

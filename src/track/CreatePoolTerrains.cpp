@@ -78,8 +78,8 @@ void CreatePoolTerrains::CheckAndLog() const {
     for (const std::string& error : errors) Log::Error("track pool: " + error);
 }
 
-void CreatePoolTerrains::ReadTemplates() {
-    for (int read = 0; read < kTemplatesPerStep && !TemplatesRead(); ++read) {
+void CreatePoolTerrains::ReadTemplates(std::size_t count) {
+    for (std::size_t read = 0; read < count && !TemplatesRead(); ++read) {
         const std::string& name = listTemplatePrefabs[static_cast<std::size_t>(indexTemplate++)];
         // A missing or broken prefab is logged by the loader; its codes are reported by the check.
         if (GameObject* chunk = SceneData::Prefab(name)) listTypeTerrain.push_back(chunk);
@@ -105,8 +105,9 @@ float CreatePoolTerrains::GetPercent() const {
 }
 
 void CreatePoolTerrains::FixedUpdate() {
-    if (!TemplatesRead()) return ReadTemplates();
-    if (mesStart && runTime < totalObject) CloneNext();
+    // Once the pool is being built, the templates still unread are needed at once.
+    if (!TemplatesRead()) ReadTemplates(mesStart ? listTemplatePrefabs.size() : kTemplatesPerStep);
+    if (TemplatesRead() && mesStart && runTime < totalObject) CloneNext();
 }
 
 // A scene without codes (a data fault, logged by CallStart) gets an empty entry so scene indexes still match.

@@ -14,7 +14,7 @@ class TerrainInformation;
 // The pool of track chunks: one clone per code of every scene, made on the loading screen one per
 // physics step so that the progress bar moves; during play chunks are only shown, moved and hidden. The chunk
 // templates named in listTemplatePrefabs are read a few per physics step from the first one on, so that the
-// loading screen's first frame does not wait for them; cloning waits until they are all in listTypeTerrain.
+// loading screen's first frame does not wait for them, and all that are left at once when building starts.
 class CreatePoolTerrains final : public Behaviour {
     QV_COMPONENT(CreatePoolTerrains)
 
@@ -53,9 +53,9 @@ public:
     void FixedUpdate() override;
 
 private:
-    static constexpr int kTemplatesPerStep = 2;
+    static constexpr std::size_t kTemplatesPerStep = 2;
 
-    void ReadTemplates();
+    void ReadTemplates(std::size_t count);
     void CheckAndLog() const;
     void SkipEmptyScenes();
     void CloneNext();

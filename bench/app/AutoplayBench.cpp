@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -28,6 +31,12 @@ namespace qv {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+
+double ThreadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // The game as `quorvex --headless --autoplay --returning-player` runs it, from its first scene, in this
 // process: a fresh store, every service, the bot at the keys.
@@ -59,6 +68,19 @@ public:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) session_->Advance(HeadlessSession::kFrameSeconds);
     }
+    // One frame's wall time, and the CPU time of this thread in it (what a busy machine's other work leaves
+    // alone), in milliseconds.
+    struct FrameTimes {
+        double wallMs, cpuMs;
+    };
+    FrameTimes TimedFrame() {
+        const double cpuBefore = ThreadCpuMs();
+        const auto started = std::chrono::steady_clock::now();
+        Frames(1);
+        const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        return {wallMs, ThreadCpuMs() - cpuBefore};
+    }
+    const std::string& sceneName() { return session_->engine().activeScene().name(); }
     bool playing() const { return Modules::statusGame == StatusGame::play; }
     // Runs until the game scene's menu shows (the bot taps it at once); false when it never does.
     bool UntilTheMenu() {
@@ -102,6 +124,35 @@ void BM_AutoplayedFrame(benchmark::State& state) {
     state.counters["still playing"] = game.playing() ? 1 : 0;
 }
 BENCHMARK(BM_AutoplayedFrame)->Unit(benchmark::kMicrosecond)->Iterations(36000);
+
+// The frames a player waits on around the game scene: the one that switches to it from the loading scene, the
+// game scene's first, and the worst of the minute after (its menu, the bot's tap and the start of the run).
+void BM_GameSceneFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        AutoplayedGame game;
+        if (!game.loaded()) return state.SkipWithError("the game's first scene did not load");
+        const std::string loading = game.sceneName();
+        AutoplayedGame::FrameTimes switching{};
+        for (int frame = 0; game.sceneName() == loading; ++frame) {
+            if (frame == 20 * kFramesPerSecond) return state.SkipWithError("the game scene did not load");
+            switching = game.TimedFrame();
+        }
+        const AutoplayedGame::FrameTimes first = game.TimedFrame();
+        AutoplayedGame::FrameTimes worst{};
+        for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) {
+            const AutoplayedGame::FrameTimes times = game.TimedFrame();
+            worst = {std::max(worst.wallMs, times.wallMs), std::max(worst.cpuMs, times.cpuMs)};
+        }
+        state.counters["scene switch ms"] = switching.wallMs;
+        state.counters["scene switch cpu ms"] = switching.cpuMs;
+        state.counters["first frame ms"] = first.wallMs;
+        state.counters["first frame cpu ms"] = first.cpuMs;
+        state.counters["worst later frame ms"] = worst.wallMs;
+        state.counters["worst later frame cpu ms"] = worst.cpuMs;
+        state.counters["still playing"] = game.playing() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_GameSceneFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Resident memory at the menu, after the first minute of play and after ten minutes of autoplay.
 void BM_AutoplayMemory(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,8 @@ private:
 
 struct StartupFigures {
     double toFirstTickMs = -1;  // from the spawn to the game's "first tick after" line
-    double ownFigureMs = -1;    // what the game itself reports, from its static initialisation
+    double ownFigureMs = -1;    // what the game itself reports
+    double untilExitMs = -1;    // from the spawn to the exit, for a run that reports no first tick
     int exitStatus = -1;
 };
 
@@ -43,11 +45,9 @@ const char* GameBinary() {
     return other != nullptr && other[0] != '\0' ? other : QV_GAME;
 }
 
-// Starts the game for one frame and times it from the spawn until it reports its first tick.
-StartupFigures RunOneFrame(bool headless, const std::filesystem::path& scratch, const char* scene) {
-    std::vector<std::string> arguments{GameBinary(), "--scene", scene, "--seconds", "0.01", "--assets", QV_ASSETS,
-                                       "--data-dir", (scratch / "data").string()};
-    if (headless) arguments.insert(arguments.begin() + 1, "--headless");
+// Starts the game with these arguments and times it from the spawn until it reports its first tick, or (for a
+// run that has none, such as --help) until it exits.
+StartupFigures TimeRun(std::vector<std::string> arguments, const std::filesystem::path& scratch) {
     std::vector<std::string> environment{"XDG_CACHE_HOME=" + (scratch / "cache").string(), "SDL_VIDEODRIVER=offscreen",
                                          "ALSOFT_DRIVERS=null", "HOME=" + scratch.string()};
     std::vector<char*> argv, envp;
@@ -85,8 +85,18 @@ StartupFigures RunOneFrame(bool headless, const std::filesystem::path& scratch, 
     std::fclose(output);
     int status = 0;
     ::waitpid(child, &status, 0);
+    if (figures.toFirstTickMs < 0) figures.untilExitMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     figures.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return figures;
+}
+
+// Starts the game for one frame of the scene (nullptr: the game's first scene).
+StartupFigures RunOneFrame(bool headless, const std::filesystem::path& scratch, const char* scene) {
+    std::vector<std::string> arguments{GameBinary(), "--seconds", "0.01", "--assets", QV_ASSETS,
+                                       "--data-dir", (scratch / "data").string()};
+    if (scene != nullptr) arguments.insert(arguments.end(), {"--scene", scene});
+    if (headless) arguments.insert(arguments.begin() + 1, "--headless");
+    return TimeRun(std::move(arguments), scratch);
 }
 
 void TimeStartups(benchmark::State& state, bool headless, bool keepCache, const char* scene = "TrackDemo") {
@@ -118,6 +128,31 @@ void BM_WindowedToFirstTickColdCache(benchmark::State& state) { TimeStartups(sta
 // To the first frame of the game scene with its menu, the saved progress loaded and the pool started: the
 // loading scene's own waits (a second before the pool, 1.2 s of closing effect) left out.
 void BM_HeadlessToGameMenu(benchmark::State& state) { TimeStartups(state, true, true, "MainGame"); }
+// The default scene's first tick headless against the least the binary can do, `--help`, the two runs taken in
+// turn so that both see the same machine.
+void BM_HeadlessDefaultSceneOverHelp(benchmark::State& state) {
+    const Scratch scratch;
+    RunOneFrame(true, scratch.path(), nullptr);
+    std::vector<double> ticks, helps;
+    for (auto _ : state) {
+        const StartupFigures help = TimeRun({GameBinary(), "--help"}, scratch.path());
+        const StartupFigures tick = RunOneFrame(true, scratch.path(), nullptr);
+        if (help.untilExitMs < 0 || help.exitStatus != 0 || tick.toFirstTickMs < 0 || tick.exitStatus != 0) {
+            return state.SkipWithError("the game did not report its first tick, or --help failed");
+        }
+        state.SetIterationTime(tick.toFirstTickMs / 1000.0);
+        ticks.push_back(tick.toFirstTickMs);
+        helps.push_back(help.untilExitMs);
+    }
+    const auto median = [](std::vector<double>& values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    const double tickMs = median(ticks), helpMs = median(helps);
+    state.counters["help ms"] = helpMs;
+    state.counters["first tick / help"] = tickMs / helpMs;
+}
+BENCHMARK(BM_HeadlessDefaultSceneOverHelp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_HeadlessToGameMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_HeadlessToFirstTick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_WindowedToFirstTickWarmCache)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

@@ -5,7 +5,12 @@
 namespace qv {
 
 std::vector<ItemPanels::Entry>& ItemPanels::Shown() {
-    static std::vector<Entry> shown;
+    // Room for more panels than there are kinds of item, so showing one takes nothing from the heap.
+    static std::vector<Entry> shown = [] {
+        std::vector<Entry> room;
+        room.reserve(32);
+        return room;
+    }();
     return shown;
 }
 

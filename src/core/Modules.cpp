@@ -44,20 +44,20 @@ void DestroyShownChildren(GameObject* container) {
     }
 }
 
-// The pictures play may show first mid-run: power-up, reward and mission icons, the countdown panels'.
-void PreloadRunSprites() {
+}  // namespace
+
+void Modules::PreloadRunSprites() {
     SpriteLibrary& sprites = SpriteLibrary::Shared();
-    for (const auto* icons : {&Modules::listIconItem, &Modules::listIconBonus}) {
+    for (const auto* icons : {&listIconItem, &listIconBonus}) {
         for (const std::string& icon : *icons) sprites.Preload(icon);
     }
-    for (const ListMissionsClass& mission : Modules::listMissions) sprites.Preload(mission.icon);
-    sprites.Preload(Modules::iconHeadStart);
-    sprites.Preload(Modules::iconScoreBooster);
-    for (const GameObject* panel : {Modules::panelShowEatItemsLeft, Modules::panelShowEatItemsRight}) {
+    for (const ListMissionsClass& mission : listMissions) sprites.Preload(mission.icon);
+    sprites.Preload(iconHeadStart);
+    sprites.Preload(iconScoreBooster);
+    for (const GameObject* panel : {panelShowEatItemsLeft, panelShowEatItemsRight}) {
         if (panel != nullptr) sprites.PreloadBelow(*panel);
     }
 }
-}  // namespace
 
 void Modules::Restore(unsigned restores) {
 #define QV_HUB_RESTORE(type, name, fieldRestores, ...) \
@@ -109,8 +109,9 @@ void Modules::ResetGame() {
     // Hidden countdown panels wait there for the next run's power-ups.
     DestroyShownChildren(containMesItems);
     Services().countdownPanels->PreparePanels();
-    PreloadRunSprites();
     if (panelEffectAddPoint != nullptr) PopUpCopy::Prepare(*panelEffectAddPoint);
+    // The score pop-ups shown at once hang there; room for the ready ones is made before the run.
+    if (containEffectAddPoint != nullptr) containEffectAddPoint->ReserveChildren(PopUpCopy::kReadyCopies);
     SceneWidgets::SetText(textXPointPlay, "x" + std::to_string(xPointPlayer));
     SendIfSet(poolOthers, "ResetAllItems");
 }

@@ -39,6 +39,9 @@ struct Modules {
 
     // Run lifecycle.
     static void ResetGame();
+    // Decodes the pictures play may show first mid-run (power-up, reward and mission icons, the countdown
+    // panels'), so that none is decoded on a frame of play; the game page calls it as its scene loads.
+    static void PreloadRunSprites();
     static void RebornGame();
     static bool HandleReborn();
     static void HandleGameOver();

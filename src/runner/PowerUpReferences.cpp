@@ -3,6 +3,7 @@
 #include "core/HubHandOver.h"
 #include "core/Modules.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/SpriteLibrary.h"
 
 namespace qv {
 
@@ -27,6 +28,8 @@ void PowerUpReferences::Awake() {
     HandToHub(Modules::parSpeedFly, parSpeedFly);
     HandToHub(Modules::containMesItems, containMesItems);
     HandToHub(Modules::listIconItem, listIconItem);
+    // Awoken as the scene loads, after the game page has preloaded the run's other pictures.
+    for (const std::string& icon : listIconItem) SpriteLibrary::Shared().Preload(icon);
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
+#include "platform/object/SceneData.h"
 #include "track/MoveToMagnet.h"
 #include "track/TerrainInformation.h"
 
@@ -12,6 +13,8 @@ namespace qv {
 
 void CreatePoolTerrains::VisitFields(FieldVisitor& v) {
     v("listTypeTerrain", listTypeTerrain);
+    v("listTemplatePrefabs", listTemplatePrefabs);
+    v("indexTemplate", indexTemplate);
     v("listSceneTerrain", listSceneTerrain);
     v("listUseTerrain", listUseTerrain);
     v("totalObject", totalObject);
@@ -61,10 +64,31 @@ bool CreatePoolTerrains::CheckData(std::vector<std::string>& errors) const {
     return errors.size() == before;
 }
 
-void CreatePoolTerrains::CallStart() {
+void CreatePoolTerrains::CheckLoaded(std::vector<std::string>& faults) const {
+    if (!TemplatesRead()) {
+        if (listSceneTerrain.empty()) faults.push_back("the pool has no scenes");
+        return;
+    }
+    CheckData(faults);
+}
+
+void CreatePoolTerrains::CheckAndLog() const {
     std::vector<std::string> errors;
     CheckData(errors);
     for (const std::string& error : errors) Log::Error("track pool: " + error);
+}
+
+void CreatePoolTerrains::ReadTemplates(std::size_t count) {
+    for (std::size_t read = 0; read < count && !TemplatesRead(); ++read) {
+        const std::string& name = listTemplatePrefabs[static_cast<std::size_t>(indexTemplate++)];
+        // A missing or broken prefab is logged by the loader; its codes are reported by the check.
+        if (GameObject* chunk = SceneData::Prefab(name)) listTypeTerrain.push_back(chunk);
+    }
+    if (TemplatesRead() && mesStart) CheckAndLog();
+}
+
+void CreatePoolTerrains::CallStart() {
+    if (TemplatesRead()) CheckAndLog();  // else once the last template is read
     indexI = 0;
     indexJ = 0;
     runTime = 0;
@@ -81,7 +105,9 @@ float CreatePoolTerrains::GetPercent() const {
 }
 
 void CreatePoolTerrains::FixedUpdate() {
-    if (mesStart && runTime < totalObject) CloneNext();
+    // Once the pool is being built, the templates still unread are needed at once.
+    if (!TemplatesRead()) ReadTemplates(mesStart ? listTemplatePrefabs.size() : kTemplatesPerStep);
+    if (TemplatesRead() && mesStart && runTime < totalObject) CloneNext();
 }
 
 // A scene without codes (a data fault, logged by CallStart) gets an empty entry so scene indexes still match.

@@ -5,6 +5,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/ParticleEmitter.h"
+#include "track/CreatePoolTerrains.h"
 #include "track/ItemInformation.h"
 #include "track/MoveToMagnet.h"
 #include "track/PlayParticle.h"
@@ -26,6 +27,23 @@ Transform* NewestChunk() {
     TerrainController* track = TerrainController::OnMainCamera();
     if (track == nullptr || track->listShowTerrain.empty()) return nullptr;
     return &track->listShowTerrain.back()->transform();
+}
+
+// Room made before play on the pooled chunks, so that play takes nothing from the heap: each chunk for every item
+// placed on it at once, each item of a chunk for every coin effect it may be left holding.
+void ReserveRoomOnChunks(std::size_t riders, std::size_t effects) {
+    const auto* pool = Modules::poolTerrains != nullptr ? Modules::poolTerrains->GetComponent<CreatePoolTerrains>() : nullptr;
+    if (pool == nullptr) return;
+    std::vector<ItemInformation*> items;
+    for (const ListUseTerrain& scene : pool->listUseTerrain) {
+        for (TerrainInformation* chunk : scene.listTerrain) {
+            if (chunk == nullptr) continue;
+            chunk->gameObject().ReserveChildren(riders);
+            items.clear();
+            chunk->gameObject().GetComponentsInChildren(items, true);
+            for (ItemInformation* item : items) item->gameObject().ReserveChildren(effects);
+        }
+    }
 }
 
 void StartItem(GameObject& item) {
@@ -78,8 +96,10 @@ void HighItemsController::Awake() {
     // A coin may be pulled by a magnet and host its pop-in burst; room for both is made before play.
     for (GameObject* coin : listCoins) {
         coin->ReserveComponents(1);
-        coin->ReserveChildren(1);
+        coin->ReserveChildren(listParCoins.size());
     }
+    for (GameObject* item : listItems) item->ReserveChildren(listParCoins.size());
+    ReserveRoomOnChunks(listCoins.size() + listItems.size(), listParCoins.size());
     candidates_.reserve(listItems.size());
     MoveToMagnet::ReservePulls(gameObject());
 }

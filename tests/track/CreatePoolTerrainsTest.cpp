@@ -67,6 +67,37 @@ TEST_F(CreatePoolTerrainsTest, ABrokenPoolFileIsRefusedNamingTheFile) {
         << log.Text();
 }
 
+// Named templates are read two per physics step from the first one on, and all that are left at once when the
+// building starts; a name that reads nothing leaves its code to the check, made once the last is read.
+TEST_F(CreatePoolTerrainsTest, NamedTemplatesAreReadAFewPerStepUntilTheBuildingStarts) {
+    Assets::SetRoot(QV_TEST_ASSETS);
+    pool->listTemplatePrefabs = {"chunks/A00", "chunks/A01", "chunks/B00", "chunks/Z99", "chunks/B01"};
+    pool->listSceneTerrain = {ListCodeTerrain({"A00", "B00", "A01", "Z99", "B01"})};
+    LogCapture log;
+    engine.Tick(0.02f);
+    EXPECT_EQ(pool->listTypeTerrain.size(), 2u);
+    EXPECT_FALSE(pool->TemplatesRead());
+
+    pool->CallStart();
+    EXPECT_FALSE(log.Contains("track pool:")) << "codes were checked before their templates were read";
+    EXPECT_FALSE(pool->IsComplete());
+
+    engine.Tick(0.02f);
+    EXPECT_TRUE(pool->TemplatesRead());
+    EXPECT_EQ(pool->listTypeTerrain.size(), 4u);
+    EXPECT_EQ(pool->runTime, 1);  // the first clone in the same step
+    EXPECT_TRUE(log.Contains("prefabs/chunks/Z99.json")) << log.Text();
+    EXPECT_TRUE(log.Contains("track pool: scene 0: code Z99 has no chunk template")) << log.Text();
+
+    Run(0.1f);
+    ASSERT_TRUE(pool->IsComplete());
+    const auto& clones = pool->listUseTerrain.at(0).listTerrain;
+    ASSERT_EQ(clones.size(), 5u);
+    EXPECT_EQ(clones[1]->codeTerrain, "B00");
+    EXPECT_EQ(clones[3], nullptr);
+    SceneData::ClearPrefabs();
+}
+
 TEST_F(CreatePoolTerrainsTest, PoolSurvivesASceneChange) {
     EXPECT_EQ(poolObject->scene(), &engine.persistentScene());
 }

@@ -17,7 +17,9 @@ void ListCharacterUse::VisitFields(FieldVisitor& v) {
 
 void ListCharacterUse::Awake() {
     GameObject::DontDestroyOnLoad(&gameObject());
-    BuildHeroes();
+    // A copy that came with its characters built keeps them.
+    if (!listHeroUse.empty()) nextHero_ = listCodeHero.size();
+    if (!behindLoading_) BuildHeroes();
     CheckSkis();
 }
 
@@ -26,24 +28,37 @@ void ListCharacterUse::Start() {
     Modules::listSkisUse = listSkisUse;
 }
 
+void ListCharacterUse::FixedUpdate() {
+    if (HeroesBuilt()) return;
+    BuildHero(listCodeHero[nextHero_++]);
+    if (HeroesBuilt()) Modules::listHeroUse = listHeroUse;
+}
+
 // Templates stay under an inactive holder, so they never run; the pages show and run copies of them.
-void ListCharacterUse::BuildHeroes() {
-    if (!listHeroUse.empty() || listCodeHero.empty()) return;
-    GameObject& holder = GameObject::Create("Templates", &transform());
-    holder.SetActive(false);
-    for (const std::string& code : listCodeHero) {
-        GameObject* hero = HeroTemplates::Create(code, &holder.transform());
-        if (hero == nullptr) continue;  // logged by HeroTemplates
-        const auto* controller = hero->GetComponent<HeroController>();
-        if (controller == nullptr || controller->idHero != code) {
-            Log::Error("character " + code + ": its file gives it the catalog code '" +
-                       (controller != nullptr ? controller->idHero : std::string()) + "'");
-            continue;
-        }
-        // The pages find a catalog entry by its object's name.
-        hero->name = code;
-        listHeroUse.push_back(hero);
+Transform& ListCharacterUse::Holder() {
+    if (holder_ == nullptr) {
+        holder_ = &GameObject::Create("Templates", &transform());
+        holder_->SetActive(false);
     }
+    return holder_->transform();
+}
+
+void ListCharacterUse::BuildHeroes() {
+    while (!HeroesBuilt()) BuildHero(listCodeHero[nextHero_++]);
+}
+
+void ListCharacterUse::BuildHero(const std::string& code) {
+    GameObject* hero = HeroTemplates::Create(code, &Holder());
+    if (hero == nullptr) return;  // logged by HeroTemplates
+    const auto* controller = hero->GetComponent<HeroController>();
+    if (controller == nullptr || controller->idHero != code) {
+        Log::Error("character " + code + ": its file gives it the catalog code '" +
+                   (controller != nullptr ? controller->idHero : std::string()) + "'");
+        return;
+    }
+    // The pages find a catalog entry by its object's name.
+    hero->name = code;
+    listHeroUse.push_back(hero);
 }
 
 void ListCharacterUse::CheckSkis() const {

@@ -183,6 +183,8 @@ void PageMainGame::Awake() {
     originSwipeDistX = minSwipeDistX;
     Modules::UpdateValueSensitivity();
     PublishToHub();
+    // Awoken as the scene loads: the run's pictures are decoded now, not on the menu's first frame.
+    Modules::PreloadRunSprites();
     LinkDialogs();
     ChangeAllLanguage();
 }

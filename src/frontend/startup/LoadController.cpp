@@ -1,6 +1,7 @@
 #include "frontend/startup/LoadController.h"
 
 #include "core/Modules.h"
+#include "frontend/pages/ListCharacterUse.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/GameObject.h"
@@ -17,6 +18,22 @@ void LoadController::VisitFields(FieldVisitor& v) {
     v("colorStart", colorStart);
     v("colorEnd", colorEnd);
     v("effectPanel", effectPanel);
+    v("listCharacters", listCharacters);
+}
+
+namespace {
+ListCharacterUse* CharactersOf(GameObject* object) {
+    return object != nullptr ? object->GetComponent<ListCharacterUse>() : nullptr;
+}
+}  // namespace
+
+void LoadController::Awake() {
+    if (ListCharacterUse* characters = CharactersOf(listCharacters)) characters->BuildBehindLoading();
+}
+
+bool LoadController::CharactersBuilt() const {
+    const ListCharacterUse* characters = CharactersOf(listCharacters);
+    return characters == nullptr || characters->HeroesBuilt();
 }
 
 OperationTable LoadController::DeclareOperations() {
@@ -48,7 +65,7 @@ void LoadController::CallRun() {
 void LoadController::CheckProgress() {
     const float fill = Modules::poolTerrains->GetComponent<CreatePoolTerrains>()->GetPercent();
     ShowProgress(fill);
-    if (fill < 1) {
+    if (fill < 1 || !CharactersBuilt()) {
         Invoke("CheckProgress", kPollInterval);
         return;
     }

@@ -9,8 +9,8 @@ namespace qv {
 
 class UiImage;
 
-// The loading scene's sequence: the chunk pool is built behind a progress bar, then a closing effect plays and
-// the game scene loads. The pools survive the change of scene.
+// The loading scene's sequence: the chunk pool (and the characters of listCharacters) are built behind a progress
+// bar, then a closing effect plays and the game scene loads. The pools survive the change of scene.
 class LoadController final : public Behaviour {
     QV_COMPONENT(LoadController)
 
@@ -26,8 +26,10 @@ public:
     Color colorStart = Color::white();
     Color colorEnd = Color::white();
     GameObject* effectPanel = nullptr;
+    GameObject* listCharacters = nullptr;  // its ListCharacterUse builds behind the bar when this awakes first
 
     void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
     static OperationTable DeclareOperations();
 
     // The loading scene starts the sequence once, when this behaviour starts.
@@ -39,6 +41,7 @@ public:
 
 private:
     void ShowProgress(float fill);
+    bool CharactersBuilt() const;
 };
 
 }  // namespace qv

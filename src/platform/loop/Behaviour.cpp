@@ -68,6 +68,10 @@ bool Behaviour::CallOperation(std::string_view operation) {
     return true;
 }
 
+void Behaviour::OnLiveChanged() {
+    if (Engine* engine = Engine::TryCurrent()) engine->LiveChanged(*this);
+}
+
 void Behaviour::OnObjectDeactivated() {
     CancelInvoke();
     StopAllCoroutines();

@@ -47,9 +47,11 @@ public:
 
 protected:
     void OnObjectDeactivated() override;
+    void OnLiveChanged() final;
 
 private:
     friend class Engine;
+    friend class OrderedBehaviours;
     bool started_ = false;
     int engineIndex_ = -1;
 };

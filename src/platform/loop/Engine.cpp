@@ -16,7 +16,6 @@ Engine::Engine()
     current_ = this;
     Time::Reset();
     behaviours_.reserve(4096);
-    unstarted_.reserve(4096);
     pendingObjectDestroys_.reserve(64);
     pendingComponentDestroys_.reserve(64);
 }
@@ -44,29 +43,36 @@ void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system);
 void Engine::Register(Behaviour& behaviour) {
     behaviour.engineIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(&behaviour);
-    unstarted_.push_back(&behaviour);
+    LiveChanged(behaviour);
 }
 
 void Engine::Unregister(Behaviour& behaviour) {
     delayedCalls_.Cancel(behaviour);
     routines_.StopAll(behaviour);
-    if (!behaviour.started_) {
-        std::replace(unstarted_.begin(), unstarted_.end(), &behaviour, static_cast<Behaviour*>(nullptr));
-    }
     if (behaviour.engineIndex_ < 0) return;
+    live_.Remove(behaviour);
+    unstarted_.Remove(behaviour);
     behaviours_[static_cast<std::size_t>(behaviour.engineIndex_)] = nullptr;
     behaviour.engineIndex_ = -1;
     ++freeBehaviourSlots_;
 }
 
+void Engine::LiveChanged(Behaviour& behaviour) {
+    if (behaviour.engineIndex_ < 0) return;
+    if (behaviour.live_) {
+        live_.Insert(behaviour);
+        if (!behaviour.started_) unstarted_.Insert(behaviour);
+    } else {
+        live_.Remove(behaviour);
+        unstarted_.Remove(behaviour);
+    }
+}
+
 template <class Hook>
 void Engine::ForEachLiveBehaviour(Hook hook) {
-    // Behaviours added by a hook are appended and wait for their Start, so an index walk is safe.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour != nullptr && behaviour->started_ && behaviour->isActiveAndEnabled()) hook(*behaviour);
-    }
+    live_.Walk([&hook](Behaviour& behaviour) {
+        if (behaviour.started_ && behaviour.isActiveAndEnabled()) hook(behaviour);
+    });
 }
 
 template <class Hook>
@@ -78,7 +84,7 @@ void Engine::ForEachSystem(Hook hook) {
 
 void Engine::Restart(GameObject& object) {
     for (const auto& component : object.components()) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        auto* behaviour = ComponentType::As<Behaviour>(component.get());
         if (behaviour == nullptr) continue;
         Unregister(*behaviour);
         behaviour->started_ = false;
@@ -88,15 +94,13 @@ void Engine::Restart(GameObject& object) {
 }
 
 void Engine::RunPendingStarts() {
-    // Only behaviours still waiting are walked; one added by a Start hook joins this walk.
-    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
-        Behaviour* behaviour = unstarted_[i];
-        if (behaviour == nullptr || !behaviour->isActiveAndEnabled()) continue;
-        unstarted_[i] = nullptr;
-        behaviour->started_ = true;
-        behaviour->Start();
-    }
-    std::erase(unstarted_, nullptr);
+    // One that goes live during the walk joins it when it comes later in the order.
+    unstarted_.Walk([this](Behaviour& behaviour) {
+        if (!behaviour.isActiveAndEnabled()) return;
+        unstarted_.Remove(behaviour);
+        behaviour.started_ = true;
+        behaviour.Start();
+    });
 }
 
 void Engine::RunFixedSteps() {

@@ -8,6 +8,7 @@
 
 #include "platform/loop/DelayedCalls.h"
 #include "platform/loop/EngineSystem.h"
+#include "platform/loop/OrderedBehaviours.h"
 #include "platform/loop/RoutineScheduler.h"
 #include "platform/object/Scene.h"
 
@@ -28,6 +29,11 @@ struct SceneLoadOperation {
 // The engine: owns the scenes, drives every behaviour and system in the fixed tick order.
 //   input -> fixed steps (FixedUpdate, physics, contacts) -> Update -> routines -> delayed calls
 //   -> LateUpdate -> animation -> render -> destruction -> scene change
+// Starts run before the fixed steps and again before Update. Each walk of behaviours (Start, FixedUpdate, Update,
+// LateUpdate) goes in registration order over the live ones only (active and enabled): a behaviour joins the walks
+// as it goes live and leaves as it stops, and one waiting for its Start is queued as it goes live, so pooled
+// objects that sit inactive cost a tick nothing. Within a walk, a behaviour switched on by an earlier one's hook is
+// visited if it comes later in the order; one added during the walk waits for its Start.
 class Engine {
 public:
     // Builds the objects of a named scene into an empty scene; false when the scene data is broken.
@@ -87,6 +93,9 @@ public:
     void Restart(GameObject& object);
 
     std::size_t behaviourCount() const { return behaviours_.size() - freeBehaviourSlots_; }
+    // The live behaviours the per-frame walks visit, and those of them still waiting for their Start.
+    std::size_t liveBehaviourCount() const { return live_.size(); }
+    std::size_t unstartedLiveBehaviourCount() const { return unstarted_.size(); }
 
 private:
     friend class GameObject;
@@ -94,6 +103,7 @@ private:
 
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
+    void LiveChanged(Behaviour& behaviour);
     void RunPendingStarts();
     void RunFixedSteps();
     template <class Hook>
@@ -110,7 +120,8 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     std::vector<Behaviour*> behaviours_;
-    std::vector<Behaviour*> unstarted_;  // registered, Start not yet run (inactive ones wait here)
+    OrderedBehaviours live_{4096};
+    OrderedBehaviours unstarted_{4096};  // live, Start not yet run
     std::size_t freeBehaviourSlots_ = 0;
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;

@@ -7,10 +7,14 @@
 
 namespace qv {
 
-WebRequests::WebRequests(std::size_t maxConcurrent)
-    : maxConcurrent_(std::max<std::size_t>(maxConcurrent, 1)),
-      multi_(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {
+WebRequests::WebRequests(std::size_t maxConcurrent) : maxConcurrent_(std::max<std::size_t>(maxConcurrent, 1)) {}
+
+CURLM* WebRequests::Multi() {
+    if (curlStarted_) return multi_;
+    curlStarted_ = true;
+    multi_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
     if (!multi_) Log::Error("Web requests are unavailable: curl failed to initialise");
+    return multi_;
 }
 
 WebRequests::~WebRequests() {
@@ -20,6 +24,7 @@ WebRequests::~WebRequests() {
     }
     active_.clear();
     for (const std::shared_ptr<WebRequest>& request : queued_) request->Cancel();
+    if (!curlStarted_) return;
     curl_multi_cleanup(multi_);
     curl_global_cleanup();
 }
@@ -59,10 +64,12 @@ void WebRequests::DropAborted() {
 }
 
 void WebRequests::StartQueued() {
+    if (queued_.empty()) return;
+    CURLM* const multi = Multi();
     while (!queued_.empty() && active_.size() < maxConcurrent_) {
         auto transfer = std::make_unique<WebTransfer>(std::move(queued_.front()));
         queued_.pop_front();
-        if (!multi_ || !transfer->Handle() || curl_multi_add_handle(multi_, transfer->Handle()) != CURLM_OK) {
+        if (!multi || !transfer->Handle() || curl_multi_add_handle(multi_, transfer->Handle()) != CURLM_OK) {
             transfer->Complete(CURLE_FAILED_INIT);
             continue;
         }

@@ -17,7 +17,8 @@ class WebTransfer;
 
 // Runs web requests on curl's multi interface. Poll once per frame on the main thread: it never blocks and
 // starts no threads. Requests beyond the concurrency cap wait in order. Destroying the manager ends every
-// unfinished request with the error "Cancelled".
+// unfinished request with the error "Cancelled". curl is initialised as the first request starts, so a game
+// that makes none (or not yet, on its first frame) never waits for it.
 class WebRequests {
 public:
     static constexpr std::size_t kDefaultMaxConcurrent = 8;
@@ -40,9 +41,12 @@ private:
     void DropAborted();
     void StartQueued();
     void CollectFinished();
+    // curl's multi handle, initialised on first use; nullptr (logged once) when curl cannot start.
+    CURLM* Multi();
 
     const std::size_t maxConcurrent_;
-    CURLM* multi_;
+    bool curlStarted_ = false;
+    CURLM* multi_ = nullptr;
     std::deque<std::shared_ptr<WebRequest>> queued_;
     std::vector<std::unique_ptr<WebTransfer>> active_;
 };

@@ -31,12 +31,14 @@ void Component::Activate() {
     }
     if (!enabled_ || live_) return;
     live_ = true;
+    OnLiveChanged();
     OnEnable();
 }
 
 void Component::Deactivate() {
     if (!live_) return;
     live_ = false;
+    OnLiveChanged();
     OnDisable();
 }
 

@@ -50,10 +50,13 @@ public:
 protected:
     // Called after OnDisable when the object (not just this component) leaves the active hierarchy.
     virtual void OnObjectDeactivated() {}
+    // Called as the component goes live (just before OnEnable) and as it stops (just before OnDisable).
+    virtual void OnLiveChanged() {}
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentType;
     void Activate();
     void Deactivate();
 
@@ -61,6 +64,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not
+    int typeId_ = -1;    // ComponentType's number for the class, once on an object
 };
 
 }  // namespace qv

@@ -103,9 +103,10 @@ void GameObject::DeactivateComponents() {
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->typeId_ = ComponentType::Of(*component);
     components_.push_back(std::move(component));
     Component& added = *components_.back();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) Engine::Current().Register(*behaviour);
+    if (auto* behaviour = ComponentType::As<Behaviour>(&added)) Engine::Current().Register(*behaviour);
     if (activeInHierarchy_) added.Activate();
     return added;
 }
@@ -113,7 +114,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 bool GameObject::SendMessage(std::string_view operation, SendMessageOptions options) {
     bool handled = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* behaviour = ComponentType::As<Behaviour>(components_[i].get());
         if (behaviour == nullptr || behaviour->Operations().Find(operation) == nullptr) continue;
         behaviour->CallOperation(operation);
         handled = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/object/Component.h"
+#include "platform/object/ComponentType.h"
 #include "platform/object/Transform.h"
 
 namespace qv {
@@ -70,7 +71,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& found) const {
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (T* typed = ComponentType::As<T>(component.get())) found.push_back(typed);
         }
     }
     template <class T>
@@ -111,7 +112,8 @@ private:
         if constexpr (std::is_same_v<T, Transform>) return &self.transform_;
         else {
             for (const auto& component : self.components_) {
-                if (auto* typed = dynamic_cast<Found<T, Self>*>(component.get())) return typed;
+                Found<Component, Self>* held = component.get();
+                if (Found<T, Self>* typed = ComponentType::As<T>(held)) return typed;
             }
             return nullptr;
         }

@@ -7,6 +7,7 @@
 #include "platform/device/Log.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/BulletObjects.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/NearestRayCallback.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr std::size_t kExpectedColliders = 1024;
 constexpr std::size_t kExpectedBodies = 16;
 constexpr float kSmallestProbeRadius = 1e-4f;
+
+// Before any collider, body or world allocates: this file is linked wherever Bullet is used.
+[[maybe_unused]] const bool bulletMemoryInstalled = BulletMemory::Install();
 
 // Wakes the sleeping bodies in contact with any object that moved (or is leaving), so none is left hanging.
 template <class Moved>

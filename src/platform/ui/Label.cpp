@@ -26,6 +26,9 @@ bool Label::KeyMatches(Vector2 boxSize, float screenScale, std::uint64_t generat
            key_.font == font && key_.text == text;
 }
 
+// Room is made as the label is made (with its scene or its clone), not as it first shows in play.
+Label::Label() { ReserveForShortText(); }
+
 void Label::ReserveForShortText() {
     // Texts that change in play (a score, a count, a pop-up) stay short; they grow within this.
     constexpr std::size_t kShortText = 16;
@@ -38,7 +41,6 @@ void Label::LayOut(Vector2 boxSize, float screenScale) {
     FontLibrary& fonts = FontLibrary::Shared();
     GlyphAtlas& atlas = fonts.atlas();
     if (KeyMatches(boxSize, screenScale, atlas.generation())) return;
-    if (!laidOut_) ReserveForShortText();
     if (!laidOut_ || key_.text != text || key_.richText != richText) {
         if (richText) {
             TextMarkup::ParseInto(text, marked_, decoded_);

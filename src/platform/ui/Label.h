@@ -25,6 +25,7 @@ public:
     int bestFitMinSize = 10;
     bool richText = true;  // false shows markup tags as typed (player names)
 
+    Label();
     void VisitFields(FieldVisitor& visitor) override;
     void Prepare(const UiDrawContext& context) override;
     void Draw(DrawListBuilder& builder, const UiDrawContext& context) override;

@@ -14,7 +14,8 @@ public:
     static constexpr std::size_t kMaxFields = 16;
 
     // The fields, or nothing with `error` set.
-    static std::optional<FormBody> Parse(std::string_view body, std::string& error);
+    static std::optional<FormBody> Parse(std::string_view body, std::string& error,
+                                         std::size_t maxFields = kMaxFields);
 
     // The value of a field, or nothing when the form has no such field.
     std::optional<std::string_view> Field(std::string_view name) const;

@@ -7,7 +7,7 @@
 namespace qv::web {
 namespace {
 
-using Target = std::variant<std::string*, int*, double*, std::filesystem::path*, std::vector<std::string>*>;
+using Target = std::variant<std::string*, int*, double*, std::filesystem::path*, std::vector<std::string>*, bool*>;
 
 struct Option {
     std::string_view flag;
@@ -35,6 +35,19 @@ std::vector<Option> Options(ServiceSettings& settings) {
          &settings.playerBurst},
         {"--max-rows", "QV_SERVICE_MAX_ROWS", "most rows a board reply holds", &settings.maxRows},
         {"--threads", "QV_SERVICE_THREADS", "request threads (each open connection holds one)", &settings.threads},
+        {"--public-url", "QV_SERVICE_PUBLIC_URL", "base address of share, video and picture links", &settings.publicUrl},
+        {"--media", "QV_SERVICE_MEDIA", "folder of uploaded videos", &settings.mediaFolder},
+        {"--allow-password-grant", "QV_SERVICE_ALLOW_PASSWORD_GRANT",
+         "let the token endpoint take passwords (test accounts; no value, or 1 in the variable)",
+         &settings.allowPasswordGrant},
+        {"--rate-login-account", "QV_SERVICE_RATE_LOGIN_ACCOUNT", "login attempts a second per account",
+         &settings.loginRateAccount},
+        {"--burst-login-account", "QV_SERVICE_BURST_LOGIN_ACCOUNT", "login attempts an account may take at once",
+         &settings.loginBurstAccount},
+        {"--rate-login-address", "QV_SERVICE_RATE_LOGIN_ADDRESS", "login attempts a second per address",
+         &settings.loginRateAddress},
+        {"--burst-login-address", "QV_SERVICE_BURST_LOGIN_ADDRESS", "login attempts an address may take at once",
+         &settings.loginBurstAddress},
     };
 }
 
@@ -62,6 +75,7 @@ bool Assign(const Target& target, std::string_view value) {
         bool operator()(int* number) const { return ParseNumber(value, *number) && *number >= 0; }
         bool operator()(double* number) const { return ParseNumber(value, *number) && *number >= 0; }
         bool operator()(std::vector<std::string>* list) const { return *list = CommaList(value), !list->empty(); }
+        bool operator()(bool* flag) const { return *flag = value == "1", value == "1" || value == "0"; }
     };
     return std::visit(Visitor{value}, target);
 }
@@ -108,6 +122,10 @@ std::optional<ServiceSettings> ServiceSettings::Parse(const std::vector<std::str
         if (!option) {
             error = "unknown option " + std::string(arguments[i]);
             return std::nullopt;
+        }
+        if (std::holds_alternative<bool*>(option->target)) {
+            *std::get<bool*>(option->target) = true;
+            continue;
         }
         if (i + 1 == arguments.size() || !Assign(option->target, arguments[++i])) {
             error = std::string(option->flag) + " needs a usable value";

@@ -9,6 +9,7 @@ PACKAGES=(
   libpng-dev libturbojpeg0-dev
   libcurl4-openssl-dev libcpp-httplib-dev libxml2-dev
   libnetcdf-dev gmt-dcw
+  libboost-dev
   libsqlite3-dev libpq-dev postgresql
   libsodium-dev chromium
   libenet-dev nlohmann-json3-dev

@@ -33,6 +33,8 @@ std::optional<std::string> Decode(std::string_view encoded) {
 
 }  // namespace
 
+std::optional<std::string> FormBody::Decoded(std::string_view encoded) { return Decode(encoded); }
+
 std::optional<FormBody> FormBody::Parse(std::string_view body, std::string& error, std::size_t maxFields) {
     FormBody form;
     while (!body.empty()) {

@@ -17,6 +17,9 @@ public:
     static std::optional<FormBody> Parse(std::string_view body, std::string& error,
                                          std::size_t maxFields = kMaxFields);
 
+    // Percent escapes and "+" decoded, or nothing when an escape is broken.
+    static std::optional<std::string> Decoded(std::string_view encoded);
+
     // The value of a field, or nothing when the form has no such field.
     std::optional<std::string_view> Field(std::string_view name) const;
 

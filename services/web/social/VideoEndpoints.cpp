@@ -1,6 +1,7 @@
 #include "web/social/VideoEndpoints.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 
 #include "web/BoardTextCleaner.h"
@@ -42,13 +43,16 @@ void VideoEndpoints::Upload(const HttpRequest& request, HttpReply& reply) {
     if (size == 0) return JsonReply::GraphError(reply, 400, "the video is empty");
     if (size > kMaxVideoBytes) return JsonReply::GraphError(reply, 413, "a video is at most 64 MiB");
     const std::string_view scoreText = request.Query("score").value_or("0");
-    std::int64_t score = 0;
-    const auto [end, error] = std::from_chars(scoreText.data(), scoreText.data() + scoreText.size(), score);
-    if (error != std::errc{} || end != scoreText.data() + scoreText.size() || score < 0) {
-        return JsonReply::GraphError(reply, 400, "score is not a decimal integer");
+    // The recorder's metadata holds the score as the game's float prints it; halves go to even, as the game
+    // rounds the scores it posts (llrint in the default rounding mode).
+    double score = 0;
+    const auto [end, error] = std::from_chars(scoreText.data(), scoreText.data() + scoreText.size(), score,
+                                              std::chars_format::fixed);
+    if (error != std::errc{} || end != scoreText.data() + scoreText.size() || !(score >= 0 && score <= kMaxScore)) {
+        return JsonReply::GraphError(reply, 400, "score is not a decimal number from 0 to 2147483647");
     }
     Video video{.userId = *userId, .title = BoardTextCleaner::Name(request.Query("title").value_or("")),
-                .score = score, .mediaType = mediaType, .createdAt = context_.clock()};
+                .score = std::llrint(score), .mediaType = mediaType, .createdAt = context_.clock()};
     bool created = false;
     for (int attempt = 0; attempt < kIdAttempts && !created; ++attempt) {
         video.id = Secrets::PositiveInt31();

@@ -16,6 +16,7 @@ class VideoEndpoints {
 public:
     static constexpr std::size_t kMaxVideoBytes = 64u << 20;
     static constexpr const char* kPath = "/graph/me/videos";
+    static constexpr double kMaxScore = 2'147'483'647;
 
     explicit VideoEndpoints(SocialContext& context);
 

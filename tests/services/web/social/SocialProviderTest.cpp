@@ -464,10 +464,18 @@ TEST_F(SocialProviderTest, VideosAreKeptPlayedAndBounded) {
     EXPECT_EQ(api_.PostRaw("/graph/me/videos", webm, "video/webm").status, 401);
     EXPECT_EQ(api_.PostRaw("/graph/me/videos", webm, "text/html", {{"Authorization", "Bearer " + Tokens("ana")}}).status,
               415);
-    EXPECT_EQ(api_.PostRaw("/graph/me/videos?score=-5", webm, "video/webm",
-                           {{"Authorization", "Bearer " + Tokens("ana")}})
-                  .status,
-              400);
+    for (const char* score : {"-5", "1e3", "nan", "99999999999", "12abc"}) {
+        EXPECT_EQ(api_.PostRaw("/graph/me/videos?score=" + std::string(score), webm, "video/webm",
+                               {{"Authorization", "Bearer " + Tokens("ana")}})
+                      .status,
+                  400)
+            << score;
+    }
+    const TestBrowser::Page fractional = api_.PostRaw("/graph/me/videos?score=1234.5", webm, "video/mp4",
+                                                      {{"Authorization", "Bearer " + Tokens("ana")}});
+    ASSERT_EQ(fractional.status, 200) << "the recorder sends the float as the game prints it";
+    // Halves to even, as the game rounds the scores it posts.
+    EXPECT_EQ(service_.Store().FindVideo(json::parse(fractional.body)["id"].get<std::int64_t>())->score, 1234);
 }
 
 }  // namespace

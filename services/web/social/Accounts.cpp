@@ -26,7 +26,7 @@ std::string Accounts::Username(std::string_view typed) {
     return username;
 }
 
-Accounts::Created Accounts::Create(const SignUp& form) {
+Accounts::Created Accounts::Create(const SignUp& form, std::string_view peer) {
     const std::string username = Username(form.username);
     if (username.empty()) return {.error = "A username has 3 to 32 letters, digits, dots, dashes or underscores."};
     if (form.name.size() > kMaxNameBytes || form.firstName.size() > kMaxNameBytes) {
@@ -39,6 +39,7 @@ Accounts::Created Accounts::Create(const SignUp& form) {
     if (form.password.size() < kMinPassword || form.password.size() > kMaxPassword) {
         return {.error = "A password has 8 to 128 characters."};
     }
+    if (!context_.logins.AllowAddress(peer)) return {.error = "Too many attempts; please wait a minute."};
     if (context_.store.FindAccountByUsername(username)) return {.error = "That username is taken."};
     Account account{.username = username, .name = name, .firstName = firstName,
                     .passwordHash = PasswordHasher::Hash(form.password), .createdAt = context_.clock()};

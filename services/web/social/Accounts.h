@@ -30,7 +30,8 @@ public:
         // Why there is none, in words for the page.
         std::string error;
     };
-    Created Create(const SignUp& form);
+    // Pays into the address's login limit, as each sign-up costs a password hash.
+    Created Create(const SignUp& form, std::string_view peer);
 
     enum class Check { ok, wrong, held };
     struct Checked {

@@ -21,6 +21,7 @@ public:
         const bool account = accounts_.Allow(username);
         return address && account;
     }
+    bool AllowAddress(std::string_view peer) { return addresses_.Allow(peer); }
 
 private:
     TokenBucketLimiter accounts_;

@@ -106,9 +106,11 @@ void OAuthEndpoints::Approve(const HttpRequest& http, HttpReply& reply) {
                                                       {{"error", "access_denied"}, {"state", request.state}}));
     }
     const std::string code = Secrets::Token();
-    context_.store.CreateCode(Secrets::Hash(code), {.userId = session->userId, .redirectUri = request.redirectUri,
-                                                    .challenge = request.challenge,
-                                                    .expiresAt = context_.clock() + kCodeSeconds});
+    const std::int64_t now = context_.clock();
+    context_.store.CreateCode(Secrets::Hash(code),
+                              {.userId = session->userId, .redirectUri = request.redirectUri,
+                               .challenge = request.challenge, .expiresAt = now + kCodeSeconds},
+                              now);
     SeeOther(reply, LoopbackRedirect::With(request.redirectUri, {{"code", code}, {"state", request.state}}));
 }
 

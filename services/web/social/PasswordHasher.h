@@ -6,9 +6,13 @@
 namespace qv::web {
 
 // argon2id through libsodium's crypto_pwhash, at its interactive limits; the stored text names the algorithm,
-// its parameters and the salt, so stronger limits later still verify old hashes.
+// its parameters and the salt, so stronger limits later still verify old hashes. Each hash takes 64 MiB for a
+// moment, so only kAtOnce run at a time and a burst of logins waits rather than taking the memory of all
+// request threads.
 class PasswordHasher {
 public:
+    static constexpr int kAtOnce = 4;
+
     // Throws std::runtime_error when memory for the hash cannot be had.
     static std::string Hash(std::string_view password);
     // Constant time in the password's content.

@@ -64,6 +64,7 @@ struct SocialSchema {
 
     static constexpr std::string_view kCreateCode =
         "INSERT INTO social_codes (hash, user_id, redirect_uri, challenge, expires_at) VALUES ($1, $2, $3, $4, $5)";
+    static constexpr std::string_view kPurgeCodes = "DELETE FROM social_codes WHERE expires_at <= $1";
     static constexpr std::string_view kTakeCode =
         "UPDATE social_codes SET uses = uses + 1 WHERE hash = $1"
         " RETURNING user_id, redirect_uri, challenge, expires_at, uses";
@@ -71,6 +72,7 @@ struct SocialSchema {
     static constexpr std::string_view kStoreGrant =
         "INSERT INTO social_tokens (access_hash, refresh_hash, user_id, family, access_expires_at, refresh_expires_at)"
         " VALUES ($1, $2, $3, $4, $5, $6)";
+    static constexpr std::string_view kPurgeTokens = "DELETE FROM social_tokens WHERE refresh_expires_at <= $1";
     static constexpr std::string_view kFindAccessToken =
         "SELECT user_id FROM social_tokens WHERE access_hash = $1 AND access_expires_at > $2";
     static constexpr std::string_view kTakeRefreshToken =

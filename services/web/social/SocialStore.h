@@ -137,11 +137,13 @@ public:
     virtual std::optional<Session> FindSession(std::string_view hash, std::int64_t now) = 0;
     virtual void DeleteSession(std::string_view hash) = 0;
 
-    virtual void CreateCode(std::string_view hash, const AuthorizationCode& code) = 0;
+    // Also forgets codes expired a day before `now`: until then a replay is still told from a stranger's guess.
+    virtual void CreateCode(std::string_view hash, const AuthorizationCode& code, std::int64_t now) = 0;
     // Counts one more use; nothing when no such code was ever made (expired ones are returned, to be refused).
     virtual std::optional<TakenCode> TakeCode(std::string_view hash) = 0;
 
-    virtual void StoreGrant(const TokenGrant& grant) = 0;
+    // Also forgets the grants whose refresh token has expired by `now`.
+    virtual void StoreGrant(const TokenGrant& grant, std::int64_t now) = 0;
     // The user of an access token that has not expired.
     virtual std::optional<std::string> FindAccessToken(std::string_view hash, std::int64_t now) = 0;
     // Ends the grant of a refresh token that has not expired (its access token with it) and says whose it was.

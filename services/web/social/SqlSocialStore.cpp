@@ -10,6 +10,8 @@ namespace {
 
 using S = SocialSchema;
 
+constexpr std::int64_t kCodeMemorySeconds = 24 * 3600;
+
 std::string Text(std::string_view text) { return std::string(text); }
 
 std::int64_t Integer(const std::string& text) {
@@ -101,7 +103,8 @@ std::optional<Session> SqlSocialStore::FindSession(std::string_view hash, std::i
 
 void SqlSocialStore::DeleteSession(std::string_view hash) { Run(S::kDeleteSession, {Text(hash)}); }
 
-void SqlSocialStore::CreateCode(std::string_view hash, const AuthorizationCode& code) {
+void SqlSocialStore::CreateCode(std::string_view hash, const AuthorizationCode& code, std::int64_t now) {
+    Run(S::kPurgeCodes, {now - kCodeMemorySeconds});
     Run(S::kCreateCode, {Text(hash), code.userId, code.redirectUri, code.challenge, code.expiresAt});
 }
 
@@ -112,7 +115,8 @@ std::optional<TakenCode> SqlSocialStore::TakeCode(std::string_view hash) {
     return TakenCode{{row[0], row[1], row[2], Integer(row[3])}, Integer(row[4])};
 }
 
-void SqlSocialStore::StoreGrant(const TokenGrant& grant) {
+void SqlSocialStore::StoreGrant(const TokenGrant& grant, std::int64_t now) {
+    Run(S::kPurgeTokens, {now});
     Run(S::kStoreGrant, {grant.accessHash, grant.refreshHash, grant.userId, grant.family, grant.accessExpiresAt,
                          grant.refreshExpiresAt});
 }

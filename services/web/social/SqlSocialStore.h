@@ -23,10 +23,10 @@ public:
     std::optional<Session> FindSession(std::string_view hash, std::int64_t now) override;
     void DeleteSession(std::string_view hash) override;
 
-    void CreateCode(std::string_view hash, const AuthorizationCode& code) override;
+    void CreateCode(std::string_view hash, const AuthorizationCode& code, std::int64_t now) override;
     std::optional<TakenCode> TakeCode(std::string_view hash) override;
 
-    void StoreGrant(const TokenGrant& grant) override;
+    void StoreGrant(const TokenGrant& grant, std::int64_t now) override;
     std::optional<std::string> FindAccessToken(std::string_view hash, std::int64_t now) override;
     std::optional<RefreshedGrant> TakeRefreshToken(std::string_view hash, std::int64_t now) override;
     void RevokeFamily(std::string_view family) override;

@@ -10,7 +10,8 @@ nlohmann::json TokenIssuer::Issue(const std::string& userId, const std::string& 
     const std::int64_t now = context_.clock();
     context_.store.StoreGrant({.accessHash = Secrets::Hash(access), .refreshHash = Secrets::Hash(refresh),
                                .userId = userId, .family = family, .accessExpiresAt = now + kAccessSeconds,
-                               .refreshExpiresAt = now + kRefreshSeconds});
+                               .refreshExpiresAt = now + kRefreshSeconds},
+                              now);
     return {{"access_token", access}, {"token_type", "Bearer"}, {"expires_in", kAccessSeconds},
             {"refresh_token", refresh}, {"user_id", userId}};
 }

@@ -97,7 +97,8 @@ TYPED_TEST(SocialStoreContractTest, TakingACodeCountsItsUses) {
     const std::string hash = this->Id("code");
     EXPECT_EQ(this->store_->TakeCode(hash), std::nullopt);
     this->store_->CreateCode(hash, {.userId = "u", .redirectUri = "http://127.0.0.1:5/cb", .challenge = "ch",
-                                    .expiresAt = 60});
+                                    .expiresAt = 60},
+                             0);
     const std::optional<TakenCode> first = this->store_->TakeCode(hash);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->uses, 1);
@@ -105,12 +106,16 @@ TYPED_TEST(SocialStoreContractTest, TakingACodeCountsItsUses) {
     EXPECT_EQ(first->code.challenge, "ch");
     EXPECT_EQ(first->code.expiresAt, 60);
     EXPECT_EQ(this->store_->TakeCode(hash)->uses, 2);
+    // A day after its expiry a code is forgotten when another is made.
+    this->store_->CreateCode(this->Id("later"), {.userId = "u", .expiresAt = 200'000}, 60 + 24 * 3600);
+    EXPECT_EQ(this->store_->TakeCode(hash), std::nullopt);
 }
 
 TYPED_TEST(SocialStoreContractTest, TokensExpireRefreshOnceAndGoWithTheirFamily) {
     const std::string family = this->Id("family");
     this->store_->StoreGrant({.accessHash = this->Id("a1"), .refreshHash = this->Id("r1"), .userId = "u1",
-                              .family = family, .accessExpiresAt = 100, .refreshExpiresAt = 1000});
+                              .family = family, .accessExpiresAt = 100, .refreshExpiresAt = 1000},
+                             0);
     EXPECT_EQ(this->store_->FindAccessToken(this->Id("a1"), 99), "u1");
     EXPECT_EQ(this->store_->FindAccessToken(this->Id("a1"), 100), std::nullopt);
     EXPECT_EQ(this->store_->TakeRefreshToken(this->Id("r1"), 1000), std::nullopt);
@@ -122,7 +127,8 @@ TYPED_TEST(SocialStoreContractTest, TokensExpireRefreshOnceAndGoWithTheirFamily)
     EXPECT_EQ(this->store_->FindAccessToken(this->Id("a1"), 50), std::nullopt) << "its access token went with it";
 
     this->store_->StoreGrant({.accessHash = this->Id("a2"), .refreshHash = this->Id("r2"), .userId = "u1",
-                              .family = family, .accessExpiresAt = 100, .refreshExpiresAt = 1000});
+                              .family = family, .accessExpiresAt = 100, .refreshExpiresAt = 1000},
+                             0);
     this->store_->RevokeFamily(family);
     EXPECT_EQ(this->store_->FindAccessToken(this->Id("a2"), 50), std::nullopt);
     EXPECT_EQ(this->store_->TakeRefreshToken(this->Id("r2"), 50), std::nullopt);

@@ -1,7 +1,9 @@
-// Load driver for the game's web service: seeds players with score uploads, then measures score uploads and
-// country boards from many concurrent keep-alive clients. Works against any server of the same requests.
+// Load driver for the game's web service: seeds players with score uploads, then measures score uploads, country
+// boards and the game's mix of both (half each) from many concurrent keep-alive clients. Works against any
+// server of the same requests.
 //
 //   quorvex-load --url http://127.0.0.1:8080/ [--clients 64] [--players 100000] [--seconds 5] [--skip-seed]
+//                [--mix-only]
 
 #include <httplib.h>
 
@@ -33,6 +35,7 @@ struct Options {
     int players = 100'000;
     int seconds = 5;
     bool seed = true;
+    bool mixOnly = false;
 };
 
 bool ParseInt(std::string_view text, int& value, int maximum) {
@@ -46,6 +49,8 @@ bool Parse(int argc, char** argv, Options& options) {
         const bool hasValue = i + 1 < argc;
         if (flag == "--skip-seed") {
             options.seed = false;
+        } else if (flag == "--mix-only") {
+            options.mixOnly = true;
         } else if (flag == "--url" && hasValue) {
             options.url = argv[++i];
         } else if (flag == "--clients" && hasValue) {
@@ -149,18 +154,26 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: quorvex-load --url http://HOST:PORT/ [--clients N] [--players N] [--seconds N] "
-                     "[--skip-seed]\n");
+                     "[--skip-seed] [--mix-only]\n");
         return 2;
     }
     std::printf("%d clients, %d players, %d s a phase, against %s\n", options.clients, options.players,
                 options.seconds, options.url.c_str());
     if (options.seed) Seed(options);
-    Measure(options, "score posts", [&](LoadClient& client, std::mt19937& random, LoadReport& report) {
+    const auto post = [&](LoadClient& client, std::mt19937& random, LoadReport& report) {
         const int player = static_cast<int>(random() % static_cast<unsigned>(options.players));
         client.PostScore(player, static_cast<int>(random() % 1'000'000), CountryOf(player), report);
-    });
-    Measure(options, "country boards", [&](LoadClient& client, std::mt19937& random, LoadReport& report) {
+    };
+    const auto board = [&](LoadClient& client, std::mt19937& random, LoadReport& report) {
         client.CountryBoard(kCountries[random() % std::size(kCountries)], report);
+    };
+    if (!options.mixOnly) {
+        Measure(options, "score posts", post);
+        Measure(options, "country boards", board);
+    }
+    Measure(options, "game mix", [&](LoadClient& client, std::mt19937& random, LoadReport& report) {
+        if (random() % 2 == 0) return post(client, random, report);
+        board(client, random, report);
     });
     return 0;
 }

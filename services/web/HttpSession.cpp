@@ -199,6 +199,12 @@ void HttpSession::OnBody(Parser& parser, error_code error) {
 void HttpSession::Dispatch() {
     state_ = State::answering;
     head_.reset();
+    if (!match_.route->mayWait) {
+        HttpReply reply;
+        server_.answerer_.Answer(match_, request_, reply);
+        stringBody_.reset();
+        return Write(std::move(reply));
+    }
     net::post(server_.workers_, [self = shared_from_this(), guard = net::make_work_guard(server_.io_)]() {
         HttpReply reply;
         self->server_.answerer_.Answer(self->match_, self->request_, reply);

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,11 +28,16 @@ private:
     std::unique_ptr<PGresult, Clear> result_;
 };
 
-// One libpq connection with the store's statements prepared on it. A connection found broken is reset once and
-// its statements prepared again before the error is reported.
+// One libpq connection with the store's statements prepared on it. Nothing waits for the server without a bound:
+// connecting gives up after kConnectSeconds, the server ends a statement after kStatementTimeout, and a server
+// that does not answer at all (frozen, cut off) is given up after kReplyDeadline. A connection found broken or
+// given up is connected again, and its statements prepared again, before its next statement.
 class PostgresConnection {
 public:
     enum class Statement { post, countryBoard, worldBoard, raceBoard, find };
+    static constexpr const char* kConnectSeconds = "2";
+    static constexpr const char* kStatementTimeout = "SET statement_timeout = '2s'";
+    static constexpr std::chrono::milliseconds kReplyDeadline{3000};
 
     explicit PostgresConnection(const std::string& connectionString);
     PostgresConnection(const PostgresConnection&) = delete;
@@ -43,11 +49,17 @@ public:
 private:
     void Prepare();
     void Command(const std::string& sql);
+    // The last result of what was just sent, once it is all in; throws StoreError past kReplyDeadline.
+    PostgresResult Await(bool sent);
+    void Reconnect();
+    void SetUp();
 
     struct Finish {
         void operator()(PGconn* connection) const { PQfinish(connection); }
     };
     std::unique_ptr<PGconn, Finish> connection_;
+    // Set when a reply was given up: the connection is out of step and is made again before any other use.
+    bool broken_ = false;
 };
 
 }  // namespace qv::web

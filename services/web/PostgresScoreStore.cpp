@@ -10,11 +10,24 @@ PostgresScoreStore::PostgresScoreStore(const std::string& connectionString, int 
 }
 
 void PostgresScoreStore::Post(const ScorePost& post) {
-    const auto connection = pool_.Borrow();
-    connection->Run(PostgresConnection::Statement::post,
-                    {post.table, post.idUser, post.name, post.avatar, post.country, std::to_string(post.score),
-                     std::to_string(post.receivedAt), std::to_string(post.win), std::to_string(post.lose),
-                     std::to_string(post.fail)});
+    std::string failure;
+    try {
+        const auto connection = pool_.Borrow();
+        connection->Run(PostgresConnection::Statement::post,
+                        {post.table, post.idUser, post.name, post.avatar, post.country, std::to_string(post.score),
+                         std::to_string(post.receivedAt), std::to_string(post.win), std::to_string(post.lose),
+                         std::to_string(post.fail)});
+    } catch (const StoreError& error) {
+        failure = error.what();
+    }
+    const std::scoped_lock lock(failureMutex_);
+    failure_ = failure;
+    if (!failure.empty()) throw StoreError(failure);
+}
+
+std::string PostgresScoreStore::WriteFailure() {
+    const std::scoped_lock lock(failureMutex_);
+    return failure_;
 }
 
 std::vector<BoardRow> PostgresScoreStore::CountryBoard(std::string_view table, std::string_view country,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "web/ConnectionPool.h"
@@ -18,12 +19,16 @@ public:
     std::vector<BoardRow> CountryBoard(std::string_view table, std::string_view country, int limit) override;
     std::vector<BoardRow> RaceBoard(std::string_view table, int limit) override;
     std::optional<PlayerRecord> Find(std::string_view table, std::string_view idUser) override;
+    std::string WriteFailure() override;
+    bool ReadsMayWait() const override { return true; }
 
 private:
     std::vector<BoardRow> Board(PostgresConnection::Statement statement, const std::vector<std::string>& parameters);
 
     const std::string connectionString_;
     ConnectionPool<PostgresConnection> pool_;
+    std::mutex failureMutex_;
+    std::string failure_;
 };
 
 }  // namespace qv::web

@@ -28,6 +28,9 @@ struct Route {
     bool bodyToFile = false;
     // Media types a body may have; a request with a body of another type is refused.
     std::vector<std::string> bodyTypes = {kFormType};
+    // The handler may wait (for storage, for another server), so it runs on a worker thread; a handler that
+    // only computes, or reads local storage that never waits for others, may run on the socket threads.
+    bool mayWait = true;
     Handler handler;
 };
 

@@ -65,6 +65,10 @@ public:
     // field holds the wins.
     virtual std::vector<BoardRow> RaceBoard(std::string_view table, int limit) = 0;
     virtual std::optional<PlayerRecord> Find(std::string_view table, std::string_view idUser) = 0;
+    // Why the last upload could not be stored, or empty when it was (or none came yet on a writable store).
+    virtual std::string WriteFailure() = 0;
+    // Whether reading a board may wait for anything but this machine's own files (a database server).
+    virtual bool ReadsMayWait() const = 0;
 };
 
 // SQLite when `database` is a file path, PostgreSQL when it is a libpq connection string ("postgresql://..." or

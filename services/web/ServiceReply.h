@@ -25,7 +25,10 @@ struct ServiceReply {
 
     static void Refuse(HttpReply& response, int status, std::string_view reason) {
         response.status = status;
-        response.SetHeader(kRefusalHeader, reason);
+        // A header line cannot hold line breaks; storage messages may.
+        std::string shown(reason);
+        for (char& c : shown) c = (c >= ' ' && c != '\x7F') ? c : ' ';
+        response.SetHeader(kRefusalHeader, shown);
         response.contentType = kText;
         response.body = kNothing;
     }

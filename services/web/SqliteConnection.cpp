@@ -70,6 +70,8 @@ SqliteConnection::SqliteConnection(const std::string& path) {
     Execute("PRAGMA synchronous = NORMAL");
     // The store's own thread checkpoints; an upload never does.
     Execute("PRAGMA wal_autocheckpoint = 0");
+    // No memory-mapped reads: a mapped file changed or cut under the service would kill it with SIGBUS.
+    Execute("PRAGMA mmap_size = 0");
     for (const std::string_view statement : StoreSchema::kCreate) Execute(statement);
     post_ = std::make_unique<SqliteQuery>(connection_, StoreSchema::kPost);
     countryBoard_ = std::make_unique<SqliteQuery>(connection_, StoreSchema::kCountryBoard);
@@ -93,10 +95,12 @@ void SqliteConnection::Execute(std::string_view sql) {
     }
 }
 
-void SqliteConnection::Checkpoint() {
-    const int result = sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    // Busy: another connection is checkpointing at this moment, which does the same.
+SqliteConnection::CheckpointResult SqliteConnection::Checkpoint(int mode) {
+    CheckpointResult done;
+    const int result = sqlite3_wal_checkpoint_v2(connection_, nullptr, mode, &done.logFrames, &done.copiedFrames);
+    // Busy: another connection is checkpointing at this moment, or a reader holds an old snapshot.
     if (result != SQLITE_OK && result != SQLITE_BUSY) Fail(connection_, "checkpoint");
+    return done;
 }
 
 }  // namespace qv::web

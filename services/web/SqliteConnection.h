@@ -42,8 +42,15 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     void Execute(std::string_view sql);
-    // Copies what it can of the log into the file without waiting for anyone.
-    void Checkpoint();
+    struct CheckpointResult {
+        int logFrames = 0;
+        int copiedFrames = 0;
+    };
+    // SQLITE_CHECKPOINT_PASSIVE copies what it can of the log into the file without waiting for anyone;
+    // SQLITE_CHECKPOINT_TRUNCATE waits for the writer, copies all of it and empties the log.
+    CheckpointResult Checkpoint(int mode);
+    // Opened read-only (the file could not be opened for writing).
+    bool ReadOnly() const { return sqlite3_db_readonly(connection_, "main") == 1; }
 
     SqliteQuery& post() { return *post_; }
     SqliteQuery& countryBoard() { return *countryBoard_; }

@@ -3,13 +3,16 @@
 #include <cstdio>
 
 namespace qv::web {
+namespace {
+
+constexpr std::string_view kReadOnly = "sqlite: the database file is read-only";
+
+}  // namespace
 
 SqliteGroupWriter::SqliteGroupWriter(const std::string& path, std::size_t maxQueued)
-    : connection_(path), maxQueued_(maxQueued < 1 ? 1 : maxQueued) {
-    // Every upload changes pages all over the indexes; the writer keeps them all rather than rereading them.
-    connection_.Execute("PRAGMA cache_size = -65536");
-    // When the log starts over it is cut back to this, so a burst leaves no large file behind.
-    connection_.Execute("PRAGMA journal_size_limit = 67108864");
+    : path_(path), maxQueued_(maxQueued < 1 ? 1 : maxQueued) {
+    Open();
+    if (connection_->ReadOnly()) failure_ = kReadOnly;
     queue_.reserve(maxQueued_);
     writer_ = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
@@ -17,6 +20,15 @@ SqliteGroupWriter::SqliteGroupWriter(const std::string& path, std::size_t maxQue
 SqliteGroupWriter::~SqliteGroupWriter() {
     writer_.request_stop();
     writer_.join();
+}
+
+void SqliteGroupWriter::Open() {
+    connection_.reset();
+    connection_ = std::make_unique<SqliteConnection>(path_);
+    // Every upload changes pages all over the indexes; the writer keeps them all rather than rereading them.
+    connection_->Execute("PRAGMA cache_size = -65536");
+    // When the log starts over it is cut back to this, so a burst leaves no large file behind.
+    connection_->Execute("PRAGMA journal_size_limit = 67108864");
 }
 
 void SqliteGroupWriter::Post(const ScorePost& post) {
@@ -31,6 +43,16 @@ void SqliteGroupWriter::Post(const ScorePost& post) {
     committed.get();
 }
 
+void SqliteGroupWriter::BetweenGroups(const std::function<void()>& work) {
+    const std::scoped_lock lock(committing_);
+    work();
+}
+
+std::string SqliteGroupWriter::Failure() const {
+    const std::scoped_lock lock(failureMutex_);
+    return failure_;
+}
+
 void SqliteGroupWriter::Run(std::stop_token stop) {
     std::vector<QueuedPost> group;
     group.reserve(maxQueued_);
@@ -43,7 +65,15 @@ void SqliteGroupWriter::Run(std::stop_token stop) {
             group.swap(queue_);
         }
         roomFreed_.notify_all();
-        const std::string error = Commit(group);
+        std::string error;
+        {
+            const std::scoped_lock committing(committing_);
+            error = Commit(group);
+        }
+        {
+            const std::scoped_lock lock(failureMutex_);
+            failure_ = error;
+        }
         for (QueuedPost& queued : group) {
             if (error.empty()) {
                 queued.committed.set_value();
@@ -52,27 +82,22 @@ void SqliteGroupWriter::Run(std::stop_token stop) {
             }
         }
         group.clear();
-        if (catchUpWanted_.exchange(false)) CatchUp();
-    }
-}
-
-void SqliteGroupWriter::CatchUp() {
-    try {
-        connection_.Checkpoint();
-    } catch (const StoreError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
     }
 }
 
 std::string SqliteGroupWriter::Commit(const std::vector<QueuedPost>& group) {
     try {
-        connection_.Execute("BEGIN IMMEDIATE");
+        // A connection that failed, or opened a file it could not write, is opened again: the file may be
+        // writable by now.
+        if (!connection_ || connection_->ReadOnly() || !Failure().empty()) Open();
+        if (connection_->ReadOnly()) return std::string(kReadOnly);
+        connection_->Execute("BEGIN IMMEDIATE");
         for (const QueuedPost& queued : group) Write(*queued.post);
-        connection_.Execute("COMMIT");
+        connection_->Execute("COMMIT");
         return {};
     } catch (const StoreError& failure) {
         try {
-            connection_.Execute("ROLLBACK");
+            if (connection_) connection_->Execute("ROLLBACK");
         } catch (const StoreError&) {
             // SQLite may have rolled back already; the group fails either way.
         }
@@ -81,7 +106,7 @@ std::string SqliteGroupWriter::Commit(const std::vector<QueuedPost>& group) {
 }
 
 void SqliteGroupWriter::Write(const ScorePost& post) {
-    SqliteQuery& query = connection_.post();
+    SqliteQuery& query = connection_->post();
     query.Bind(1, post.table).Bind(2, post.idUser).Bind(3, post.name).Bind(4, post.avatar);
     query.Bind(5, post.country).Bind(6, post.score).Bind(7, post.receivedAt).Bind(8, post.win);
     query.Bind(9, post.lose).Bind(10, post.fail);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 #include <string>
@@ -20,6 +21,8 @@ namespace qv::web {
 // uploads, so a burst costs one commit, uploaders never contend for SQLite's write lock, and a full queue holds
 // new uploads back instead of letting groups (and their commits) grow without bound. A group is committed
 // whole or not at all: when any of its statements fails, every upload of that group, and no other, is refused.
+// After a failure the file is opened again before the next group, so a file that was read-only or full is
+// written again as soon as it can be.
 class SqliteGroupWriter {
 public:
     SqliteGroupWriter(const std::string& path, std::size_t maxQueued);
@@ -29,10 +32,10 @@ public:
 
     // Returns once the upload is committed; throws StoreError when its group was not.
     void Post(const ScorePost& post);
-    // Asks for a checkpoint between two groups. One beside the writer never quite finishes while uploads keep
-    // coming, and the log only starts over from its beginning once all of it is in the file: without this it
-    // grows by gigabytes under load. After one beside it, this one copies only the pages changed since.
-    void CatchUpCheckpoint() { catchUpWanted_ = true; }
+    // Runs `work` between two groups, with no commit under way.
+    void BetweenGroups(const std::function<void()>& work);
+    // Why the last group failed, or empty when it was committed (or none was written yet on a writable file).
+    std::string Failure() const;
 
 private:
     struct QueuedPost {
@@ -43,15 +46,19 @@ private:
     // Empty when the whole group is in the file, else why none of it is.
     std::string Commit(const std::vector<QueuedPost>& group);
     void Write(const ScorePost& post);
-    void CatchUp();
+    void Open();
 
-    SqliteConnection connection_;
+    const std::string path_;
+    std::unique_ptr<SqliteConnection> connection_;
     const std::size_t maxQueued_;
     std::mutex mutex_;
     std::condition_variable_any queued_;
     std::condition_variable roomFreed_;
     std::vector<QueuedPost> queue_;
-    std::atomic<bool> catchUpWanted_ = false;
+    // Held while a group is committed.
+    std::mutex committing_;
+    mutable std::mutex failureMutex_;
+    std::string failure_;
     // Last, so the thread stops (and drains the queue) before the members it uses go.
     std::jthread writer_;
 };

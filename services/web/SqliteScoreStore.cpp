@@ -2,8 +2,6 @@
 
 #include "web/SqliteConnection.h"
 
-#include <condition_variable>
-#include <cstdio>
 
 namespace qv::web {
 namespace {
@@ -25,22 +23,7 @@ SqliteScoreStore::SqliteScoreStore(const std::string& path, int connections)
     // Opening one connection now creates the file and its schema, and reports a bad path at start-up.
     const auto first = pool_.Borrow();
     writer_ = std::make_unique<SqliteGroupWriter>(path_, kMaxQueuedPosts);
-    checkpointConnection_ = std::make_unique<SqliteConnection>(path_);
-    checkpointer_ = std::jthread([this](std::stop_token stop) {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        for (;;) {
-            wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
-            if (stop.stop_requested()) return;
-            try {
-                checkpointConnection_->Checkpoint();
-                writer_->CatchUpCheckpoint();
-            } catch (const StoreError& error) {
-                std::fprintf(stderr, "%s\n", error.what());
-            }
-        }
-    });
+    checkpointer_ = std::make_unique<SqliteCheckpointer>(path_, *writer_);
 }
 
 SqliteScoreStore::~SqliteScoreStore() = default;

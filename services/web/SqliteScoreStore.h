@@ -7,14 +7,14 @@
 
 #include "web/ConnectionPool.h"
 #include "web/ScoreStore.h"
+#include "web/SqliteCheckpointer.h"
 #include "web/SqliteGroupWriter.h"
 
 namespace qv::web {
 
 // The embedded default: one SQLite file in WAL mode, created with its schema on first open. Readers each borrow
-// a connection and run side by side; uploads go to one writer thread that commits them in groups. Once a second
-// a thread of its own checkpoints (copies the log into the file and syncs it), then the writer finishes that
-// checkpoint between two groups, so no upload waits for a whole one.
+// a connection and run side by side; uploads go to one writer thread that commits them in groups; a thread of
+// its own copies the log into the file (SqliteCheckpointer), so no upload waits for a checkpoint.
 class SqliteScoreStore final : public ScoreStore {
 public:
     SqliteScoreStore(const std::string& path, int connections);
@@ -24,13 +24,14 @@ public:
     std::vector<BoardRow> CountryBoard(std::string_view table, std::string_view country, int limit) override;
     std::vector<BoardRow> RaceBoard(std::string_view table, int limit) override;
     std::optional<PlayerRecord> Find(std::string_view table, std::string_view idUser) override;
+    std::string WriteFailure() override { return writer_->Failure(); }
+    bool ReadsMayWait() const override { return false; }
 
 private:
     const std::string path_;
     ConnectionPool<SqliteConnection> pool_;
     std::unique_ptr<SqliteGroupWriter> writer_;
-    std::unique_ptr<SqliteConnection> checkpointConnection_;
-    std::jthread checkpointer_;
+    std::unique_ptr<SqliteCheckpointer> checkpointer_;
 };
 
 }  // namespace qv::web

@@ -43,19 +43,23 @@ TrustedProxies WebService::ProxiesOf(const ServiceSettings& settings) {
 }
 
 void WebService::AddRoutes() {
-    const auto post = [this](const char* path, Route::Handler handler) {
-        AddRoute({.method = "POST", .path = path, .handler = std::move(handler)});
+    const auto post = [this](const char* path, bool mayWait, Route::Handler handler) {
+        AddRoute({.method = "POST", .path = path, .mayWait = mayWait, .handler = std::move(handler)});
     };
-    const auto get = [this](const char* path, Route::Handler handler) {
-        AddRoute({.method = "GET", .path = path, .handler = std::move(handler)});
+    const auto get = [this](const char* path, bool mayWait, Route::Handler handler) {
+        AddRoute({.method = "GET", .path = path, .mayWait = mayWait, .handler = std::move(handler)});
     };
-    post("/PostScoreQV.php", [this](const auto& request, auto& reply) { scores_.PostScore(request, reply); });
-    post("/GetScoreCountryQV.php", [this](const auto& request, auto& reply) { scores_.CountryBoard(request, reply); });
-    post("/GetDataMultiplayerQV.php", [this](const auto& request, auto& reply) { scores_.RaceBoard(request, reply); });
-    post("/GetMissions.php", [this](const auto& request, auto& reply) { tasks_.Mission(request, reply); });
-    post("/GetChallenge.php", [this](const auto& request, auto& reply) { tasks_.Challenge(request, reply); });
-    get(GeocodeRequests::kPath, [this](const auto& request, auto& reply) { geocoder_.Reverse(request, reply); });
-    get("/health", [this](const auto&, auto& reply) { Health(reply); });
+    // Uploads wait for their group's commit; boards wait only when the database is another server's.
+    const bool readsWait = store_.ReadsMayWait();
+    post("/PostScoreQV.php", true, [this](const auto& request, auto& reply) { scores_.PostScore(request, reply); });
+    post("/GetScoreCountryQV.php", readsWait,
+         [this](const auto& request, auto& reply) { scores_.CountryBoard(request, reply); });
+    post("/GetDataMultiplayerQV.php", readsWait,
+         [this](const auto& request, auto& reply) { scores_.RaceBoard(request, reply); });
+    post("/GetMissions.php", false, [this](const auto& request, auto& reply) { tasks_.Mission(request, reply); });
+    post("/GetChallenge.php", false, [this](const auto& request, auto& reply) { tasks_.Challenge(request, reply); });
+    get(GeocodeRequests::kPath, false, [this](const auto& request, auto& reply) { geocoder_.Reverse(request, reply); });
+    get("/health", readsWait, [this](const auto&, auto& reply) { Health(reply); });
 }
 
 // Admission happens before the body is read, so no refused body costs more than its head.
@@ -91,6 +95,9 @@ void WebService::Answer(const Router::Match& match, const HttpRequest& request, 
 }
 
 void WebService::Health(HttpReply& reply) {
+    if (const std::string failure = store_.WriteFailure(); !failure.empty()) {
+        return ServiceReply::Refuse(reply, 503, "uploads are not stored: " + failure);
+    }
     store_.CountryBoard(settings_.scoreTables.front(), "", 1);
     ServiceReply::Text(reply, "OK");
 }

@@ -35,6 +35,7 @@ public:
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     int Port() const { return port_; }
+    const std::string& DatabasePath() const { return settings_.database; }
     WebService& Service() { return service_; }
     ScoreStore& Store() { return store_; }
 

@@ -414,6 +414,35 @@ TEST_F(SocialProviderTest, AnInviteSendsBackThePickedFriendsIdsAndTheInvitedSeeI
     EXPECT_EQ(ana.Get("/invite?" + UrlText::Query({{"redirect_uri", "https://evil.example/"}})).status, 400);
 }
 
+TEST_F(SocialProviderTest, AnInviteTakesAtMostAHundredFriends) {
+    TestBrowser& ana = Person("ana", "Ana");
+    const std::string anaId = json::parse(Graph(Tokens("ana"), "me").body)["id"];
+    const std::string redirect = "http://127.0.0.1:40002/invited";
+    std::vector<std::pair<std::string, std::string>> form = {{"message", "m"}, {"title", "t"},
+                                                             {"redirect_uri", redirect}, {"state", "s"},
+                                                             {"decision", "send"}};
+    // Friends made in the store itself: a hundred sign-ups would spend most of the test hashing passwords.
+    for (int i = 0; i < 101; ++i) {
+        const std::string id = "9" + std::to_string(100000 + i);
+        ASSERT_TRUE(service_.Store().CreateAccount({.id = id, .username = "friend" + std::to_string(i),
+                                                    .name = "Friend " + std::to_string(i), .firstName = "Friend",
+                                                    .passwordHash = "-", .friendCode = "CODE" + std::to_string(i)}));
+        service_.Store().RequestFriend(anaId, id, 1);
+        service_.Store().RequestFriend(id, anaId, 1);
+        form.emplace_back("to_" + id, "1");
+    }
+    ana.Get("/invite?" + UrlText::Query({{"redirect_uri", redirect}, {"state", "s"}}));
+    form.emplace_back("csrf", ana.Csrf());
+    const TestBrowser::Page tooMany = ana.Post("/invite", form);
+    EXPECT_EQ(tooMany.status, 400);
+    EXPECT_NE(tooMany.body.find("Pick at most 100 friends."), std::string::npos);
+    form.erase(form.begin() + 5);
+    const TestBrowser::Page hundred = ana.Post("/invite", form);
+    ASSERT_EQ(hundred.status, 303) << hundred.body;
+    const std::string to = QueryField(hundred.location, "to");
+    EXPECT_EQ(std::ranges::count(to, ','), 99) << "a hundred ids";
+}
+
 TEST_F(SocialProviderTest, AvatarsAreReencodedAndAnythingElseIsRefused) {
     TestBrowser& ana = Person("ana", "Ana");
     const std::string id = json::parse(Graph(Tokens("ana"), "me").body)["id"];

@@ -3,7 +3,6 @@
 #include <sched.h>
 
 #include <boost/asio/post.hpp>
-#include <boost/asio/strand.hpp>
 
 #include <cstdio>
 #include <stdexcept>
@@ -29,8 +28,14 @@ HttpServer::HttpServer(const Router& router, RequestAnswerer& answerer, HttpLimi
       answerer_(answerer),
       limits_(std::move(limits)),
       proxies_(std::move(proxies)),
-      acceptor_(io_),
-      acceptRetry_(io_),
+      contexts_([this] {
+          std::vector<std::unique_ptr<net::io_context>> contexts;
+          const int count = limits_.ioThreads > 0 ? limits_.ioThreads : std::max(1, CoresAvailable());
+          for (int i = 0; i < count; ++i) contexts.push_back(std::make_unique<net::io_context>(1));
+          return contexts;
+      }()),
+      acceptor_(*contexts_.front()),
+      acceptRetry_(*contexts_.front()),
       workers_(static_cast<std::size_t>(limits_.workerThreads < 1 ? 1 : limits_.workerThreads)),
       connections_(limits_.maxConnections, limits_.maxConnectionsPerAddress) {}
 
@@ -62,17 +67,17 @@ int HttpServer::Bind(const std::string& address, int port) {
 }
 
 void HttpServer::Run() {
+    for (const auto& context : contexts_) keepRunning_.push_back(net::make_work_guard(*context));
     net::post(acceptor_.get_executor(), [this] { Accept(); });
-    const int count = limits_.ioThreads > 0 ? limits_.ioThreads : std::max(1, CoresAvailable());
     std::vector<std::thread> threads;
-    for (int i = 1; i < count; ++i) threads.emplace_back([this] { io_.run(); });
-    io_.run();
+    for (std::size_t i = 1; i < contexts_.size(); ++i) threads.emplace_back([this, i] { contexts_[i]->run(); });
+    contexts_.front()->run();
     for (std::thread& thread : threads) thread.join();
     workers_.join();
 }
 
 void HttpServer::Stop() {
-    net::post(io_, [this] {
+    net::post(*contexts_.front(), [this] {
         if (stopping_.exchange(true)) return;
         error_code ignored;
         acceptor_.close(ignored);
@@ -86,17 +91,20 @@ void HttpServer::Stop() {
             }
         }
         for (const std::shared_ptr<HttpSession>& session : open) session->Stop();
+        // Each context runs on until its connections are done.
+        for (auto& guard : keepRunning_) guard.reset();
     });
 }
 
 void HttpServer::Accept() {
     if (stopping_) return;
-    acceptor_.async_accept(net::make_strand(io_), [this](error_code error, tcp::socket socket) {
-        OnAccept(error, std::move(socket));
+    net::io_context& context = *contexts_[nextContext_++ % contexts_.size()];
+    acceptor_.async_accept(context, [this, &context](error_code error, tcp::socket socket) {
+        OnAccept(error, std::move(socket), context);
     });
 }
 
-void HttpServer::OnAccept(error_code error, tcp::socket socket) {
+void HttpServer::OnAccept(error_code error, tcp::socket socket, net::io_context& context) {
     if (stopping_ || error == net::error::operation_aborted) return;
     if (error) {
         std::fprintf(stderr, "accept: %s\n", error.message().c_str());
@@ -117,7 +125,8 @@ void HttpServer::OnAccept(error_code error, tcp::socket socket) {
     } else {
         // Head and body may go out as separate writes; with Nagle on, a reused connection would wait for an ACK.
         socket.set_option(tcp::no_delay(true), error);
-        const auto session = std::make_shared<HttpSession>(*this, std::move(socket), std::move(peer), std::move(ticket));
+        const auto session = std::make_shared<HttpSession>(*this, context, std::move(socket), std::move(peer),
+                                                            std::move(ticket));
         session->Start(Register(session));
     }
     Accept();

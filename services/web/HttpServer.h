@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "web/ConnectionLimiter.h"
 #include "web/Router.h"
@@ -50,7 +52,7 @@ public:
     virtual void Log(const HttpRequest& request, const HttpReply& reply) = 0;
 };
 
-// HTTP/1.1 over Asio with a strict parser: sockets are served by a few threads that never wait for storage,
+// HTTP/1.1 over Asio with a strict parser: sockets are served by a thread per core that never waits for storage,
 // each connection answers its requests one after another (so pipelined ones in order), and connections are
 // refused at accept past the bounds per address and in all.
 class HttpServer {
@@ -73,7 +75,8 @@ private:
     friend class HttpSession;
 
     void Accept();
-    void OnAccept(boost::system::error_code error, boost::asio::ip::tcp::socket socket);
+    void OnAccept(boost::system::error_code error, boost::asio::ip::tcp::socket socket,
+                  boost::asio::io_context& context);
     std::list<std::weak_ptr<HttpSession>>::iterator Register(const std::shared_ptr<HttpSession>& session);
     void Unregister(std::list<std::weak_ptr<HttpSession>>::iterator entry);
     static int CoresAvailable();
@@ -82,7 +85,11 @@ private:
     RequestAnswerer& answerer_;
     const HttpLimits limits_;
     const TrustedProxies proxies_;
-    boost::asio::io_context io_;
+    // One context per socket thread, each connection on one of them: a connection's work never moves between
+    // threads, so no thread wakes another for it. The first also accepts.
+    std::vector<std::unique_ptr<boost::asio::io_context>> contexts_;
+    std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keepRunning_;
+    std::size_t nextContext_ = 0;
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer acceptRetry_;
     boost::asio::thread_pool workers_;

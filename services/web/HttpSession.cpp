@@ -49,9 +49,9 @@ std::optional<HttpRequest::Fields> DecodedQuery(std::string_view query) {
 
 }  // namespace
 
-HttpSession::HttpSession(HttpServer& server, net::ip::tcp::socket socket, std::string peer,
-                         ConnectionLimiter::Ticket ticket)
-    : server_(server), stream_(std::move(socket)), buffer_(kMaxBuffered), peer_(std::move(peer)),
+HttpSession::HttpSession(HttpServer& server, net::io_context& context, net::ip::tcp::socket socket,
+                         std::string peer, ConnectionLimiter::Ticket ticket)
+    : server_(server), context_(context), stream_(std::move(socket)), buffer_(kMaxBuffered), peer_(std::move(peer)),
       ticket_(std::move(ticket)) {}
 
 HttpSession::~HttpSession() {
@@ -205,7 +205,7 @@ void HttpSession::Dispatch() {
         stringBody_.reset();
         return Write(std::move(reply));
     }
-    net::post(server_.workers_, [self = shared_from_this(), guard = net::make_work_guard(server_.io_)]() {
+    net::post(server_.workers_, [self = shared_from_this(), guard = net::make_work_guard(context_)]() {
         HttpReply reply;
         self->server_.answerer_.Answer(self->match_, self->request_, reply);
         if (!self->request_.bodyFile.empty()) {

@@ -22,8 +22,8 @@ namespace qv::web {
 // buffer, so requests that came pipelined are answered in order and none is dropped.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(HttpServer& server, boost::asio::ip::tcp::socket socket, std::string peer,
-                ConnectionLimiter::Ticket ticket);
+    HttpSession(HttpServer& server, boost::asio::io_context& context, boost::asio::ip::tcp::socket socket,
+                std::string peer, ConnectionLimiter::Ticket ticket);
     ~HttpSession();
 
     void Start(std::list<std::weak_ptr<HttpSession>>::iterator entry);
@@ -52,6 +52,8 @@ private:
     void DrainMore(std::size_t drained);
 
     HttpServer& server_;
+    // The connection's own context, run by one thread: its handlers never run at once.
+    boost::asio::io_context& context_;
     boost::beast::tcp_stream stream_;
     boost::beast::flat_buffer buffer_;
     const std::string peer_;

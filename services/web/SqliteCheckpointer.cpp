@@ -5,7 +5,6 @@
 
 #include <condition_variable>
 #include <cstdio>
-#include <filesystem>
 #include <mutex>
 
 namespace qv::web {
@@ -14,14 +13,17 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kPassInterval = 100ms;
-// Frames (1 KiB pages) a pass may find to copy for the rest to be copied between two groups in a few ms.
-constexpr int kFewFrames = 4096;
+// How often the writer waits for the last frames to be copied (a sync of the file, some milliseconds).
+constexpr int kPassesPerRestart = 10;
+// Readers of older snapshots are waited for at most this long (in steps of 50 us) while the writer waits.
+constexpr auto kReaderWaitStep = 50us;
+constexpr int kMaxReaderWaits = 40;
 
 }  // namespace
 
 SqliteCheckpointer::SqliteCheckpointer(const std::string& path, SqliteGroupWriter& writer)
-    : path_(path), writer_(writer), connection_(path),
-      thread_([this](std::stop_token stop) { Run(stop); }) {}
+    : path_(path), writer_(writer), connection_(path), thread_([this](std::stop_token stop) { Run(stop); }) {
+}
 
 SqliteCheckpointer::~SqliteCheckpointer() {
     thread_.request_stop();
@@ -32,6 +34,7 @@ void SqliteCheckpointer::Run(std::stop_token stop) {
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unique_lock lock(mutex);
+    connection_.WaitBriefly(kReaderWaitStep, kMaxReaderWaits);
     while (!wake.wait_for(lock, stop, kPassInterval, [] { return false; }) && !stop.stop_requested()) {
         try {
             Pass();
@@ -46,20 +49,10 @@ void SqliteCheckpointer::Pass() {
     // log index then could end the process with SIGBUS. Nothing new is in the log meanwhile anyway.
     if (!writer_.Failure().empty()) return;
     SyncLog();
-    const SqliteConnection::CheckpointResult done = connection_.Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
-    // Fewer copied in all than before: the log started over in between.
-    const int copied = done.copiedFrames >= copiedBefore_ ? done.copiedFrames - copiedBefore_ : done.copiedFrames;
-    copiedBefore_ = done.copiedFrames;
-    std::error_code sizeUnknown;
-    const std::uintmax_t logBytes = std::filesystem::file_size(path_ + "-wal", sizeUnknown);
-    if (!sizeUnknown && logBytes > kTruncateBytes) {
-        SyncLog();
-        writer_.BetweenGroups([this] { connection_.Checkpoint(SQLITE_CHECKPOINT_TRUNCATE); });
-        copiedBefore_ = 0;
-    } else if (copied > 0 && copied < kFewFrames) {
-        SyncLog();
-        writer_.BetweenGroups([this] { copiedBefore_ = connection_.Checkpoint(SQLITE_CHECKPOINT_PASSIVE).copiedFrames; });
-    }
+    connection_.Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+    if (++passes_ % kPassesPerRestart != 0) return;
+    SyncLog();
+    writer_.BetweenGroups([this] { connection_.Checkpoint(SQLITE_CHECKPOINT_RESTART); });
 }
 
 // The log's own fd is SQLite's; syncing the file through another one flushes the same pages.

@@ -9,15 +9,14 @@
 
 namespace qv::web {
 
-// Copies the log into the database file on a connection and thread of its own, so no commit waits for it.
-// Passive passes run beside the writer; the log only starts over once every frame of it is in the file, which
-// never happens while uploads keep coming, so once a pass finds little left to copy the last few frames are
-// copied between two groups. The log is synced before each pass, outside SQLite, so the pass between groups
-// has next to nothing to sync. A log past kTruncateBytes (readers kept it from starting over) is emptied.
+// Copies the log into the database file on a connection and thread of its own, so no commit waits for the
+// bulk of it. A passive pass runs beside the writer; the log only starts over once every frame of it is in the
+// file and no reader still reads an older snapshot, which never happens while uploads and boards keep coming,
+// so right after it the few frames left are copied between two groups, waiting a moment (never long) for the
+// readers of older snapshots to finish. The log is synced before each pass, outside SQLite, so the pass
+// between groups has next to nothing to sync.
 class SqliteCheckpointer {
 public:
-    static constexpr std::uintmax_t kTruncateBytes = 256ull * 1024 * 1024;
-
     SqliteCheckpointer(const std::string& path, SqliteGroupWriter& writer);
     ~SqliteCheckpointer();
     SqliteCheckpointer(const SqliteCheckpointer&) = delete;
@@ -31,7 +30,7 @@ private:
     const std::string path_;
     SqliteGroupWriter& writer_;
     SqliteConnection connection_;
-    int copiedBefore_ = 0;
+    int passes_ = 0;
     // Last, so the thread stops before the members it uses go.
     std::jthread thread_;
 };

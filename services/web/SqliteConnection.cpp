@@ -1,5 +1,7 @@
 #include "web/SqliteConnection.h"
 
+#include <thread>
+
 #include "web/ScoreStore.h"
 #include "web/StoreSchema.h"
 
@@ -93,6 +95,20 @@ void SqliteConnection::Execute(std::string_view sql) {
     SqliteQuery query(connection_, sql);
     while (query.Step()) {
     }
+}
+
+void SqliteConnection::WaitBriefly(std::chrono::microseconds step, int maxWaits) {
+    waitStep_ = step;
+    maxWaits_ = maxWaits;
+    sqlite3_busy_handler(
+        connection_,
+        [](void* self, int waited) {
+            const auto& connection = *static_cast<const SqliteConnection*>(self);
+            if (waited >= connection.maxWaits_) return 0;
+            std::this_thread::sleep_for(connection.waitStep_);
+            return 1;
+        },
+        this);
 }
 
 SqliteConnection::CheckpointResult SqliteConnection::Checkpoint(int mode) {

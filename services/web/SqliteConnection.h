@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ public:
     // SQLITE_CHECKPOINT_PASSIVE copies what it can of the log into the file without waiting for anyone;
     // SQLITE_CHECKPOINT_TRUNCATE waits for the writer, copies all of it and empties the log.
     CheckpointResult Checkpoint(int mode);
+    // Waits for a lock in steps of `step`, `maxWaits` times at most, in place of the usual waits of
+    // milliseconds: for a connection whose waits hold others back.
+    void WaitBriefly(std::chrono::microseconds step, int maxWaits);
     // Opened read-only (the file could not be opened for writing).
     bool ReadOnly() const { return sqlite3_db_readonly(connection_, "main") == 1; }
 
@@ -60,6 +64,8 @@ public:
 
 private:
     sqlite3* connection_ = nullptr;
+    std::chrono::microseconds waitStep_{0};
+    int maxWaits_ = 0;
     std::unique_ptr<SqliteQuery> post_;
     std::unique_ptr<SqliteQuery> countryBoard_;
     std::unique_ptr<SqliteQuery> worldBoard_;

@@ -1,5 +1,7 @@
 #include "web/SqliteGroupWriter.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace qv::web {
@@ -20,6 +22,13 @@ SqliteGroupWriter::SqliteGroupWriter(const std::string& path, std::size_t maxQue
 SqliteGroupWriter::~SqliteGroupWriter() {
     writer_.request_stop();
     writer_.join();
+}
+
+std::string SqliteGroupWriter::UnwritableFile() const {
+    for (const std::string& file : {path_, path_ + "-wal", path_ + "-shm"}) {
+        if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) return file;
+    }
+    return {};
 }
 
 void SqliteGroupWriter::Open() {
@@ -87,9 +96,13 @@ void SqliteGroupWriter::Run(std::stop_token stop) {
 
 std::string SqliteGroupWriter::Commit(const std::vector<QueuedPost>& group) {
     try {
-        // A connection that failed, or opened a file it could not write, is opened again: the file may be
-        // writable by now.
-        if (!connection_ || connection_->ReadOnly() || !Failure().empty()) Open();
+        // A connection that failed, or opened a file it could not write, is opened again once the files are
+        // writable: opening them while they are not (immutable, say) maps the log index read-only, and the
+        // next write through it ends the process with SIGBUS.
+        if (!connection_ || connection_->ReadOnly() || !Failure().empty()) {
+            if (const std::string file = UnwritableFile(); !file.empty()) return "sqlite: " + file + " cannot be written";
+            Open();
+        }
         if (connection_->ReadOnly()) return std::string(kReadOnly);
         connection_->Execute("BEGIN IMMEDIATE");
         for (const QueuedPost& queued : group) Write(*queued.post);

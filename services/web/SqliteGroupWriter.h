@@ -47,6 +47,8 @@ private:
     std::string Commit(const std::vector<QueuedPost>& group);
     void Write(const ScorePost& post);
     void Open();
+    // The first of the database's files that exists and cannot be written, or empty.
+    std::string UnwritableFile() const;
 
     const std::string path_;
     std::unique_ptr<SqliteConnection> connection_;

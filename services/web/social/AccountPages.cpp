@@ -155,7 +155,7 @@ void AccountPages::SignUp(const HttpRequest& request, HttpReply& reply) {
         return ShowSignUp(reply, session, continueTo, "The form had expired; please try again.", typed, 403);
     }
     const Accounts::Created created = accounts_.Create(typed, request.peer);
-    if (!created.account) return ShowSignUp(reply, session, continueTo, created.error, typed, 400);
+    if (!created.account) return ShowSignUp(reply, session, continueTo, created.error, typed, created.held ? 429 : 400);
     context_.sessions.LogIn(request, reply, created.account->id);
     SeeOther(reply, continueTo);
 }

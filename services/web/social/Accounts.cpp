@@ -39,7 +39,7 @@ Accounts::Created Accounts::Create(const SignUp& form, std::string_view peer) {
     if (form.password.size() < kMinPassword || form.password.size() > kMaxPassword) {
         return {.error = "A password has 8 to 128 characters."};
     }
-    if (!context_.logins.AllowAddress(peer)) return {.error = "Too many attempts; please wait a minute."};
+    if (!context_.logins.AllowAddress(peer)) return {.error = "Too many attempts; please wait a minute.", .held = true};
     if (context_.store.FindAccountByUsername(username)) return {.error = "That username is taken."};
     Account account{.username = username, .name = name, .firstName = firstName,
                     .passwordHash = PasswordHasher::Hash(form.password), .createdAt = context_.clock()};

@@ -29,6 +29,8 @@ public:
         std::optional<Account> account;
         // Why there is none, in words for the page.
         std::string error;
+        // The address's login limit held it back.
+        bool held = false;
     };
     // Pays into the address's login limit, as each sign-up costs a password hash.
     Created Create(const SignUp& form, std::string_view peer);

@@ -48,9 +48,10 @@ bool BrowserSessions::CsrfHolds(const Session& session, std::optional<std::strin
 Session BrowserSessions::Start(HttpReply& reply, const std::string& userId) {
     const std::string cookie = Secrets::Token();
     const std::int64_t now = clock_();
-    Session session{.userId = userId, .csrf = Secrets::Token(), .expiresAt = now + kLifetimeSeconds};
+    const std::int64_t lifetime = userId.empty() ? kVisitorSeconds : kLifetimeSeconds;
+    Session session{.userId = userId, .csrf = Secrets::Token(), .expiresAt = now + lifetime};
     store_.CreateSession(Secrets::Hash(cookie), session, now);
-    SetCookie(reply, cookie, kLifetimeSeconds);
+    SetCookie(reply, cookie, lifetime);
     return session;
 }
 

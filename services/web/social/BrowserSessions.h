@@ -17,6 +17,8 @@ class BrowserSessions {
 public:
     static constexpr const char* kCookie = "qv_session";
     static constexpr std::int64_t kLifetimeSeconds = 14 * 24 * 3600;
+    // A visitor's session only carries the login form's token; kept short, so page views do not pile up rows.
+    static constexpr std::int64_t kVisitorSeconds = 3600;
 
     BrowserSessions(SocialStore& store, SocialClock clock, bool secureCookies)
         : store_(store), clock_(std::move(clock)), secure_(secureCookies) {}

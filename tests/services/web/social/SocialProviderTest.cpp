@@ -238,6 +238,31 @@ TEST_F(SocialProviderTest, GuessingIsHeldPerAccountEvenWhenTheRightPasswordComes
     EXPECT_EQ(json::parse(grant.body)["error"], "slow_down");
 }
 
+TEST_F(SocialProviderTest, SignUpsPayIntoTheAddresssLoginLimit) {
+    ServiceSettings settings = SocialServiceUnderTest::Defaults();
+    settings.loginRateAddress = 0.001;
+    settings.loginBurstAddress = 2;
+    SocialServiceUnderTest limited(settings);
+    TestBrowser browser(limited.Port());
+    EXPECT_EQ(browser.SignUp("first", "First", kPassword).status, 303);
+    EXPECT_EQ(browser.SignUp("second", "Second", kPassword).status, 303);
+    EXPECT_EQ(browser.SignUp("third", "Third", kPassword).status, 429);
+    EXPECT_EQ(browser.LogIn("first", kPassword).status, 429) << "the same address's logins wait too";
+}
+
+TEST_F(SocialProviderTest, VisitorSessionsAreShortAndLoggedInOnesLong) {
+    httplib::Client client("127.0.0.1", service_.Port());
+    const httplib::Result visitor = client.Get("/login");
+    ASSERT_TRUE(visitor);
+    EXPECT_NE(visitor->get_header_value("Set-Cookie").find("Max-Age=3600;"), std::string::npos);
+    TestBrowser browser(service_.Port());
+    browser.SignUp("ana", "Ana", kPassword);
+    service_.Advance(2 * 3600);
+    EXPECT_EQ(browser.Get("/account").status, 200) << "a logged-in session outlives a visitor's";
+    service_.Advance(14 * 24 * 3600);
+    EXPECT_EQ(browser.Get("/account").status, 303) << "and ends after two weeks";
+}
+
 TEST_F(SocialProviderTest, WrongOrExpiredTokensGet401AndARefreshGivesANewPairOnce) {
     Person("ana", "Ana");
     const json tokens = PasswordToken("ana");

@@ -323,6 +323,7 @@ TEST_F(SocialProviderTest, ScoresAreReadByThePlayerAndFriendsOnlyInTheShapeTheGa
     EXPECT_EQ(board["data"][0]["user"]["name"], "Bo");
     EXPECT_EQ(board["data"][1]["user"]["id"], anaId);
     EXPECT_EQ(Graph(Tokens("cyd"), anaId + "/scores").status, 403);
+    EXPECT_EQ(Graph(Tokens("cyd"), anaId + "/friends").status, 404) << "friends are read only as \"me\"";
     EXPECT_EQ(json::parse(Graph(Tokens("bob"), anaId + "/scores").body)["data"][0]["score"], 5000);
 }
 

@@ -6,6 +6,7 @@
 #include "LoopbackListener.h"
 #include "SocialServiceUnderTest.h"
 #include "platform/net/ImageCodec.h"
+#include "web/social/AvatarPicture.h"
 
 namespace qv::web::test {
 namespace {
@@ -144,6 +145,49 @@ TEST_F(BrowserLoginTest, ARealBrowserSignsUpLogsInApprovesAndTheCodeReachesTheLo
     EXPECT_NE(browser.Text().find("Friend requests"), std::string::npos) << browser.Text();
     EXPECT_EQ(browser.Evaluate("document.querySelector('img.avatar').naturalWidth"), 128);
     browser.Screenshot(screenshots_ / "social-account.png");
+}
+
+TEST_F(BrowserLoginTest, ASharedVideoPlaysAndASharedScoreShowsInTheBrowser) {
+    TestBrowser api(service_.Port());
+    api.SignUp("ana", "Ana Lima", "correct horse battery");
+    const std::string token = json::parse(api.Post("/oauth/token", {{"grant_type", "password"}, {"username", "ana"},
+                                                                    {"password", "correct horse battery"},
+                                                                    {"client_id", "quorvex"}})
+                                              .body)["access_token"];
+    // The picture a share shows is the game's; here it is the player's avatar, served by the same service.
+    const std::string id = service_.Store().FindAccountByUsername("ana")->id;
+    service_.Store().SetAvatar(id, AvatarPicture::FromUpload(Portrait()).png);
+    std::ifstream file(QV_TEST_DATA "/social/run.webm", std::ios::binary);
+    const std::string webm((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(webm.empty());
+    const json video = json::parse(api.PostRaw("/graph/me/videos?title=Ana%27s%20run&score=4242", webm, "video/webm",
+                                               {{"Authorization", "Bearer " + token}})
+                                       .body);
+    const json share = json::parse(
+        api.PostRaw("/graph/me/shares",
+                    UrlText::Query({{"title", "Brimlet"}, {"description", "Run and jump. My best is 4242 points"},
+                                    {"link", "https://play.example/quorvex?index=0"},
+                                    {"picture", service_.BaseUrl() + "graph/" + id + "/picture?g&width=128&height=128"}}),
+                    "application/x-www-form-urlencoded", {{"Authorization", "Bearer " + token}})
+            .body);
+
+    DevToolsBrowser browser;
+    browser.Navigate(video["url"]);
+    ASSERT_TRUE(browser.WaitForPage(video["url"]));
+    const json duration = browser.Evaluate(
+        "new Promise(done => { const v = document.querySelector('video');"
+        " if (v.readyState >= 1) done(v.duration); else { v.onloadedmetadata = () => done(v.duration);"
+        " v.onerror = () => done(-1); setTimeout(() => done(-2), 10000); } })");
+    ASSERT_TRUE(duration.is_number()) << duration.dump();
+    EXPECT_NEAR(duration.get<double>(), 1.0, 0.2) << "the browser read the uploaded video";
+    browser.Screenshot(screenshots_ / "social-video.png");
+
+    browser.Navigate(share["url"]);
+    ASSERT_TRUE(browser.WaitForPage(share["url"]));
+    EXPECT_NE(browser.Text().find("My best is 4242 points"), std::string::npos);
+    EXPECT_EQ(browser.Evaluate("document.querySelector('meta[property=\"og:title\"]').content"), "Brimlet");
+    EXPECT_EQ(browser.Evaluate("document.querySelector('img.avatar').naturalWidth"), 128) << "the share shows its picture";
+    browser.Screenshot(screenshots_ / "social-share.png");
 }
 
 }  // namespace

@@ -482,7 +482,11 @@ TEST_F(SocialProviderTest, AvatarsAreReencodedAndAnythingElseIsRefused) {
     };
     EXPECT_EQ(upload("GIF89a not a png").status, 400);
     EXPECT_EQ(api_.Get("/graph/" + id + "/picture?g&width=128&height=128").status, 404) << "nothing stored";
-    EXPECT_EQ(upload(std::string(3u << 20, 'x')).status, 413) << "larger than the route takes";
+    // Larger than the route takes: refused from its length, and the connection closed, so the client may see the
+    // 413 or only its write failing; either way nothing is stored.
+    const int oversized = upload(std::string(3u << 20, 'x')).status;
+    EXPECT_TRUE(oversized == 413 || oversized == 0) << oversized;
+    EXPECT_EQ(api_.Get("/graph/" + id + "/picture?g&width=128&height=128").status, 404);
 
     Image image{.width = 40, .height = 60, .format = PixelFormat::rgba8};
     image.pixels.assign(image.ExpectedSize(), 200);

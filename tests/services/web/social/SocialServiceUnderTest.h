@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <csignal>
 #include <memory>
 #include <regex>
 #include <string>
@@ -92,7 +93,11 @@ private:
 // the CSRF token of the last page.
 class TestBrowser {
 public:
-    explicit TestBrowser(int port) : client_("127.0.0.1", port) { client_.set_read_timeout(20); }
+    explicit TestBrowser(int port) : client_("127.0.0.1", port) {
+        client_.set_read_timeout(20);
+        // A refused upload is cut off mid-body; the write after that must fail, not end the test.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
 
     struct Page {
         int status = 0;

@@ -22,7 +22,7 @@ source scripts/local-service.sh
 if [ -z "${QV_SERVICE_URL:-}" ]; then
   trap qv_service_stop EXIT
   qv_service_start "$BUILD_DIR/bin/quorvex-service" "$DATA_DIR/service.db" "$DATA_DIR" \
-    --tasks assets/service/missions.json
+    --tasks assets/service/missions.json --allow-password-grant
   echo "run: quorvex-service at $QV_SERVICE_URL (log: $DATA_DIR/service.log)"
 fi
 

@@ -11,6 +11,7 @@ PACKAGES=(
   libnetcdf-dev gmt-dcw
   libboost-dev
   libsqlite3-dev libpq-dev postgresql
+  libsodium-dev chromium
   libenet-dev nlohmann-json3-dev
   libhiredis-dev redis-server
   libgtest-dev libgmock-dev libbenchmark-dev

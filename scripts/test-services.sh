@@ -51,7 +51,8 @@ qv_start_postgres() {
 # No rate limits here: the hostile-input suite sends thousands of forms from one address; the limits have
 # their own tests.
 qv_start_web_service() {
-  qv_service_start "$1" "${2:-$QV_SERVICES_DIR/service.db}" "$QV_SERVICES_DIR" --rate-address 0 --rate-player 0
+  qv_service_start "$1" "${2:-$QV_SERVICES_DIR/service.db}" "$QV_SERVICES_DIR" --rate-address 0 --rate-player 0 \
+    --allow-password-grant
   export QV_TEST_SERVICE_URL=$QV_SERVICE_URL
   unset QV_SERVICE_URL
 }

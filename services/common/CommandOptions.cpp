@@ -30,6 +30,7 @@ bool Assign(const CommandOption::Target& target, std::string_view value) {
         bool operator()(int* number) const { return ParseNumber(value, *number) && *number >= 0; }
         bool operator()(double* number) const { return ParseNumber(value, *number) && *number >= 0; }
         bool operator()(std::vector<std::string>* list) const { return *list = CommaList(value), !list->empty(); }
+        bool operator()(bool* on) const { return *on = value == "1", value == "1" || value == "0"; }
     };
     return std::visit(Visitor{value}, target);
 }
@@ -60,6 +61,10 @@ std::string ApplyOptions(const std::vector<CommandOption>& options, const std::v
             if (candidate.flag == arguments[i]) option = &candidate;
         }
         if (!option) return "unknown option " + std::string(arguments[i]);
+        if (bool* const* on = std::get_if<bool*>(&option->target)) {
+            **on = true;
+            continue;
+        }
         if (i + 1 == arguments.size() || !Assign(option->target, arguments[++i])) {
             return std::string(option->flag) + " needs a usable value";
         }

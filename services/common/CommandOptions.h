@@ -11,9 +11,11 @@
 namespace qv {
 
 // A service's setting: its command-line flag, the environment variable below it, a help line and where its
-// value goes. Numbers must be non-negative; lists are comma-separated and not empty.
+// value goes. Numbers must be non-negative; lists are comma-separated and not empty; a switch (bool) takes no
+// value on the command line and "1" or "0" in its variable.
 struct CommandOption {
-    using Target = std::variant<std::string*, int*, double*, std::filesystem::path*, std::vector<std::string>*>;
+    using Target =
+        std::variant<std::string*, int*, double*, std::filesystem::path*, std::vector<std::string>*, bool*>;
     std::string_view flag;
     const char* variable;
     std::string_view help;

@@ -37,6 +37,19 @@ std::vector<CommandOption> Options(ServiceSettings& settings) {
         {"--trusted-proxy", "QV_SERVICE_TRUSTED_PROXIES",
          "address ranges (CIDR, comma-separated) of proxies whose X-Forwarded-For or Forwarded is believed",
          &settings.trustedProxies},
+        {"--public-url", "QV_SERVICE_PUBLIC_URL", "base address of share, video and picture links", &settings.publicUrl},
+        {"--media", "QV_SERVICE_MEDIA", "folder of uploaded videos", &settings.mediaFolder},
+        {"--allow-password-grant", "QV_SERVICE_ALLOW_PASSWORD_GRANT",
+         "let the token endpoint take passwords (test accounts; no value, or 1 in the variable)",
+         &settings.allowPasswordGrant},
+        {"--rate-login-account", "QV_SERVICE_RATE_LOGIN_ACCOUNT", "login attempts a second per account",
+         &settings.loginRateAccount},
+        {"--burst-login-account", "QV_SERVICE_BURST_LOGIN_ACCOUNT", "login attempts an account may take at once",
+         &settings.loginBurstAccount},
+        {"--rate-login-address", "QV_SERVICE_RATE_LOGIN_ADDRESS", "login attempts a second per address",
+         &settings.loginRateAddress},
+        {"--burst-login-address", "QV_SERVICE_BURST_LOGIN_ADDRESS", "login attempts an address may take at once",
+         &settings.loginBurstAddress},
     };
 }
 

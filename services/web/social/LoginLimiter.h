@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "web/ServiceSettings.h"
-#include "web/TokenBucketLimiter.h"
+#include "common/TokenBucketLimiter.h"
 
 namespace qv::web {
 

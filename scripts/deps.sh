@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   xvfb xauth xdotool
+  libsodium-dev libavcodec-dev libavformat-dev libswscale-dev libswresample-dev ffmpeg xdg-user-dirs
 )
 
 missing=()

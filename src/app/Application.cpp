@@ -27,6 +27,7 @@
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecording.h"
+#include "platform/net/SocialNetwork.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
 #include "platform/object/NamedRegistry.h"
@@ -89,8 +90,21 @@ int RefuseSecondCopy(const DataDirectoryLock& lock, bool inWindow) {
 // even then fail the run.
 int CloseStore(int exitCode) { return Prefs::Close() || exitCode != 0 ? exitCode : 1; }
 
+// The social network's provider is the web service; a headless test account logs in without a browser.
+void UseSocialProvider(const CommandLine& options) {
+    SocialSettings settings;
+    settings.providerUrl = OnlineSettings::serviceUrl;
+    const std::size_t colon = options.socialAccount.find(':');
+    if (colon != std::string::npos) {
+        settings.testAccount = options.socialAccount.substr(0, colon);
+        settings.testPassword = options.socialAccount.substr(colon + 1);
+    }
+    SocialNetwork::Current().Configure(std::move(settings));
+}
+
 int RunWindow(const CommandLine& options) {
     OnlineSettings::Load(options.serviceUrl);
+    UseSocialProvider(options);
     SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
     const CompositionRoot services;
     WindowedSession session(options);
@@ -154,6 +168,7 @@ int RunHeadless(const CommandLine& options, InputRecording* replay) {
     const CompositionRoot services;
     if (options.returningPlayer) ReturningPlayer::Seed();
     OnlineSettings::Load(options.serviceUrl);
+    UseSocialProvider(options);
     return CloseStore(RunHeadlessSession(options, errors, replay));
 }
 

@@ -20,7 +20,9 @@
 #include "frontend/dialogs/MessageBuyKeys.h"
 #include "frontend/dialogs/MessageQuitGame.h"
 #include "frontend/dialogs/MessagePauseGame.h"
+#include "frontend/dialogs/MessageInviteFB.h"
 #include "frontend/dialogs/MessageRate.h"
+#include "frontend/dialogs/MessageShareFB.h"
 #include "frontend/dialogs/MessageSetting.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/dialogs/RewardedVideoCall.h"
@@ -62,6 +64,7 @@
 #include "frontend/texts/MessageListLanguage.h"
 #include "online/ChallengeController.h"
 #include "online/GetCountryPlayer.h"
+#include "online/FacebookController.h"
 #include "online/LoadListEnemy.h"
 #include "online/MissionsController.h"
 #include "online/TimedPanel.h"
@@ -125,6 +128,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<MessagePauseGame>(kOwner);
     ComponentRegistry::Add<MessageTimeCount>(kOwner);
     ComponentRegistry::Add<MessageRate>(kOwner);
+    ComponentRegistry::Add<MessageShareFB>(kOwner);
+    ComponentRegistry::Add<MessageInviteFB>(kOwner);
     ComponentRegistry::Add<ButtonStatus>(kOwner);
     ComponentRegistry::Add<CooldownKey>(kOwner);
     ComponentRegistry::Add<CooldownSkis>(kOwner);
@@ -153,6 +158,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<ButtonUpgradesItem>(kOwner);
     ComponentRegistry::Add<ShopPreview>(kOwner);
     ComponentRegistry::Add<LoadListEnemy>(kOwner);
+    ComponentRegistry::Add<FacebookController>(kOwner);
     ComponentRegistry::Add<TimedPanel>(kOwner);
     ComponentRegistry::Add<MissionsController>(kOwner);
     ComponentRegistry::Add<ChallengeController>(kOwner);

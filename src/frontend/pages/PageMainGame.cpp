@@ -123,6 +123,8 @@ void PageMainGame::VisitFields(FieldVisitor& v) {
     v("textButHero", textButHero);
     v("textButShop", textButShop);
     v("textButOnline", textButOnline);
+    v("textButShare", textButShare);
+    v("textButInvite", textButInvite);
     v("textButApply", textButApply);
     v("textButCancel", textButCancel);
     v("textButUpVideo", textButUpVideo);
@@ -245,7 +247,8 @@ void PageMainGame::ChangeAllLanguage() {
         {textButShop, "menuShop"},              {textButOnline, "menuOnline"},
         {textButApply, "menuApply"},            {textButCancel, "menuCancel"},
         {textFindOpponents, "menuFindOpponents"}, {textTitleBonusFirst, "playBonusTitle"},
-        {textButtonBonusFirst, "playBonusButton"},
+        {textButtonBonusFirst, "playBonusButton"}, {textButShare, "menuShare"},
+        {textButInvite, "menuInvite"},
     };
     for (const auto& [label, key] : labelsA) AllLanguages::Show(label, key, fontA);
     AllLanguages::Show(textContentBonusFirst, "playBonusContent", fontB);

@@ -143,6 +143,8 @@ public:
     Label* textButHero = nullptr;
     Label* textButShop = nullptr;
     Label* textButOnline = nullptr;
+    Label* textButShare = nullptr;
+    Label* textButInvite = nullptr;
     Label* textButApply = nullptr;
     Label* textButCancel = nullptr;
     Label* textButUpVideo = nullptr;

@@ -5,6 +5,7 @@
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
+#include "frontend/dialogs/MessageInviteFB.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
 #include "online/TaskDialog.h"
@@ -79,10 +80,19 @@ void PageMainGame::ButtonChallengeClick() {
 }
 
 void PageMainGame::ButtonRateClick() { OpenDialog(rateBox, "StartShowMessage"); }
-void PageMainGame::ButtonShareFacebook() { OpenDialog(shareFBBox, "StartShowMessage"); }
+// Once the reward character is unlocked, sharing needs no asking first.
+void PageMainGame::ButtonShareFacebook() {
+    if (!Modules::CheckReceivedFB()) return OpenDialog(shareFBBox, "StartShowMessage");
+    DialogBox::PlayButtonSound();
+    Modules::ClickShareFB();
+}
 
-// Without the social network's invitation service the dialog asks first, as it does past the coin limit.
-void PageMainGame::ButtonInviteFacebook() { OpenDialog(inviteFBBox, "StartShowMessage"); }
+// Past the day's invite budget an invitation pays nothing, so it goes out without the offer.
+void PageMainGame::ButtonInviteFacebook() {
+    if (Modules::coinMaxInvite >= 1) return OpenDialog(inviteFBBox, "StartShowMessage");
+    DialogBox::PlayButtonSound();
+    MessageInviteFB::SendAppRequest(nullptr);
+}
 
 // Screen recording needs a recorder, which this build does not have: every call fails and changes nothing.
 void PageMainGame::ButtonRecord() {}

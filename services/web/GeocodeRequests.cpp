@@ -10,17 +10,20 @@ constexpr const char* kXml = "application/xml; charset=utf-8";
 
 }  // namespace
 
-void GeocodeRequests::Reverse(const httplib::Request& request, httplib::Response& response) const {
+void GeocodeRequests::Reverse(const HttpRequest& request, HttpReply& response) const {
+    const std::optional<std::string_view> latlng = request.Query("latlng");
     const std::optional<GeocodeReply::Position> position =
-        request.has_param("latlng") ? GeocodeReply::ParsePosition(request.get_param_value("latlng")) : std::nullopt;
+        latlng ? GeocodeReply::ParsePosition(*latlng) : std::nullopt;
     if (!position) {
         response.status = 400;
-        response.set_header(ServiceReply::kRefusalHeader, "latlng is not a position");
-        response.set_content(GeocodeReply::InvalidRequest(), kXml);
+        response.SetHeader(ServiceReply::kRefusalHeader, "latlng is not a position");
+        response.contentType = kXml;
+        response.body = GeocodeReply::InvalidRequest();
         return;
     }
     const std::optional<Country> country = borders_.At(position->latitude, position->longitude);
-    response.set_content(country ? GeocodeReply::Found(*country) : GeocodeReply::NoResult(), kXml);
+    response.contentType = kXml;
+    response.body = country ? GeocodeReply::Found(*country) : GeocodeReply::NoResult();
 }
 
 }  // namespace qv::web

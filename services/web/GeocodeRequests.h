@@ -1,6 +1,7 @@
 #pragma once
 
-#include <httplib.h>
+#include "web/HttpReply.h"
+#include "web/HttpRequest.h"
 
 #include "web/CountryBorders.h"
 
@@ -13,7 +14,7 @@ public:
 
     explicit GeocodeRequests(const CountryBorders& borders) : borders_(borders) {}
 
-    void Reverse(const httplib::Request& request, httplib::Response& response) const;
+    void Reverse(const HttpRequest& request, HttpReply& response) const;
 
 private:
     const CountryBorders& borders_;

@@ -31,8 +31,8 @@ std::string UtcNow() {
 
 }  // namespace
 
-void RequestLog::Write(const httplib::Request& request, const httplib::Response& response) {
-    const std::string line = UtcNow() + ' ' + Shown(request.remote_addr) + ' ' + Shown(request.method) + ' ' +
+void RequestLog::Write(const HttpRequest& request, const HttpReply& response) {
+    const std::string line = UtcNow() + ' ' + Shown(request.peer) + ' ' + Shown(request.method) + ' ' +
                              Shown(request.path) + ' ' + std::to_string(response.status) + ' ' +
                              std::to_string(response.body.size()) + '\n';
     const std::scoped_lock lock(mutex_);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <cstdio>
 #include <mutex>
+
+#include "web/HttpReply.h"
+#include "web/HttpRequest.h"
 
 namespace qv::web {
 
@@ -13,7 +14,7 @@ class RequestLog {
 public:
     explicit RequestLog(std::FILE* output) : output_(output) {}
 
-    void Write(const httplib::Request& request, const httplib::Response& response);
+    void Write(const HttpRequest& request, const HttpReply& response);
 
 private:
     std::FILE* output_;

@@ -25,7 +25,7 @@ int ScoreRequests::RowsFor(std::int64_t limit) const {
     return static_cast<int>(std::min<std::int64_t>(limit, settings_.maxRows));
 }
 
-void ScoreRequests::PostScore(const httplib::Request& request, httplib::Response& response) {
+void ScoreRequests::PostScore(const HttpRequest& request, HttpReply& response) {
     const std::optional<FormBody> form = ServiceReply::FormOf(request, response);
     if (!form) return;
     FormReader reader(*form);
@@ -49,7 +49,7 @@ void ScoreRequests::PostScore(const httplib::Request& request, httplib::Response
     ServiceReply::Text(response, kAccepted);
 }
 
-void ScoreRequests::CountryBoard(const httplib::Request& request, httplib::Response& response) {
+void ScoreRequests::CountryBoard(const HttpRequest& request, HttpReply& response) {
     const std::optional<FormBody> form = ServiceReply::FormOf(request, response);
     if (!form) return;
     FormReader reader(*form);
@@ -61,7 +61,7 @@ void ScoreRequests::CountryBoard(const httplib::Request& request, httplib::Respo
     ServiceReply::Text(response, BoardText::Of(store_.CountryBoard(table, country, RowsFor(limit))));
 }
 
-void ScoreRequests::RaceBoard(const httplib::Request& request, httplib::Response& response) {
+void ScoreRequests::RaceBoard(const HttpRequest& request, HttpReply& response) {
     const std::optional<FormBody> form = ServiceReply::FormOf(request, response);
     if (!form) return;
     FormReader reader(*form);

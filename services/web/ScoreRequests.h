@@ -1,6 +1,7 @@
 #pragma once
 
-#include <httplib.h>
+#include "web/HttpReply.h"
+#include "web/HttpRequest.h"
 
 #include "web/ArrivalClock.h"
 #include "web/ScoreStore.h"
@@ -23,9 +24,9 @@ public:
 
     ScoreRequests(const ServiceSettings& settings, ScoreStore& store);
 
-    void PostScore(const httplib::Request& request, httplib::Response& response);
-    void CountryBoard(const httplib::Request& request, httplib::Response& response);
-    void RaceBoard(const httplib::Request& request, httplib::Response& response);
+    void PostScore(const HttpRequest& request, HttpReply& response);
+    void CountryBoard(const HttpRequest& request, HttpReply& response);
+    void RaceBoard(const HttpRequest& request, HttpReply& response);
 
 private:
     bool KnownTable(const std::string& table) const;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <optional>
 #include <string_view>
 
 #include "web/FormBody.h"
+#include "web/HttpReply.h"
+#include "web/HttpRequest.h"
 
 namespace qv::web {
 
@@ -15,20 +15,23 @@ namespace qv::web {
 struct ServiceReply {
     static constexpr const char* kRefusalHeader = "X-Quorvex-Refusal";
     static constexpr std::string_view kNothing = "null";
+    static constexpr const char* kText = "text/plain; charset=utf-8";
 
-    static void Text(httplib::Response& response, std::string_view text) {
+    static void Text(HttpReply& response, std::string_view text) {
         response.status = 200;
-        response.set_content(std::string(text), "text/plain; charset=utf-8");
+        response.contentType = kText;
+        response.body = text;
     }
 
-    static void Refuse(httplib::Response& response, int status, std::string_view reason) {
+    static void Refuse(HttpReply& response, int status, std::string_view reason) {
         response.status = status;
-        response.set_header(kRefusalHeader, std::string(reason));
-        response.set_content(std::string(kNothing), "text/plain; charset=utf-8");
+        response.SetHeader(kRefusalHeader, reason);
+        response.contentType = kText;
+        response.body = kNothing;
     }
 
     // The form of a request, or nothing with the refusal already written.
-    static std::optional<FormBody> FormOf(const httplib::Request& request, httplib::Response& response) {
+    static std::optional<FormBody> FormOf(const HttpRequest& request, HttpReply& response) {
         std::string error;
         std::optional<FormBody> form = FormBody::Parse(request.body, error);
         if (!form) Refuse(response, 400, error);

@@ -13,15 +13,15 @@ constexpr std::size_t kMaxTableBytes = 32;
 TaskRequests::TaskRequests(const ServiceSettings& settings, const DailyTasks& tasks, Clock clock)
     : settings_(settings), tasks_(tasks), clock_(std::move(clock)) {}
 
-void TaskRequests::Mission(const httplib::Request& request, httplib::Response& response) const {
+void TaskRequests::Mission(const HttpRequest& request, HttpReply& response) const {
     Answer(request, response, settings_.missionsTable, &DailyTasks::MissionOn);
 }
 
-void TaskRequests::Challenge(const httplib::Request& request, httplib::Response& response) const {
+void TaskRequests::Challenge(const HttpRequest& request, HttpReply& response) const {
     Answer(request, response, settings_.challengeTable, &DailyTasks::ChallengeOn);
 }
 
-void TaskRequests::Answer(const httplib::Request& request, httplib::Response& response, const std::string& table,
+void TaskRequests::Answer(const HttpRequest& request, HttpReply& response, const std::string& table,
                           std::string_view (DailyTasks::*taskOn)(std::chrono::sys_days) const) const {
     const std::optional<FormBody> form = ServiceReply::FormOf(request, response);
     if (!form) return;

@@ -1,6 +1,10 @@
 #pragma once
 
-#include <httplib.h>
+#include <chrono>
+#include <functional>
+
+#include "web/HttpReply.h"
+#include "web/HttpRequest.h"
 
 #include "web/DailyTasks.h"
 #include "web/ServiceSettings.h"
@@ -14,12 +18,12 @@ public:
 
     TaskRequests(const ServiceSettings& settings, const DailyTasks& tasks, Clock clock);
 
-    void Mission(const httplib::Request& request, httplib::Response& response) const;
-    void Challenge(const httplib::Request& request, httplib::Response& response) const;
+    void Mission(const HttpRequest& request, HttpReply& response) const;
+    void Challenge(const HttpRequest& request, HttpReply& response) const;
 
 private:
     // The day's text when the form names `table`; a refusal otherwise.
-    void Answer(const httplib::Request& request, httplib::Response& response, const std::string& table,
+    void Answer(const HttpRequest& request, HttpReply& response, const std::string& table,
                 std::string_view (DailyTasks::*taskOn)(std::chrono::sys_days) const) const;
 
     const ServiceSettings& settings_;

@@ -4,8 +4,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "web/ServiceReply.h"
@@ -13,22 +15,9 @@
 namespace qv::web {
 namespace {
 
-constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
 constexpr int kKeepAliveRequests = 100'000;
 constexpr int kTimeoutSeconds = 5;
 constexpr int kMaxDescriptorScanned = 4096;
-
-// The media type without its parameters (such as "; charset=UTF-8"), compared without case.
-bool IsForm(const std::string& contentType) {
-    const std::string_view type = std::string_view(contentType).substr(0, contentType.find(';'));
-    std::string_view trimmed = type;
-    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
-    if (trimmed.size() != kFormType.size()) return false;
-    for (std::size_t i = 0; i < trimmed.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(trimmed[i])) != kFormType[i]) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -43,7 +32,6 @@ WebService::WebService(const ServiceSettings& settings, ScoreStore& store, const
       log_(log) {
     const int threads = settings.threads;
     server_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    server_.set_payload_max_length(kMaxBodyBytes);
     server_.set_keep_alive_max_count(kKeepAliveRequests);
     server_.set_keep_alive_timeout(kTimeoutSeconds);
     server_.set_read_timeout(kTimeoutSeconds);
@@ -54,61 +42,74 @@ WebService::WebService(const ServiceSettings& settings, ScoreStore& store, const
 }
 
 void WebService::AddRoutes() {
-    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
-    const auto post = [this](const char* path, Handler handler) {
-        server_.Post(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
-            Serve(request, response, handler);
-        });
+    const auto post = [this](const char* path, Route::Handler handler) {
+        AddRoute({.method = "POST", .path = path, .handler = std::move(handler)});
     };
-    const auto get = [this](const char* path, Handler handler) {
-        server_.Get(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
-            Serve(request, response, handler);
-        });
+    const auto get = [this](const char* path, Route::Handler handler) {
+        AddRoute({.method = "GET", .path = path, .handler = std::move(handler)});
     };
-    post("/PostScoreQV.php", [this](const auto& request, auto& response) { scores_.PostScore(request, response); });
-    post("/GetScoreCountryQV.php",
-         [this](const auto& request, auto& response) { scores_.CountryBoard(request, response); });
-    post("/GetDataMultiplayerQV.php",
-         [this](const auto& request, auto& response) { scores_.RaceBoard(request, response); });
-    post("/GetMissions.php", [this](const auto& request, auto& response) { tasks_.Mission(request, response); });
-    post("/GetChallenge.php", [this](const auto& request, auto& response) { tasks_.Challenge(request, response); });
-    get(GeocodeRequests::kPath, [this](const auto& request, auto& response) { geocoder_.Reverse(request, response); });
-    get("/health", [this](const auto&, auto& response) { Health(response); });
-    // Statuses the server sets itself (unknown path, body too large) get the same refusal shape as ours.
-    server_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (!response.body.empty()) return;
-        const int status = response.status;
-        ServiceReply::Refuse(response, status,
-                             status == 413 ? "body larger than 8 KiB" : status == 404 ? "no such request" : "malformed request");
-    });
-    server_.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        ServiceReply::Refuse(response, 500, "internal error");
-    });
-    server_.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        log_.Write(request, response);
-    });
+    post("/PostScoreQV.php", [this](const auto& request, auto& reply) { scores_.PostScore(request, reply); });
+    post("/GetScoreCountryQV.php", [this](const auto& request, auto& reply) { scores_.CountryBoard(request, reply); });
+    post("/GetDataMultiplayerQV.php", [this](const auto& request, auto& reply) { scores_.RaceBoard(request, reply); });
+    post("/GetMissions.php", [this](const auto& request, auto& reply) { tasks_.Mission(request, reply); });
+    post("/GetChallenge.php", [this](const auto& request, auto& reply) { tasks_.Challenge(request, reply); });
+    get(GeocodeRequests::kPath, [this](const auto& request, auto& reply) { geocoder_.Reverse(request, reply); });
+    get("/health", [this](const auto&, auto& reply) { Health(reply); });
+}
+
+void WebService::Answer(const Router::Match& match, const HttpRequest& request, HttpReply& reply) {
+    if (!match.route) {
+        ServiceReply::Refuse(reply, match.status, match.status == 405 ? "method not allowed here" : "no such request");
+    } else if (request.body.size() > match.route->maxBodyBytes) {
+        ServiceReply::Refuse(reply, 413, "body larger than this request takes");
+    } else {
+        Serve(*match.route, request, reply);
+    }
+    log_.Write(request, reply);
 }
 
 // Admission happens here, once the body is read, so a refused request leaves its connection in step.
-void WebService::Serve(const httplib::Request& request, httplib::Response& response,
-                       const std::function<void(const httplib::Request&, httplib::Response&)>& handler) {
-    if (!addressLimiter_.Allow(request.remote_addr)) {
-        return ServiceReply::Refuse(response, 429, "too many requests from this address");
+void WebService::Serve(const Route& route, const HttpRequest& request, HttpReply& reply) {
+    if (!addressLimiter_.Allow(request.peer)) {
+        return ServiceReply::Refuse(reply, 429, "too many requests from this address");
     }
-    if (request.method == "POST" && !IsForm(request.get_header_value("Content-Type"))) {
-        return ServiceReply::Refuse(response, 415, "only form posts are accepted");
+    const bool hasBody = !request.body.empty() || !request.bodyFile.empty() || request.Header("Content-Type");
+    if (request.method == "POST" && hasBody && std::ranges::find(route.bodyTypes, request.MediaType()) ==
+                                                   route.bodyTypes.end()) {
+        return ServiceReply::Refuse(reply, 415, "this request takes no body of that type");
     }
     try {
-        handler(request, response);
+        route.handler(request, reply);
     } catch (const StoreError& error) {
         std::fprintf(stderr, "storage: %s\n", error.what());
-        ServiceReply::Refuse(response, 503, "storage unavailable");
+        ServiceReply::Refuse(reply, 503, "storage unavailable");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "internal error: %s\n", error.what());
+        ServiceReply::Refuse(reply, 500, "internal error");
     }
 }
 
-void WebService::Health(httplib::Response& response) {
+void WebService::Health(HttpReply& reply) {
     store_.CountryBoard(settings_.scoreTables.front(), "", 1);
-    ServiceReply::Text(response, "OK");
+    ServiceReply::Text(reply, "OK");
+}
+
+void WebService::Transport(const httplib::Request& request, httplib::Response& response) {
+    HttpRequest neutral{.method = request.method, .path = request.path, .body = request.body,
+                        .peer = request.remote_addr};
+    for (const auto& [name, value] : request.params) neutral.query.emplace_back(name, value);
+    for (const auto& [name, value] : request.headers) neutral.headers.emplace_back(name, value);
+    HttpReply reply;
+    Answer(router_.Find(neutral.method, neutral.path), neutral, reply);
+    response.status = reply.status;
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    if (reply.bodyFile.empty()) {
+        response.set_content(reply.body, reply.contentType);
+    } else {
+        std::ostringstream content;
+        content << std::ifstream(reply.bodyFile, std::ios::binary).rdbuf();
+        response.set_content(content.str(), reply.contentType);
+    }
 }
 
 // The packaged server library listens with a backlog of 5, so a burst of new connections (many players at once)
@@ -130,6 +131,23 @@ void WebService::WidenListenBacklog(int port) {
 }
 
 int WebService::Bind() {
+    server_.set_payload_max_length(router_.LargestBody());
+    const auto transport = [this](const httplib::Request& request, httplib::Response& response) {
+        Transport(request, response);
+    };
+    for (const char* pattern : {R"(/.*)"}) {
+        server_.Get(pattern, transport);
+        server_.Post(pattern, transport);
+        server_.Put(pattern, transport);
+        server_.Delete(pattern, transport);
+        server_.Patch(pattern, transport);
+    }
+    server_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (!response.body.empty()) return;
+        const int status = response.status;
+        response.set_header(ServiceReply::kRefusalHeader, status == 413 ? "body too large" : "malformed request");
+        response.set_content(std::string(ServiceReply::kNothing), ServiceReply::kText);
+    });
     const int port = settings_.port == 0 ? server_.bind_to_any_port(settings_.address)
                                          : (server_.bind_to_port(settings_.address, settings_.port) ? settings_.port : -1);
     if (port <= 0) {

@@ -8,6 +8,7 @@
 #include "web/DailyTasks.h"
 #include "web/GeocodeRequests.h"
 #include "web/RequestLog.h"
+#include "web/Router.h"
 #include "web/ScoreRequests.h"
 #include "web/ScoreStore.h"
 #include "web/ServiceSettings.h"
@@ -17,14 +18,14 @@
 namespace qv::web {
 
 // The game's web service: the five form posts, the reverse geocoder and a health check over one HTTP server.
-// Every request passes the peer's rate limit; every post must be a form of at most kMaxBodyBytes.
+// Every request passes the peer's rate limit; every body must be of a type and size its route accepts.
 class WebService {
 public:
-    static constexpr std::size_t kMaxBodyBytes = 8 * 1024;
-
     WebService(const ServiceSettings& settings, ScoreStore& store, const DailyTasks& tasks,
                const CountryBorders& borders, std::FILE* log);
 
+    // More routes, before Bind.
+    void AddRoute(Route route) { router_.Add(std::move(route)); }
     // Binds the settings' address and port (0: a free one) and returns the port; throws when it cannot.
     int Bind();
     // Serves until Stop, then returns once the requests under way are answered.
@@ -32,13 +33,16 @@ public:
     // Safe from any thread.
     void Stop();
 
+    // Answers one request the transport has read whole, refusals included, and logs it.
+    void Answer(const Router::Match& match, const HttpRequest& request, HttpReply& reply);
+
 private:
     void AddRoutes();
-    // Runs a handler once the peer's rate and the body's encoding pass, answering a storage failure as
+    // Runs a handler once the peer's rate and the body's type pass, answering a storage failure as
     // "unavailable" rather than dropping the connection.
-    void Serve(const httplib::Request& request, httplib::Response& response,
-               const std::function<void(const httplib::Request&, httplib::Response&)>& handler);
-    void Health(httplib::Response& response);
+    void Serve(const Route& route, const HttpRequest& request, HttpReply& reply);
+    void Health(HttpReply& reply);
+    void Transport(const httplib::Request& request, httplib::Response& response);
     static void WidenListenBacklog(int port);
 
     const ServiceSettings& settings_;
@@ -48,6 +52,7 @@ private:
     GeocodeRequests geocoder_;
     TokenBucketLimiter addressLimiter_;
     RequestLog log_;
+    Router router_;
     httplib::Server server_;
 };
 

@@ -133,7 +133,7 @@ TEST_F(HostileInputTest, RefusesMalformedFormsClearlyAndChangesNothing) {
         EXPECT_EQ(reply.body, "null") << testCase.body.substr(0, 200);
         EXPECT_FALSE(reply.refusal.empty()) << testCase.body.substr(0, 200);
     }
-    EXPECT_EQ(client_.Get("PostScoreQV.php?" + encodedValid).status, 404);
+    EXPECT_EQ(client_.Get("PostScoreQV.php?" + encodedValid).status, 405);
     EXPECT_EQ(client_.CountryBoard(kTable, "MF"), "Steady;Null;5000");
     EXPECT_EQ(client_.Post("GetScoreCountryQV.php", {{"table", kTable}, {"limit", "0"}, {"country", "MF"}}).status,
               400);

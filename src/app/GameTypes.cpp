@@ -23,6 +23,7 @@
 #include "frontend/dialogs/MessageInviteFB.h"
 #include "frontend/dialogs/MessageRate.h"
 #include "frontend/dialogs/MessageShareFB.h"
+#include "frontend/dialogs/MessageShareVideo.h"
 #include "frontend/dialogs/MessageSetting.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/dialogs/RewardedVideoCall.h"
@@ -66,6 +67,7 @@
 #include "online/GetCountryPlayer.h"
 #include "online/FacebookController.h"
 #include "online/LoadListEnemy.h"
+#include "online/Recorder.h"
 #include "online/MissionsController.h"
 #include "online/TimedPanel.h"
 #include "platform/object/ComponentRegistry.h"
@@ -130,6 +132,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<MessageRate>(kOwner);
     ComponentRegistry::Add<MessageShareFB>(kOwner);
     ComponentRegistry::Add<MessageInviteFB>(kOwner);
+    ComponentRegistry::Add<MessageShareVideo>(kOwner);
     ComponentRegistry::Add<ButtonStatus>(kOwner);
     ComponentRegistry::Add<CooldownKey>(kOwner);
     ComponentRegistry::Add<CooldownSkis>(kOwner);
@@ -159,6 +162,7 @@ void RegisterComponents() {
     ComponentRegistry::Add<ShopPreview>(kOwner);
     ComponentRegistry::Add<LoadListEnemy>(kOwner);
     ComponentRegistry::Add<FacebookController>(kOwner);
+    ComponentRegistry::Add<Recorder>(kOwner);
     ComponentRegistry::Add<TimedPanel>(kOwner);
     ComponentRegistry::Add<MissionsController>(kOwner);
     ComponentRegistry::Add<ChallengeController>(kOwner);

@@ -8,6 +8,7 @@
 #include "core/Modules.h"
 #include "core/SceneMusic.h"
 #include "frontend/texts/AllLanguages.h"
+#include "online/Recorder.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
@@ -296,7 +297,7 @@ void PageMainGame::ShowOnlyMainPage() const {
 
 void PageMainGame::ResetGame() {
     SetActiveIfSet(parSpeedFly, false);
-    if (butShareVideo != nullptr) butShareVideo->SendMessage("SetStatusButShareVideo");
+    Recorder::SetStatusButShareVideo(butShareVideo);
     ButtonStopRecord();
     SetActiveIfSet(rateBox, false);
     SetActiveIfSet(containUIMenu, true);

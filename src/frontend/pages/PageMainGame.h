@@ -218,6 +218,7 @@ public:
     void ButtonRecord();
     void ButtonStopRecord();
     void ButtonUploadVideo();
+    void SetRecordStatus(int status, Color icon);
 
 private:
     void PressAt(Vector2 position);

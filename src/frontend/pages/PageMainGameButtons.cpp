@@ -8,10 +8,12 @@
 #include "frontend/dialogs/MessageInviteFB.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
+#include "online/Recorder.h"
 #include "online/TaskDialog.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiImage.h"
 
 namespace qv {
 
@@ -94,12 +96,35 @@ void PageMainGame::ButtonInviteFacebook() {
     MessageInviteFB::SendAppRequest(nullptr);
 }
 
-// Screen recording needs a recorder, which this build does not have: every call fails and changes nothing.
-void PageMainGame::ButtonRecord() {}
-void PageMainGame::ButtonStopRecord() {}
+// The recorder's calls answer whether they were passed on; a refused one leaves the controls as they are.
+void PageMainGame::ButtonRecord() {
+    Recorder* recorder = Recorder::Instance;
+    if (recorder == nullptr) return;
+    if (statusRecord == 0) {
+        if (recorder->StartRecord()) SetRecordStatus(1, colorRecordStart);
+    } else if (statusRecord == 1) {
+        if (recorder->PauseRecord()) SetRecordStatus(2, colorRecordStop);
+    } else if (recorder->ResumeRecord()) {
+        SetRecordStatus(1, colorRecordStart);
+    }
+}
+
+void PageMainGame::ButtonStopRecord() {
+    if (Recorder::Instance != nullptr && Recorder::Instance->StopRecord()) SetRecordStatus(0, colorRecordStop);
+}
 
 void PageMainGame::ButtonUploadVideo() {
-    if (butShareVideo != nullptr) butShareVideo->SendMessage("Disable");
+    Recorder* recorder = Recorder::Instance;
+    if (recorder == nullptr || !recorder->isAvailableVideo) {
+        if (butShareVideo != nullptr) butShareVideo->SendMessage("Disable");
+        return;
+    }
+    if (recorder->ShareRecord()) SetRecordStatus(0, colorRecordStop);
+}
+
+void PageMainGame::SetRecordStatus(int status, Color icon) {
+    statusRecord = status;
+    if (imgRecordIcon != nullptr) imgRecordIcon->color = icon;
 }
 
 void PageMainGame::ShowRateBox() {

@@ -297,6 +297,25 @@ void SocialNetwork::FinishAppRequest(BrowserTrip& trip, const QueryFields& field
     trip.callback(result);
 }
 
+void SocialNetwork::UploadVideo(std::string bytes, std::string_view mimeType, std::string_view title,
+                                std::string_view score, SocialCallback callback) {
+    if (!IsLoggedIn()) return Fail(callback, "not logged in");
+    if (bytes.size() > kMaxVideoBytes) return Fail(callback, "the video is larger than the provider takes");
+    WebForm query;
+    query.AddField("title", title);
+    query.AddField("score", score);
+    const std::string url = GraphUrl() + "me/videos?" + query.Encoded();
+    auto body = std::make_shared<const std::string>(std::move(bytes));
+    const std::string type(mimeType);
+    Authorized(
+        [this, url, body, type](std::shared_ptr<WebRequest>& request) {
+            WebRequestOptions options = BearerOptions(kMaxReplyBytes);
+            options.totalTimeout = std::chrono::minutes(5);
+            request = requests_.PostBody(url, *body, type, options);
+        },
+        [callback = std::move(callback)](WebRequest& reply) { callback(ResultOf(reply, false)); });
+}
+
 void SocialNetwork::Track(std::shared_ptr<WebRequest> request, std::function<void(WebRequest&)> done) {
     pending_.push_back(std::make_unique<Pending>(Pending{std::move(request), std::move(done)}));
 }

@@ -50,6 +50,7 @@ public:
     static constexpr std::string_view kUserIdKey = "SocialUserId";
     static constexpr std::size_t kMaxReplyBytes = 256u << 10;
     static constexpr std::size_t kMaxPictureBytes = 1u << 20;
+    static constexpr std::size_t kMaxVideoBytes = 64u << 20;
 
     using BrowserOpener = std::function<bool(const std::string& url)>;
 
@@ -91,6 +92,10 @@ public:
     // with ({"request": ..., "to": "id,id"}), or an error when the page was left without sending.
     void AppRequest(std::string_view message, int maxRecipients, std::string_view data, std::string_view title,
                     SocialCallback callback);
+
+    // Uploads a video file (video/webm or video/mp4); the dictionary holds "id" and "url", its page.
+    void UploadVideo(std::string bytes, std::string_view mimeType, std::string_view title, std::string_view score,
+                     SocialCallback callback);
 
     // Advances transfers and browser round trips and delivers their callbacks.
     void Poll();

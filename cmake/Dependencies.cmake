@@ -1,6 +1,7 @@
 # Every library comes from a Debian package named in scripts/deps.sh.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+find_package(Boost 1.74 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(PostgreSQL REQUIRED)
 find_package(PNG REQUIRED)

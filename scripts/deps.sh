@@ -9,7 +9,9 @@ PACKAGES=(
   libpng-dev libturbojpeg0-dev
   libcurl4-openssl-dev libcpp-httplib-dev libxml2-dev
   libnetcdf-dev gmt-dcw
+  libboost-dev
   libsqlite3-dev libpq-dev postgresql
+  libsodium-dev chromium
   libenet-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0

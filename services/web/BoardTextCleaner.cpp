@@ -96,6 +96,7 @@ std::string BoardTextCleaner::Avatar(std::string_view address) {
             cleaned.push_back(kHex[byte >> 4]);
             cleaned.push_back(kHex[byte & 0x0F]);
         }
+        if (cleaned.size() > kMaxAvatarBytes) return std::string(kNoAvatar);
     }
     return cleaned;
 }

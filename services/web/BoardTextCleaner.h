@@ -10,6 +10,7 @@ namespace qv::web {
 class BoardTextCleaner {
 public:
     static constexpr std::size_t kMaxNameCharacters = 32;
+    static constexpr std::size_t kMaxAvatarBytes = 512;
 
     // Keeps the characters of well-formed UTF-8 that a label shows as text: drops control characters (line
     // feeds among them), ";", the "<" and ">" of text markup, direction overrides, and bytes that are not
@@ -17,7 +18,8 @@ public:
     static std::string Name(std::string_view name);
 
     // An http or https address with ";", spaces, controls and non-ASCII bytes percent-escaped; "Null" for
-    // anything else (no address, "Null", or another scheme, which the game must never be sent to fetch).
+    // anything else (no address, "Null", another scheme, which the game must never be sent to fetch, or an
+    // address longer than kMaxAvatarBytes once escaped).
     static std::string Avatar(std::string_view address);
 };
 

@@ -33,7 +33,9 @@ std::optional<std::string> Decode(std::string_view encoded) {
 
 }  // namespace
 
-std::optional<FormBody> FormBody::Parse(std::string_view body, std::string& error) {
+std::optional<std::string> FormBody::Decoded(std::string_view encoded) { return Decode(encoded); }
+
+std::optional<FormBody> FormBody::Parse(std::string_view body, std::string& error, std::size_t maxFields) {
     FormBody form;
     while (!body.empty()) {
         const std::size_t end = body.find('&');
@@ -48,7 +50,7 @@ std::optional<FormBody> FormBody::Parse(std::string_view body, std::string& erro
             error = "bad percent escape";
             return std::nullopt;
         }
-        if (form.fields_.size() == kMaxFields) {
+        if (form.fields_.size() == maxFields) {
             error = "too many fields";
             return std::nullopt;
         }

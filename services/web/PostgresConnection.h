@@ -16,6 +16,7 @@ public:
 
     ExecStatusType Status() const { return PQresultStatus(result_.get()); }
     int Rows() const { return PQntuples(result_.get()); }
+    int Columns() const { return PQnfields(result_.get()); }
     std::string Text(int row, int column) const { return PQgetvalue(result_.get(), row, column); }
     std::int64_t Integer(int row, int column) const { return std::stoll(PQgetvalue(result_.get(), row, column)); }
 

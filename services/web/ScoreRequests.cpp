@@ -32,8 +32,8 @@ void ScoreRequests::PostScore(const HttpRequest& request, HttpReply& response) {
     ScorePost post;
     post.table = reader.Token("table", kMaxTableBytes);
     post.idUser = reader.Token("idUser", kMaxIdUserBytes);
-    post.name = BoardTextCleaner::Name(reader.Text("name", kMaxNameBytes));
-    post.avatar = BoardTextCleaner::Avatar(reader.Text("avatar", kMaxAvatarBytes));
+    post.name = BoardTextCleaner::Name(reader.Text("name", kMaxTextBytes));
+    post.avatar = BoardTextCleaner::Avatar(reader.Text("avatar", kMaxTextBytes));
     post.score = reader.Integer("score", 0, kMaxScore);
     post.country = reader.Country("country");
     post.win = reader.Integer("win", 0, kMaxRaceCount);

@@ -15,8 +15,8 @@ class ScoreRequests {
 public:
     static constexpr std::size_t kMaxTableBytes = 32;
     static constexpr std::size_t kMaxIdUserBytes = 128;
-    static constexpr std::size_t kMaxNameBytes = 128;
-    static constexpr std::size_t kMaxAvatarBytes = 512;
+    // Names and avatars are cut or dropped by the cleaner, never refused: the player could never post again.
+    static constexpr std::size_t kMaxTextBytes = 8 * 1024;
     // The game reads board scores with a 32-bit parser: a larger one would end its rival list early.
     static constexpr std::int64_t kMaxScore = 2'147'483'647;
     static constexpr std::int64_t kMaxRaceCount = 1000;

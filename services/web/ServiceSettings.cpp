@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <variant>
 
+#include "web/TrustedProxies.h"
+
 namespace qv::web {
 namespace {
 
-using Target = std::variant<std::string*, int*, double*, std::filesystem::path*, std::vector<std::string>*>;
+using Target = std::variant<std::string*, int*, double*, std::filesystem::path*, std::vector<std::string>*, bool*>;
 
 struct Option {
     std::string_view flag;
@@ -34,7 +36,31 @@ std::vector<Option> Options(ServiceSettings& settings) {
         {"--burst-player", "QV_SERVICE_BURST_PLAYER", "score uploads a player may send at once",
          &settings.playerBurst},
         {"--max-rows", "QV_SERVICE_MAX_ROWS", "most rows a board reply holds", &settings.maxRows},
-        {"--threads", "QV_SERVICE_THREADS", "request threads (each open connection holds one)", &settings.threads},
+        {"--threads", "QV_SERVICE_THREADS", "threads running requests (and waiting for storage)", &settings.threads},
+        {"--io-threads", "QV_SERVICE_IO_THREADS", "socket threads; 0 for one per core", &settings.ioThreads},
+        {"--max-connections", "QV_SERVICE_MAX_CONNECTIONS", "open connections in all", &settings.maxConnections},
+        {"--max-connections-address", "QV_SERVICE_MAX_CONNECTIONS_ADDRESS", "open connections per peer address",
+         &settings.maxConnectionsPerAddress},
+        {"--request-seconds", "QV_SERVICE_REQUEST_SECONDS", "time to send a request's head and body, or read its reply",
+         &settings.requestSeconds},
+        {"--idle-seconds", "QV_SERVICE_IDLE_SECONDS", "time a kept-alive connection may wait for its next request",
+         &settings.idleSeconds},
+        {"--trusted-proxy", "QV_SERVICE_TRUSTED_PROXIES",
+         "address ranges (CIDR, comma-separated) of proxies whose X-Forwarded-For or Forwarded is believed",
+         &settings.trustedProxies},
+        {"--public-url", "QV_SERVICE_PUBLIC_URL", "base address of share, video and picture links", &settings.publicUrl},
+        {"--media", "QV_SERVICE_MEDIA", "folder of uploaded videos", &settings.mediaFolder},
+        {"--allow-password-grant", "QV_SERVICE_ALLOW_PASSWORD_GRANT",
+         "let the token endpoint take passwords (test accounts; no value, or 1 in the variable)",
+         &settings.allowPasswordGrant},
+        {"--rate-login-account", "QV_SERVICE_RATE_LOGIN_ACCOUNT", "login attempts a second per account",
+         &settings.loginRateAccount},
+        {"--burst-login-account", "QV_SERVICE_BURST_LOGIN_ACCOUNT", "login attempts an account may take at once",
+         &settings.loginBurstAccount},
+        {"--rate-login-address", "QV_SERVICE_RATE_LOGIN_ADDRESS", "login attempts a second per address",
+         &settings.loginRateAddress},
+        {"--burst-login-address", "QV_SERVICE_BURST_LOGIN_ADDRESS", "login attempts an address may take at once",
+         &settings.loginBurstAddress},
     };
 }
 
@@ -62,6 +88,7 @@ bool Assign(const Target& target, std::string_view value) {
         bool operator()(int* number) const { return ParseNumber(value, *number) && *number >= 0; }
         bool operator()(double* number) const { return ParseNumber(value, *number) && *number >= 0; }
         bool operator()(std::vector<std::string>* list) const { return *list = CommaList(value), !list->empty(); }
+        bool operator()(bool* flag) const { return *flag = value == "1", value == "1" || value == "0"; }
     };
     return std::visit(Visitor{value}, target);
 }
@@ -70,6 +97,13 @@ std::string Checked(const ServiceSettings& settings) {
     if (settings.port > 65535) return "--port must be at most 65535";
     if (settings.maxRows < 1) return "--max-rows must be at least 1";
     if (settings.threads < 1) return "--threads must be at least 1";
+    if (settings.maxConnections < 1 || settings.maxConnectionsPerAddress < 1) {
+        return "--max-connections and --max-connections-address must be at least 1";
+    }
+    if (settings.requestSeconds <= 0 || settings.idleSeconds <= 0) {
+        return "--request-seconds and --idle-seconds must be above 0";
+    }
+    if (std::string error; !TrustedProxies::Parse(settings.trustedProxies, error)) return error;
     if (settings.database.empty()) return "--database must not be empty";
     return {};
 }
@@ -108,6 +142,10 @@ std::optional<ServiceSettings> ServiceSettings::Parse(const std::vector<std::str
         if (!option) {
             error = "unknown option " + std::string(arguments[i]);
             return std::nullopt;
+        }
+        if (std::holds_alternative<bool*>(option->target)) {
+            *std::get<bool*>(option->target) = true;
+            continue;
         }
         if (i + 1 == arguments.size() || !Assign(option->target, arguments[++i])) {
             error = std::string(option->flag) + " needs a usable value";

@@ -29,6 +29,24 @@ struct ServiceSettings {
     double playerBurst = 10;
     int maxRows = 100;
     int threads = 64;
+    // Socket threads; 0: one per core the process may run on.
+    int ioThreads = 0;
+    int maxConnections = 10'000;
+    int maxConnectionsPerAddress = 256;
+    double requestSeconds = 10;
+    double idleSeconds = 5;
+    // Address ranges of reverse proxies whose Forwarded and X-Forwarded-For headers name the client.
+    std::vector<std::string> trustedProxies;
+    // The social provider: the base address people reach the service at (share, video and picture addresses;
+    // empty: http://address:port/), where uploaded videos go (empty: beside a SQLite file), whether the token
+    // endpoint takes passwords (test accounts), and its login limits.
+    std::string publicUrl;
+    std::filesystem::path mediaFolder;
+    bool allowPasswordGrant = false;
+    double loginRateAccount = 1.0 / 60;
+    double loginBurstAccount = 5;
+    double loginRateAddress = 0.1;
+    double loginBurstAddress = 30;
 
     using Environment = std::function<std::optional<std::string>(const std::string&)>;
     static Environment ProcessEnvironment();

@@ -26,6 +26,7 @@ public:
 
     std::string Text(int column) const;
     std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    int Columns() const { return sqlite3_column_count(statement_); }
 
 private:
     sqlite3* connection_;

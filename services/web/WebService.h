@@ -1,12 +1,11 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <memory>
 
 #include "web/CountryBorders.h"
 #include "web/DailyTasks.h"
 #include "web/GeocodeRequests.h"
+#include "web/HttpServer.h"
 #include "web/RequestLog.h"
 #include "web/Router.h"
 #include "web/ScoreRequests.h"
@@ -19,7 +18,7 @@ namespace qv::web {
 
 // The game's web service: the five form posts, the reverse geocoder and a health check over one HTTP server.
 // Every request passes the peer's rate limit; every body must be of a type and size its route accepts.
-class WebService {
+class WebService final : public RequestAnswerer {
 public:
     WebService(const ServiceSettings& settings, ScoreStore& store, const DailyTasks& tasks,
                const CountryBorders& borders, std::FILE* log);
@@ -33,17 +32,18 @@ public:
     // Safe from any thread.
     void Stop();
 
-    // Answers one request the transport has read whole, refusals included, and logs it.
-    void Answer(const Router::Match& match, const HttpRequest& request, HttpReply& reply);
+    std::size_t OpenConnections() const { return server_.OpenConnections(); }
+
+    bool Admit(const Router::Match& match, const HttpRequest& head, bool hasBody, HttpReply& reply) override;
+    // Runs the route's handler, answering a storage failure as "unavailable" rather than dropping the connection.
+    void Answer(const Router::Match& match, const HttpRequest& request, HttpReply& reply) override;
+    void Log(const HttpRequest& request, const HttpReply& reply) override { log_.Write(request, reply); }
 
 private:
     void AddRoutes();
-    // Runs a handler once the peer's rate and the body's type pass, answering a storage failure as
-    // "unavailable" rather than dropping the connection.
-    void Serve(const Route& route, const HttpRequest& request, HttpReply& reply);
     void Health(HttpReply& reply);
-    void Transport(const httplib::Request& request, httplib::Response& response);
-    static void WidenListenBacklog(int port);
+    static HttpLimits LimitsOf(const ServiceSettings& settings);
+    static TrustedProxies ProxiesOf(const ServiceSettings& settings);
 
     const ServiceSettings& settings_;
     ScoreStore& store_;
@@ -53,7 +53,7 @@ private:
     TokenBucketLimiter addressLimiter_;
     RequestLog log_;
     Router router_;
-    httplib::Server server_;
+    HttpServer server_;
 };
 
 }  // namespace qv::web

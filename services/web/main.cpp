@@ -10,6 +10,8 @@
 #include "web/ScoreStore.h"
 #include "web/ServiceSettings.h"
 #include "web/WebService.h"
+#include "web/social/SocialProvider.h"
+#include "web/social/SocialStore.h"
 
 namespace {
 
@@ -48,8 +50,12 @@ int Serve(const ServiceSettings& settings) {
     const qv::web::CountryBorders borders = qv::web::CountryBorders::Load(settings.bordersFile);
     const bool postgres = qv::web::IsPostgresConnectionString(settings.database);
     const std::unique_ptr<qv::web::ScoreStore> store = qv::web::OpenScoreStore(settings.database, settings.threads);
+    const std::unique_ptr<qv::web::SocialStore> social = qv::web::OpenSocialStore(settings.database, settings.threads);
     qv::web::WebService service(settings, *store, tasks, borders, stderr);
+    qv::web::SocialProvider provider(*social, settings);
+    provider.AddRoutes(service);
     const int port = service.Bind();
+    provider.Listening(settings.address, port);
     if (!settings.portFile.empty()) std::ofstream(settings.portFile) << port << '\n';
     std::fprintf(stderr, "quorvex-service: listening on %s:%d, %s storage, %zu countries\n", settings.address.c_str(),
                  port, postgres ? "PostgreSQL" : "SQLite", borders.CountryCount());

@@ -38,6 +38,9 @@ TEST(BoardTextCleanerTest, AvatarsAreWebAddressesWithoutFieldBreakers) {
         {"file:///etc/passwd", "Null"},
         {"javascript:alert(1)", "Null"},
         {" http://a.example/", "Null"},
+        {"http://a.example/" + std::string(495, 'a'), "http://a.example/" + std::string(495, 'a')},
+        {"http://a.example/" + std::string(496, 'a'), "Null"},
+        {"http://a.example/" + std::string(166, ';'), "Null"},
     };
     for (const auto& [address, cleaned] : cases) EXPECT_EQ(BoardTextCleaner::Avatar(address), cleaned) << address;
 }

@@ -115,16 +115,13 @@ TEST_F(HostileInputTest, RefusesMalformedFormsClearlyAndChangesNothing) {
         {with("idUser", "")},
         {with("idUser", "has space")},
         {with("idUser", std::string(129, 'a'))},
-        {with("name", std::string(129, 'n'))},
-        {with("avatar", "http://a.example/" + std::string(500, 'a'))},
         {without("score")},
         {without("idUser")},
         {encodedValid + "&score=1"},
         {encodedValid + "&x=%zz"},
         {encodedValid, "application/json", 415},
         {encodedValid, "text/plain", 415},
-        // The server's own multipart reader refuses this one before it reaches the form check.
-        {encodedValid, "multipart/form-data; boundary=x", 400},
+        {encodedValid, "multipart/form-data; boundary=x", 415},
         {encodedValid + "&pad=" + std::string(9000, 'p'), "application/x-www-form-urlencoded", 413},
     };
     for (const Case& testCase : cases) {
@@ -139,6 +136,15 @@ TEST_F(HostileInputTest, RefusesMalformedFormsClearlyAndChangesNothing) {
               400);
     EXPECT_EQ(client_.Post("GetScoreCountryQV.php", {{"table", kTable}, {"limit", "30x"}, {"country", "MF"}}).body,
               "null");
+}
+
+// A player whose social-network name or picture address is long still gets onto the board: the name cut to
+// what a row shows, the address dropped.
+TEST_F(HostileInputTest, LongNamesAreCutAndLongAvatarsDroppedRatherThanRefused) {
+    const std::string longName = "Long" + std::string(200, 'n');
+    const std::string longAvatar = "http://a.example/" + std::string(600, 'a');
+    ASSERT_EQ(client_.PostScore(kTable, Player("long"), longName, longAvatar, 10, "LN").body, "Done");
+    EXPECT_EQ(client_.CountryBoard(kTable, "LN"), longName.substr(0, 32) + ";Null;10");
 }
 
 // The game's own forms with up to three hostile changes each (a field dropped, doubled, or given raw bytes, an

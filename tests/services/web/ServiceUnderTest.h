@@ -1,7 +1,5 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -36,6 +34,8 @@ public:
     ServiceUnderTest& operator=(const ServiceUnderTest&) = delete;
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    int Port() const { return port_; }
+    WebService& Service() { return service_; }
     ScoreStore& Store() { return store_; }
 
 private:

@@ -38,14 +38,11 @@ bool HasDesktop() {
 
 ScreenRecorder::ScreenRecorder() = default;
 
+// The audio system that may still hold this sink belongs to the same engine and goes with it.
 ScreenRecorder::~ScreenRecorder() {
-    if (worker_.joinable()) {
-        Push(std::monostate{});
-        worker_.join();
-    }
-    if (Engine* engine = Engine::TryCurrent()) {
-        if (AudioSystem* audio = engine->FindSystem<AudioSystem>()) audio->SetMixSink(nullptr);
-    }
+    if (!worker_.joinable()) return;
+    Push(std::monostate{});
+    worker_.join();
 }
 
 ScreenRecorder& ScreenRecorder::Get() { return Engine::Current().GetOrCreateSystem<ScreenRecorder>(); }
@@ -69,9 +66,13 @@ bool ScreenRecorder::CanRecord(std::string& why) {
 
 bool ScreenRecorder::StartRecording() {
     if (state_ != State::idle) return false;
+    std::string why;
+    if (!CanRecord(why)) {
+        Log::Warning("recorder: " + why);
+        return false;
+    }
     Renderer& renderer = Engine::Current().GetOrCreateSystem<Renderer>();
-    std::string error;
-    if (!renderer.EnsurePixels(error)) {
+    if (std::string error; !renderer.EnsurePixels(error)) {
         Log::Warning("recorder: no pixels to record: " + error);
         return false;
     }

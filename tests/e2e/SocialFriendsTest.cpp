@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
-#include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "ServiceProcess.h"
+#include "SocialAccounts.h"
 #include "e2e/HeadlessPlayer.h"
 
 namespace {
@@ -37,20 +37,6 @@ protected:
     }
     void TearDown() override { fs::remove_all(directory); }
 
-    // Signs up through the service's own form, as a browser would: the session cookie and the form's CSRF token.
-    static void SignUp(httplib::Client& client, const std::string& username, const std::string& name,
-                       const std::string& firstName) {
-        const auto form = client.Get("/signup");
-        ASSERT_TRUE(form && form->status == 200);
-        const std::string cookie = form->get_header_value("Set-Cookie").substr(0, form->get_header_value("Set-Cookie").find(';'));
-        std::smatch csrf;
-        ASSERT_TRUE(std::regex_search(form->body, csrf, std::regex(R"(name="csrf" value="([^"]+)\")")));
-        const auto made = client.Post("/signup", {{"Cookie", cookie}},
-                                      httplib::Params{{"csrf", csrf[1]}, {"continue", "/account"}, {"username", username},
-                                                      {"name", name}, {"first_name", firstName}, {"password", kPassword}});
-        ASSERT_TRUE(made);
-        ASSERT_EQ(made->status, 303) << made->body;
-    }
     static std::string Token(httplib::Client& client, const std::string& username) {
         const auto reply = client.Post("/oauth/token", httplib::Params{{"grant_type", "password"}, {"username", username},
                                                                        {"password", kPassword}, {"client_id", "quorvex"}});
@@ -111,9 +97,9 @@ TEST_F(SocialFriends, EachSeesTheOtherOnTheFriendsTabAndAsARival) {
     const qv::testing::ServiceProcess service(directory, (directory / "service.db").string(), {"--allow-password-grant"});
     const std::string url = service.WaitUrl();
     ASSERT_FALSE(url.empty()) << "quorvex-service did not start; see " << (directory / "service.log");
+    qv::testing::ProviderBrowser(url).SignUp("ana", "Ana Lima", "Ana", kPassword);
+    qv::testing::ProviderBrowser(url).SignUp("bochen", "Bo Chen", "Bo", kPassword);
     httplib::Client client(url.substr(0, url.size() - 1));
-    SignUp(client, "ana", "Ana Lima", "Ana");
-    SignUp(client, "bochen", "Bo Chen", "Bo");
     MakeFriends(client);
 
     const nlohmann::json first = Play("bochen", url, kLogIn);

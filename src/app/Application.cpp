@@ -27,7 +27,7 @@
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecording.h"
-#include "platform/net/SocialNetwork.h"
+#include "platform/services/SocialNetwork.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
 #include "platform/object/NamedRegistry.h"

@@ -5,7 +5,7 @@
 
 #include "core/GameServices.h"
 #include "core/Modules.h"
-#include "platform/net/SocialNetwork.h"
+#include "platform/services/SocialNetwork.h"
 
 namespace qv {
 

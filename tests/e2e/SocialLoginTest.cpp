@@ -11,8 +11,8 @@
 #include "ServiceProcess.h"
 #include "SocialAccounts.h"
 #include "platform/device/Log.h"
-#include "platform/net/LoopbackRedirect.h"
-#include "platform/net/SocialNetwork.h"
+#include "platform/services/LoopbackRedirect.h"
+#include "platform/services/SocialNetwork.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
 

@@ -7,7 +7,7 @@
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Log.h"
 #include "platform/device/SystemBrowser.h"
-#include "platform/net/SocialNetwork.h"
+#include "platform/services/SocialNetwork.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/ScreenRecorder.h"
 #include "platform/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "platform/net/SocialNetwork.h"
+#include "platform/services/SocialNetwork.h"
 
 #include <algorithm>
 #include <chrono>

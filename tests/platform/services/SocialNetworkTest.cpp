@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "platform/device/Log.h"
-#include "platform/net/LoopbackRedirect.h"
-#include "platform/net/Pkce.h"
-#include "platform/net/SocialNetwork.h"
+#include "platform/services/LoopbackRedirect.h"
+#include "platform/services/Pkce.h"
+#include "platform/services/SocialNetwork.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"

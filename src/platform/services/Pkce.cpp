@@ -1,4 +1,4 @@
-#include "platform/net/Pkce.h"
+#include "platform/services/Pkce.h"
 
 #include <sodium.h>
 

@@ -1,4 +1,4 @@
-#include "platform/net/LoopbackRedirect.h"
+#include "platform/services/LoopbackRedirect.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

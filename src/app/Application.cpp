@@ -21,13 +21,16 @@
 #include "content/SoundClipLoader.h"
 #include "content/SoundSynth.h"
 #include "core/GameSceneLoader.h"
+#include "core/Modules.h"
+#include "online/FacebookController.h"
 #include "online/OnlineSettings.h"
+#include "platform/object/GameObject.h"
 #include "platform/EngineTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecording.h"
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
 #include "platform/object/NamedRegistry.h"
@@ -102,6 +105,14 @@ void UseSocialProvider(const CommandLine& options) {
     SocialNetwork::Current().Configure(std::move(settings));
 }
 
+// The window coming back to the front is the application's resume, which the social network hears of.
+void TellSocialOfFocus(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT || Modules::facebookController == nullptr) return;
+    const bool gained = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    if (!gained && event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+    if (auto* social = Modules::facebookController->GetComponent<FacebookController>()) social->OnApplicationPause(!gained);
+}
+
 int RunWindow(const CommandLine& options) {
     OnlineSettings::Load(options.serviceUrl);
     UseSocialProvider(options);
@@ -111,6 +122,7 @@ int RunWindow(const CommandLine& options) {
     if (!session.Open()) return 1;
     session.SetEventListener([](const SDL_Event& event) {
         Input::HandleEvent(event);
+        TellSocialOfFocus(event);
         return false;
     });
     session.engine().SetSceneBuilder(GameSceneLoader::Load);

@@ -5,7 +5,7 @@
 
 #include "core/GameServices.h"
 #include "core/Modules.h"
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/SocialNetwork.h"
 
 namespace qv {
 

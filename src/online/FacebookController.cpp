@@ -8,7 +8,7 @@
 #include "online/BoardView.h"
 #include "platform/device/Log.h"
 #include "platform/math/Mathf.h"
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/store/Prefs.h"

@@ -6,7 +6,7 @@
 #include "online/BoardText.h"
 #include "online/FacebookController.h"
 #include "online/ScoreUpload.h"
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {

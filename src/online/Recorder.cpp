@@ -7,7 +7,7 @@
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/ScreenRecorder.h"
+#include "platform/recorder/ScreenRecorder.h"
 
 namespace qv {
 

@@ -11,8 +11,8 @@
 #include "ServiceProcess.h"
 #include "SocialAccounts.h"
 #include "platform/device/Log.h"
-#include "platform/services/LoopbackRedirect.h"
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/LoopbackRedirect.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
 

@@ -6,7 +6,7 @@
 #include "online/Recorder.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/ScreenRecorder.h"
+#include "platform/recorder/ScreenRecorder.h"
 #include "support/TestServices.h"
 
 namespace qv::testing {

@@ -9,7 +9,7 @@
 #include "online/FacebookController.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceIdentity.h"
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"

@@ -9,7 +9,7 @@
 #include "data/SavedProgress.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/texts/AllLanguages.h"
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/store/Prefs.h"

@@ -7,9 +7,9 @@
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Log.h"
 #include "platform/device/SystemBrowser.h"
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/ScreenRecorder.h"
+#include "platform/recorder/ScreenRecorder.h"
 #include "platform/ui/Label.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include "frontend/pages/PageAchievement.h"
 #include "online/FacebookController.h"
 #include "online/ScoreUpload.h"
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"

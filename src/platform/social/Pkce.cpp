@@ -1,4 +1,4 @@
-#include "platform/services/Pkce.h"
+#include "platform/social/Pkce.h"
 
 #include <sodium.h>
 

@@ -1,4 +1,4 @@
-#include "platform/services/VideoEncoder.h"
+#include "platform/recorder/VideoEncoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

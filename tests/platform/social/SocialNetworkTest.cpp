@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "platform/device/Log.h"
-#include "platform/services/LoopbackRedirect.h"
-#include "platform/services/Pkce.h"
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/LoopbackRedirect.h"
+#include "platform/social/Pkce.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"

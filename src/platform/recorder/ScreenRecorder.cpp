@@ -1,4 +1,4 @@
-#include "platform/services/ScreenRecorder.h"
+#include "platform/recorder/ScreenRecorder.h"
 
 #include <SDL2/SDL.h>
 

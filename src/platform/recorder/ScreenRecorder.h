@@ -15,7 +15,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/EngineSystem.h"
 #include "platform/net/Image.h"
-#include "platform/services/VideoEncoder.h"
+#include "platform/recorder/VideoEncoder.h"
 
 namespace qv {
 

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/net/Image.h"
-#include "platform/services/LoopbackRedirect.h"
-#include "platform/services/Pkce.h"
+#include "platform/social/LoopbackRedirect.h"
+#include "platform/social/Pkce.h"
 #include "platform/net/WebForm.h"
 #include "platform/net/WebRequests.h"
 

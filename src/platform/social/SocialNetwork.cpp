@@ -1,4 +1,4 @@
-#include "platform/services/SocialNetwork.h"
+#include "platform/social/SocialNetwork.h"
 
 #include <algorithm>
 #include <chrono>

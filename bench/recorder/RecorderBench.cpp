@@ -14,7 +14,7 @@
 #include "platform/object/Assets.h"
 #include "platform/object/SceneData.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/ScreenRecorder.h"
+#include "platform/recorder/ScreenRecorder.h"
 #include "support/BenchTypes.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-#include "platform/services/LoopbackRedirect.h"
+#include "platform/social/LoopbackRedirect.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

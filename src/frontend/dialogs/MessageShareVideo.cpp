@@ -1,5 +1,6 @@
 #include "frontend/dialogs/MessageShareVideo.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -7,6 +8,7 @@
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Log.h"
 #include "platform/device/SystemBrowser.h"
+#include "platform/math/Mathf.h"
 #include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
 #include "platform/recorder/ScreenRecorder.h"
@@ -18,6 +20,13 @@ namespace {
 std::string MetadataOf(const ScreenRecorder& recorder, const std::string& key) {
     const auto found = recorder.Metadata().find(key);
     return found != recorder.Metadata().end() ? found->second : std::string();
+}
+
+// The provider keeps a video's score as a whole number.
+std::string WholeScore(const std::string& score) {
+    char* end = nullptr;
+    const float value = std::strtof(score.c_str(), &end);
+    return std::to_string(end != score.c_str() ? Mathf::RoundToInt(value) : 0);
 }
 
 int VideoIdOf(const nlohmann::json& reply) {
@@ -64,7 +73,7 @@ void MessageShareVideo::ButtonUploadClick() {
     }
     SocialNetwork::Current().UploadVideo(
         std::move(bytes), VideoEncoder::MimeType(recorder.Container()), MetadataOf(recorder, "name"),
-        MetadataOf(recorder, "score"), [this, alive = alive_](const SocialResult& result) {
+        WholeScore(MetadataOf(recorder, "score")), [this, alive = alive_](const SocialResult& result) {
             const int videoId = result.Ok() ? VideoIdOf(result.resultDictionary) : 0;
             if (videoId <= 0) Log::Warning("recorder: upload failed: " + (result.Ok() ? result.rawResult : result.error));
             if (videoId > 0) {

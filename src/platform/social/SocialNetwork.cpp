@@ -88,8 +88,15 @@ void SocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& per
     Login(permissions, std::move(callback));
 }
 
+// The provider's approval already covers what the game publishes: a session in hand needs no second trip to
+// the browser.
 void SocialNetwork::LogInWithPublishPermissions(const std::vector<std::string>& permissions, SocialCallback callback) {
-    Login(permissions, std::move(callback));
+    if (!IsLoggedIn()) return Login(permissions, std::move(callback));
+    due_.push_back([this, permissions, callback = std::move(callback)] {
+        SocialResult result;
+        result.resultDictionary = {{"user_id", userId_}, {"granted", Joined(permissions)}};
+        if (callback) callback(result);
+    });
 }
 
 void SocialNetwork::Login(const std::vector<std::string>& permissions, SocialCallback callback) {

@@ -75,6 +75,7 @@ protected:
         network.Configure({server.Url("/"), "quorvex", "", ""});
         network.SetBrowserOpener([this](const std::string& url) {
             opened = url;
+            ++opens;
             const QueryFields query = QueryOf(url);
             {
                 const std::lock_guard lock(mutex);
@@ -114,6 +115,7 @@ protected:
     std::atomic<int> graphCalls{0};
     bool forgeState = false;
     std::string opened;
+    int opens = 0;
     FakeBrowser browser;
     test::LoopbackServer server{[this](httplib::Server& http) {
         http.Post("/oauth/token", [this](const httplib::Request& request, httplib::Response& response) {
@@ -167,6 +169,15 @@ TEST_F(SocialNetworkTest, BrowserLoginExchangesTheCodeWithItsVerifierAndNeverLog
     ASSERT_TRUE(PollUntil([&] { return answered; }));
     EXPECT_FALSE(log.Contains("secret")) << log.Text();
     EXPECT_FALSE(log.Contains("CODE-1")) << log.Text();
+}
+
+TEST_F(SocialNetworkTest, ThePublishPermissionOfAnOpenSessionTakesNoSecondTripToTheBrowser) {
+    ASSERT_TRUE(LogIn().Ok());
+    bool granted = false;
+    network.LogInWithPublishPermissions({"publish_actions"}, [&](const SocialResult& result) { granted = result.Ok(); });
+    ASSERT_TRUE(PollUntil([&] { return granted; }));
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(tokensIssued, 2);
 }
 
 TEST_F(SocialNetworkTest, ARedirectWithAForeignStateIsRefusedAndItsCodeNeverExchanged) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -93,7 +95,7 @@ protected:
     fs::path directory;
 };
 
-TEST_F(SocialFriends, EachSeesTheOtherOnTheFriendsTabAndAsARival) {
+TEST_F(SocialFriends, EachSeesTheOtherOnTheFriendsTabAndAsARivalAndAShareBecomesAPage) {
     const qv::testing::ServiceProcess service(directory, (directory / "service.db").string(), {"--allow-password-grant"});
     const std::string url = service.WaitUrl();
     ASSERT_FALSE(url.empty()) << "quorvex-service did not start; see " << (directory / "service.log");
@@ -124,6 +126,21 @@ TEST_F(SocialFriends, EachSeesTheOtherOnTheFriendsTabAndAsARival) {
         EXPECT_NE(std::find(friends.begin(), friends.end(), friendName), friends.end()) << player << ": " << results;
         EXPECT_EQ(next["dumps"][1]["items"]["Modules"]["totalCoin"], 10000) << "the bonus is paid once";
     }
+    // Ana shares from the menu: the post becomes a page of the provider, opened in the browser, and her first
+    // share unlocks the reward character.
+    const nlohmann::json shared = Play("ana", url, "wait 4.5\nclick ButtonShare\nwait 0.8\nclick ButtonShareNow\nwait 3\ndump Modules\n");
+    ASSERT_EQ(shared["dumps"].size(), 1u) << shared["errors"];
+    const nlohmann::json& unlocked = shared["dumps"][0]["items"]["Modules"]["listHeroUnlock"];
+    EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), "002"), unlocked.end()) << unlocked;
+    std::ifstream log(directory / "ana" / "game.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    std::smatch page;
+    ASSERT_TRUE(std::regex_search(text, page, std::regex(R"re(would open (http://[^ ]+/s/[A-Za-z0-9_-]+))re"))) << text;
+    const auto shownPage = client.Get(page[1].str().substr(url.size() - 1));
+    ASSERT_TRUE(shownPage);
+    EXPECT_EQ(shownPage->status, 200);
+    EXPECT_NE(shownPage->body.find("og:title"), std::string::npos);
+    EXPECT_NE(shownPage->body.find("5000"), std::string::npos) << "the score text";
     if (const char* keep = std::getenv("QV_E2E_PICTURES"); keep != nullptr && *keep != '\0')
         fs::copy_file(directory / "ana" / "friends.png", fs::path(keep) / "friends.png", fs::copy_options::overwrite_existing);
 }

@@ -18,6 +18,7 @@ PACKAGES=(
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   xvfb xauth xdotool
   libsystemd-dev dbus-daemon systemd appstream lintian dpkg-dev
+  libsodium-dev libavcodec-dev libavformat-dev libswscale-dev libswresample-dev ffmpeg xdg-user-dirs
 )
 
 missing=()

@@ -23,12 +23,16 @@
 #include "content/SoundClipLoader.h"
 #include "content/SoundSynth.h"
 #include "core/GameSceneLoader.h"
+#include "core/Modules.h"
+#include "online/FacebookController.h"
 #include "online/OnlineSettings.h"
+#include "platform/object/GameObject.h"
 #include "platform/EngineTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecording.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
 #include "platform/object/NamedRegistry.h"
@@ -91,8 +95,29 @@ int RefuseSecondCopy(const DataDirectoryLock& lock, bool inWindow) {
 // even then fail the run.
 int CloseStore(int exitCode) { return Prefs::Close() || exitCode != 0 ? exitCode : 1; }
 
+// The social network's provider is the web service; a headless test account logs in without a browser.
+void UseSocialProvider(const CommandLine& options) {
+    SocialSettings settings;
+    settings.providerUrl = OnlineSettings::serviceUrl;
+    const std::size_t colon = options.socialAccount.find(':');
+    if (colon != std::string::npos) {
+        settings.testAccount = options.socialAccount.substr(0, colon);
+        settings.testPassword = options.socialAccount.substr(colon + 1);
+    }
+    SocialNetwork::Current().Configure(std::move(settings));
+}
+
+// The window coming back to the front is the application's resume, which the social network hears of.
+void TellSocialOfFocus(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT || Modules::facebookController == nullptr) return;
+    const bool gained = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    if (!gained && event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+    if (auto* social = Modules::facebookController->GetComponent<FacebookController>()) social->OnApplicationPause(!gained);
+}
+
 int RunWindow(const CommandLine& options) {
     OnlineSettings::Load(options.serviceUrl);
+    UseSocialProvider(options);
     SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
     const CompositionRoot services;
     const DesktopReminders reminders(options.dataDir);
@@ -105,6 +130,7 @@ int RunWindow(const CommandLine& options) {
     if (!session.Open([&] { loaded = !scene.empty() && session.engine().LoadSceneNow(scene); }) || !loaded) return 1;
     session.SetEventListener([](const SDL_Event& event) {
         Input::HandleEvent(event);
+        TellSocialOfFocus(event);
         return false;
     });
     sounds.Finish();
@@ -158,6 +184,7 @@ int RunHeadless(const CommandLine& options, InputRecording* replay) {
     const CompositionRoot services;
     if (options.returningPlayer) ReturningPlayer::Seed();
     OnlineSettings::Load(options.serviceUrl);
+    UseSocialProvider(options);
     return CloseStore(RunHeadlessSession(options, errors, replay));
 }
 

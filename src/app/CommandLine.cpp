@@ -20,6 +20,7 @@ const char* CommandLine::Usage() {
     return "usage: quorvex [--headless [--audio-device]] [--seconds N] [--seed S] [--script FILE] [--report FILE]\n"
            "               [--output DIR] [--scene NAME] [--assets DIR] [--data-dir DIR]\n"
            "               [--autoplay] [--returning-player] [--record FILE | --replay FILE]\n"
+           "               [--service-url URL] [--social-account NAME:PASSWORD]\n"
            "       quorvex --remind [--data-dir DIR]   (shows the scheduled reminder; run by its timer)\n";
 }
 
@@ -73,13 +74,19 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 error = "--scene needs " + SceneName::Expected() + ", not '" + options.scene + "'";
         }
         else if (option == "--service-url") text(options.serviceUrl);
+        else if (option == "--social-account") {
+            text(options.socialAccount);
+            if (error.empty() && options.socialAccount.find(':') == std::string::npos)
+                error = "--social-account needs NAME:PASSWORD";
+        }
         else error = "unknown option '" + option + "'";
     }
     if (error.empty() && !options.recordFile.empty() && !options.replayFile.empty()) {
         error = "--record and --replay exclude each other: a replay plays a recording, it does not make one";
     }
-    if (error.empty() && !options.headless && (options.autoplay || options.returningPlayer || !options.recordFile.empty())) {
-        error = "--autoplay, --returning-player and --record are for headless runs: add --headless";
+    if (error.empty() && !options.headless &&
+        (options.autoplay || options.returningPlayer || !options.recordFile.empty() || !options.socialAccount.empty())) {
+        error = "--autoplay, --returning-player, --record and --social-account are for headless runs: add --headless";
     }
     if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0 &&
         options.replayFile.empty()) {

@@ -26,6 +26,7 @@ struct CommandLine {
     std::string recordFile;  // where the run's seed and input go
     std::string replayFile;  // a recorded run to play back instead of live input
     std::string serviceUrl;  // the web service's base address; empty: the environment, else the settings
+    std::string socialAccount;  // (headless) NAME:PASSWORD of a test account the social login uses, no browser
 
     // Empty error when the arguments parse.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);

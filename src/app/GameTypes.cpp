@@ -20,7 +20,10 @@
 #include "frontend/dialogs/MessageBuyKeys.h"
 #include "frontend/dialogs/MessageQuitGame.h"
 #include "frontend/dialogs/MessagePauseGame.h"
+#include "frontend/dialogs/MessageInviteFB.h"
 #include "frontend/dialogs/MessageRate.h"
+#include "frontend/dialogs/MessageShareFB.h"
+#include "frontend/dialogs/MessageShareVideo.h"
 #include "frontend/dialogs/MessageSetting.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/dialogs/RewardedVideoCall.h"
@@ -63,8 +66,10 @@
 #include "frontend/texts/MessageListLanguage.h"
 #include "frontend/dialogs/ChallengeController.h"
 #include "online/GetCountryPlayer.h"
+#include "online/FacebookController.h"
 #include "online/LoadListEnemy.h"
 #include "frontend/dialogs/MissionsController.h"
+#include "online/Recorder.h"
 #include "online/TimedPanel.h"
 #include "platform/object/ComponentRegistry.h"
 #include "runner/CameraController.h"
@@ -126,6 +131,9 @@ void RegisterComponents() {
     ComponentRegistry::Add<MessagePauseGame>(kOwner);
     ComponentRegistry::Add<MessageTimeCount>(kOwner);
     ComponentRegistry::Add<MessageRate>(kOwner);
+    ComponentRegistry::Add<MessageShareFB>(kOwner);
+    ComponentRegistry::Add<MessageInviteFB>(kOwner);
+    ComponentRegistry::Add<MessageShareVideo>(kOwner);
     ComponentRegistry::Add<ButtonStatus>(kOwner);
     ComponentRegistry::Add<CooldownKey>(kOwner);
     ComponentRegistry::Add<CooldownSkis>(kOwner);
@@ -154,6 +162,8 @@ void RegisterComponents() {
     ComponentRegistry::Add<ButtonUpgradesItem>(kOwner);
     ComponentRegistry::Add<ShopPreview>(kOwner);
     ComponentRegistry::Add<LoadListEnemy>(kOwner);
+    ComponentRegistry::Add<FacebookController>(kOwner);
+    ComponentRegistry::Add<Recorder>(kOwner);
     ComponentRegistry::Add<TimedPanel>(kOwner);
     ComponentRegistry::Add<MissionsController>(kOwner);
     ComponentRegistry::Add<ChallengeController>(kOwner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ class FieldVisitor;
 class GameObject;
 class Label;
 class Transform;
+struct Image;
+struct SocialResult;
 
 // The hub of game-wide state: every behaviour reads and writes these fields directly. It holds
 // references to scene objects but owns none of them. The lifecycle operations start, end, revive and
@@ -88,6 +91,14 @@ struct Modules {
     // effects are on, and looped music on tran's own source at the music volume.
     static void PlayAudioClipFree(std::string_view audio, bool typeCoin);
     static void PlayAudioClipLoop(std::string_view audio, Transform& tran);
+
+    // The player's social-network picture: pixels, so outside the field list that scenes and dumps walk.
+    static inline std::shared_ptr<const Image> fbMyAvatar;
+
+    // Social network: sharing the game, and its one-time reward character.
+    static void ClickShareFB();
+    static void RewardShareFB(const SocialResult& result);
+    static bool CheckReceivedFB();
 
 private:
     static bool CoinSoundDue(float now);

@@ -192,7 +192,11 @@
     X(int, coinMaxInvite, kKept, 5000)                               \
     X(std::vector<std::string>, fbAvatarEnemy, kKept)                \
     X(std::vector<std::string>, fbNameEnemy, kKept)                  \
-    X(std::vector<float>, fbHighScore, kKept)
+    X(std::vector<float>, fbHighScore, kKept)                        \
+    X(GameObject*, facebookController, kKept)                        \
+    X(std::string, linkChange, kKept)                                \
+    X(std::string, linkStoreGame, kKept, "?index=0")                 \
+    X(std::string, linkIconGame, kKept)
 
 // Scene references of the main page; the hub owns none of these objects.
 #define QV_HUB_MAIN_PAGE(X)                                          \

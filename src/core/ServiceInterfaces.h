@@ -28,7 +28,7 @@ public:
 enum class SavedValue {
     key, skis, coin, score, listSkisUnlock, bonusWinFirst,
     indexTypeTerrain, indexRunTerrain, pointRunTerrain, pointHeroTerrain, codeRunTerrain, headStart,
-    scoreBooster, gameGuide,
+    scoreBooster, gameGuide, listHeroUnlock,
 };
 
 class SavedValues : public GameService {

@@ -20,6 +20,7 @@ void SavedProgressService::Save(SavedValue value) {
         case SavedValue::headStart: return SavedProgress::SaveHeadStart();
         case SavedValue::scoreBooster: return SavedProgress::SaveScoreBooster();
         case SavedValue::gameGuide: return SavedProgress::SaveGameGuide();
+        case SavedValue::listHeroUnlock: return SavedProgress::SaveListHeroUnlock();
     }
 }
 

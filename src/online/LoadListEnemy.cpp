@@ -4,7 +4,10 @@
 
 #include "core/Modules.h"
 #include "online/BoardText.h"
+#include "online/FacebookController.h"
 #include "online/ScoreUpload.h"
+#include "platform/social/SocialNetwork.h"
+#include "platform/object/GameObject.h"
 
 namespace qv {
 
@@ -24,6 +27,8 @@ OperationTable LoadListEnemy::DeclareOperations() {
     return OperationTable::Of<LoadListEnemy>({
         {"CallStart", &LoadListEnemy::CallStart},
         {"PostScoreWorld", &LoadListEnemy::PostScoreWorld},
+        {"PostScoreFBNew", &LoadListEnemy::PostScoreFBNew},
+        {"GetScoreFBNew", &LoadListEnemy::GetScoreFBNew},
     });
 }
 
@@ -32,8 +37,16 @@ void LoadListEnemy::CallStart() {
     Modules::fbNameEnemy.clear();
     Modules::fbHighScore.clear();
     Modules::fbAvatarEnemy.clear();
-    // The social network's friends are the other source of rivals; this loader serves the country board.
-    if (Modules::countryEnemy != 1) return;
+    if (Modules::countryEnemy != 1) {
+        if (social_ == nullptr && Modules::facebookController != nullptr)
+            social_ = Modules::facebookController->GetComponent<FacebookController>();
+        if (social_ == nullptr) return;
+        social_->isPostDone = false;
+        social_->getEnemy = true;
+        PostScoreFBNew();
+        GetScoreFBNew();
+        return;
+    }
     StartCoroutine(PostScore());
     PostScoreWorld();
 }
@@ -44,6 +57,23 @@ void LoadListEnemy::PostScoreWorld() {
         return;
     }
     StartCoroutine(GetScoreCountry());
+}
+
+void LoadListEnemy::PostScoreFBNew() {
+    if (!SocialNetwork::Current().IsLoggedIn()) {
+        Invoke("PostScoreFBNew", kRetrySeconds);
+        return;
+    }
+    social_->PostScore(true);
+}
+
+void LoadListEnemy::GetScoreFBNew() {
+    if (!social_->isPostDone) {
+        Invoke("GetScoreFBNew", kRetrySeconds);
+        return;
+    }
+    social_->GetScores();
+    social_->isPostDone = false;
 }
 
 Routine LoadListEnemy::PostScore() { co_await ScoreUpload::PostScore(client_, statusPost); }

@@ -7,8 +7,11 @@
 
 namespace qv {
 
-// The rivals of a run, loaded at every run start: the country board's players at or above the player's best,
-// in the service's order, into the hub's fbNameEnemy, fbHighScore and fbAvatarEnemy.
+// The rivals of a run, loaded at every run start into the hub's fbNameEnemy, fbHighScore and fbAvatarEnemy:
+// the country board's players at or above the player's best, in the service's order, or with countryEnemy
+// not 1 the social network's friends at or above it.
+class FacebookController;
+
 class LoadListEnemy final : public Behaviour {
     QV_COMPONENT(LoadListEnemy)
 
@@ -20,6 +23,8 @@ public:
 
     void CallStart();
     void PostScoreWorld();
+    void PostScoreFBNew();
+    void GetScoreFBNew();
 
     // Appends the rivals of a board reply; a score that is no decimal integer ends the list there.
     static void AddRivals(std::string_view reply);
@@ -29,6 +34,7 @@ private:
     Routine GetScoreCountry();
 
     ServiceClient client_;
+    FacebookController* social_ = nullptr;
 };
 
 }  // namespace qv

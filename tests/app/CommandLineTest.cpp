@@ -45,6 +45,8 @@ TEST(CommandLine, ReadsThePlayAndReplayOptions) {
 }
 
 TEST(CommandLine, RejectsWhatItCannotRead) {
+    constexpr const char* kHeadlessOnly =
+        "--autoplay, --returning-player, --record and --social-account are for headless runs: add --headless";
     const struct {
         std::vector<std::string> arguments;
         const char* error;
@@ -71,8 +73,10 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
         {{"--scene", "Main.json"},
          "--scene needs a scene name (letters, digits, '_' and '-', at most 64; not a path), not 'Main.json'"},
         {{"--replay", ""}, "--replay needs a value, not an empty one"},
-        {{"--autoplay"}, "--autoplay, --returning-player and --record are for headless runs: add --headless"},
-        {{"--record", "run.rec"}, "--autoplay, --returning-player and --record are for headless runs: add --headless"},
+        {{"--autoplay"}, kHeadlessOnly},
+        {{"--record", "run.rec"}, kHeadlessOnly},
+        {{"--social-account", "ana:secret-1"}, kHeadlessOnly},
+        {{"--headless", "--seconds", "5", "--social-account", "ana"}, "--social-account needs NAME:PASSWORD"},
         {{"--headless", "--seconds", "5", "--record", "a", "--replay", "b"},
          "--record and --replay exclude each other: a replay plays a recording, it does not make one"},
     };

@@ -22,6 +22,7 @@ struct ReturningPlayer {
     std::optional<int> coins;
     std::optional<int> keys;
     std::optional<float> bestScore;
+    std::optional<int> countryEnemy;  // 0: the run's rivals are the social network's friends
 };
 
 // Writes the player into the store folder as the game saves it, so the real program loads it as its own.
@@ -43,6 +44,10 @@ inline void SeedReturningPlayer(const std::filesystem::path& store, const Return
     if (player.bestScore) {
         Modules::totalScore = *player.bestScore;
         SavedProgress::SaveScore();
+    }
+    if (player.countryEnemy) {
+        Modules::countryEnemy = *player.countryEnemy;
+        SavedProgress::SaveSettingValue();
     }
     Prefs::Close();
     Modules::RestoreAll();

@@ -22,11 +22,14 @@ namespace qv::testing {
 // quorvex-service as its own process on a free loopback port, on the given storage; stopped by SIGTERM.
 class ServiceProcess {
 public:
-    ServiceProcess(const std::filesystem::path& folder, const std::string& database) : portFile_(folder / "port") {
+    ServiceProcess(const std::filesystem::path& folder, const std::string& database,
+                   const std::vector<std::string>& moreArguments = {})
+        : portFile_(folder / "port") {
         std::filesystem::remove(portFile_);
         std::vector<std::string> arguments{QV_SERVICE_BINARY, "--address", "127.0.0.1", "--port", "0",
                                            "--port-file", portFile_.string(), "--database", database,
                                            "--tasks", std::string(QV_SOURCE_DIR) + "/assets/service/missions.json"};
+        arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);

@@ -18,13 +18,16 @@ LinkSettings LinkSettings::Read() {
     const auto walk = [&read](FieldVisitor& v) {
         v("privacyPolicyUrl", read.privacyPolicyUrl);
         v("storeUrl", read.storeUrl);
+        v("iconUrl", read.iconUrl);
     };
-    if (!file.Read(data) || !file.Load(walk, data, "link settings", {"privacyPolicyUrl", "storeUrl"}, {"comment"})) {
+    if (!file.Read(data) ||
+        !file.Load(walk, data, "link settings", {"privacyPolicyUrl", "storeUrl"}, {"comment", "iconUrl"})) {
         file.Report();
         return {};
     }
-    for (auto [name, address] : {std::pair{"privacyPolicyUrl", &read.privacyPolicyUrl}, {"storeUrl", &read.storeUrl}}) {
-        if (SystemBrowser::IsOpenableAddress(*address)) continue;
+    for (auto [name, address] : {std::pair{"privacyPolicyUrl", &read.privacyPolicyUrl}, {"storeUrl", &read.storeUrl},
+                                 {"iconUrl", &read.iconUrl}}) {
+        if (SystemBrowser::IsOpenableAddress(*address) || (address == &read.iconUrl && address->empty())) continue;
         file.Fail(std::string("link settings: field '") + name + "'", "must be an http(s) address");
         address->clear();
     }

@@ -13,6 +13,8 @@ public:
 
     std::string privacyPolicyUrl;
     std::string storeUrl;
+    // The game's icon, the picture of a shared score; may be left out.
+    std::string iconUrl;
 
     static const LinkSettings& Get();
     // Reads the file again, without keeping what it read.

@@ -7,6 +7,7 @@
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/texts/AllLanguages.h"
+#include "online/Recorder.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
@@ -40,8 +41,7 @@ void MessagePauseGame::Update() {
 }
 
 void MessagePauseGame::ShowMessageBox() {
-    // This build records no video, so there is never one to share.
-    if (butShareVideo != nullptr) butShareVideo->SendMessage("Disable");
+    Recorder::SetStatusButShareVideo(butShareVideo);
     UpdateLanguages();
     shownFrame_ = Time::frameCount;
     Time::timeScale = 0;

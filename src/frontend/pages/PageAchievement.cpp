@@ -7,9 +7,11 @@
 #include "frontend/pages/PageSwitch.h"
 #include "frontend/pages/TextLoading.h"
 #include "frontend/texts/AllLanguages.h"
+#include "online/FacebookController.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/ads/AdService.h"
@@ -59,6 +61,7 @@ void PageAchievement::VisitFields(FieldVisitor& v) {
     v("fbScore", fbScore);
     v("fbIndex", fbIndex);
     v("panelFBLogin", panelFBLogin);
+    v("fbController", fbController);
     v("doubleCoin", doubleCoin);
     v("colorBlinkCoinA", colorBlinkCoinA);
     v("colorBlinkCoinB", colorBlinkCoinB);
@@ -117,6 +120,9 @@ OperationTable PageAchievement::DeclareOperations() {
         {"DoubleCoins", &PageAchievement::DoubleCoins},
         {"BlinkDoubleCoin", &PageAchievement::BlinkDoubleCoin},
         {"PostScoreFacebook", &PageAchievement::PostScoreFacebook},
+        {"GetScoreFacebook", &PageAchievement::GetScoreFacebook},
+        {"GetBoardScoreFacebook", &PageAchievement::GetBoardScoreFacebook},
+        {"ShowTotalCoin", &PageAchievement::ShowTotalCoin},
         {"PostScoreWorld", &PageAchievement::PostScoreWorld},
         {"ButtonTopFacebookClick", &PageAchievement::ButtonTopFacebookClick},
         {"ButtonTopCountryClick", &PageAchievement::ButtonTopCountryClick},
@@ -151,10 +157,16 @@ void PageAchievement::CallStart() {
     ShowHero();
     Modules::showScorePlay = false;
     ShowLoadingIndicators();
-    // No social network is signed in on this device: the friends tab offers the login.
-    SetShown(panelFBLogin, true);
-    SetShown(panelLoadingA, false);
+    ResetSocialState();
+    const bool loggedIn = SocialNetwork::Current().IsLoggedIn();
+    SetShown(panelFBLogin, !loggedIn);
+    SetShown(OwnRow(), loggedIn);
+    if (loggedIn) RestartLoading(panelLoadingA);
+    else SetShown(panelLoadingA, false);
     PostScoreFacebook();
+    GetScoreFacebook();
+    CancelInvoke("GetBoardScoreFacebook");
+    InvokeRepeating("GetBoardScoreFacebook", 0, kRetrySeconds);
     if (AchievementShown()) StartCoroutine(PostScore());
     PostScoreWorld();
 }
@@ -242,12 +254,63 @@ Label* PageAchievement::DoubleCoinLabel() const {
 
 // ---- friends tab
 
-void PageAchievement::PostScoreFacebook() {
-    // Until a player signs in to the social network the friends board has nothing to post.
-    Invoke("PostScoreFacebook", kRetrySeconds);
+// The row of fbName, fbScore and the rest.
+GameObject* PageAchievement::OwnRow() const {
+    Transform* row = fbName != nullptr ? fbName->gameObject().transform().parent() : nullptr;
+    return row != nullptr ? &row->gameObject() : nullptr;
 }
 
-void PageAchievement::ButtonLoginFacebook() { Modules::PlayAudioClipFree("audioButton", false); }
+void PageAchievement::ResetSocialState() {
+    if (fbController == nullptr && Modules::facebookController != nullptr)
+        fbController = Modules::facebookController->GetComponent<FacebookController>();
+    if (fbController == nullptr) return;
+    fbController->isPostDone = false;
+    fbController->isGetDone = false;
+    fbController->getEnemy = false;
+    if (fbController->panelGetInfo != nullptr) GameObject::Destroy(fbController->panelGetInfo);
+    fbController->panelGetInfo = nullptr;
+}
+
+void PageAchievement::PostScoreFacebook() {
+    if (!SocialNetwork::Current().IsLoggedIn() || fbController == nullptr) {
+        Invoke("PostScoreFacebook", kRetrySeconds);
+        return;
+    }
+    if (fbAvatar != nullptr && Modules::fbMyAvatar != nullptr) fbAvatar->SetTexture(Modules::fbMyAvatar);
+    if (fbName != nullptr) fbName->text = Modules::fbName;
+    if (fbScore != nullptr) fbScore->text = std::to_string(Mathf::RoundToInt(Modules::totalScore));
+    if (fbIndex != nullptr) fbIndex->text = "1";
+    SetShown(OwnRow(), true);
+    fbController->PostScore(true);
+}
+
+void PageAchievement::GetScoreFacebook() {
+    if (fbController == nullptr || !fbController->isPostDone) {
+        Invoke("GetScoreFacebook", kRetrySeconds);
+        return;
+    }
+    fbController->GetScores();
+    fbController->isPostDone = false;
+}
+
+void PageAchievement::GetBoardScoreFacebook() {
+    if (fbController == nullptr || fbController->panelGetInfo == nullptr || !fbController->isGetDone) return;
+    GameObject& list = *fbController->panelGetInfo;
+    if (parentListFriend != nullptr) list.transform().SetParent(&parentListFriend->transform(), false);
+    list.transform().SetLocalPosition(pointListFriend);
+    SetShown(panelFBLogin, false);
+    SetShown(panelLoadingA, false);
+    fbController->isGetDone = false;
+}
+
+void PageAchievement::ShowTotalCoin() {
+    if (textCoin != nullptr) textCoin->text = std::to_string(Modules::totalCoin);
+}
+
+void PageAchievement::ButtonLoginFacebook() {
+    Modules::PlayAudioClipFree("audioButton", false);
+    if (fbController != nullptr) fbController->FBlogin();
+}
 
 // ---- tabs: 1 shown, 0 hidden, -1 unchanged
 

@@ -13,6 +13,7 @@ namespace qv {
 
 class Button;
 class EffectUpScore;
+class FacebookController;
 class GameObject;
 class Label;
 class UiImage;
@@ -36,6 +37,7 @@ public:
     Label* fbScore = nullptr;
     Label* fbIndex = nullptr;
     GameObject* panelFBLogin = nullptr;
+    FacebookController* fbController = nullptr;
 
     Button* doubleCoin = nullptr;
     Color colorBlinkCoinA = Color::white();
@@ -107,6 +109,10 @@ public:
     void CallReward(bool obj);
     void BlinkDoubleCoin();
     void PostScoreFacebook();
+    void GetScoreFacebook();
+    void GetBoardScoreFacebook();
+    // The coin total again, after a payment made while the page is shown (the login bonus).
+    void ShowTotalCoin();
     void PostScoreWorld();
     void ButtonTopFacebookClick();
     void ButtonTopCountryClick();
@@ -126,6 +132,8 @@ private:
     Label* DoubleCoinLabel() const;
     void SetTabs(int friendTab, int countryTab, int worldTab, int multiplayerTab);
     bool AchievementShown() const;
+    void ResetSocialState();
+    GameObject* OwnRow() const;
 
     Routine PostScore();
     Routine GetScoreCountry();

@@ -8,6 +8,7 @@
 #include "core/Modules.h"
 #include "core/SceneMusic.h"
 #include "frontend/texts/AllLanguages.h"
+#include "online/Recorder.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
@@ -123,6 +124,8 @@ void PageMainGame::VisitFields(FieldVisitor& v) {
     v("textButHero", textButHero);
     v("textButShop", textButShop);
     v("textButOnline", textButOnline);
+    v("textButShare", textButShare);
+    v("textButInvite", textButInvite);
     v("textButApply", textButApply);
     v("textButCancel", textButCancel);
     v("textButUpVideo", textButUpVideo);
@@ -247,7 +250,8 @@ void PageMainGame::ChangeAllLanguage() {
         {textButShop, "menuShop"},              {textButOnline, "menuOnline"},
         {textButApply, "menuApply"},            {textButCancel, "menuCancel"},
         {textFindOpponents, "menuFindOpponents"}, {textTitleBonusFirst, "playBonusTitle"},
-        {textButtonBonusFirst, "playBonusButton"},
+        {textButtonBonusFirst, "playBonusButton"}, {textButShare, "menuShare"},
+        {textButInvite, "menuInvite"},
     };
     for (const auto& [label, key] : labelsA) AllLanguages::Show(label, key, fontA);
     AllLanguages::Show(textContentBonusFirst, "playBonusContent", fontB);
@@ -295,7 +299,7 @@ void PageMainGame::ShowOnlyMainPage() const {
 
 void PageMainGame::ResetGame() {
     SetActiveIfSet(parSpeedFly, false);
-    if (butShareVideo != nullptr) butShareVideo->SendMessage("SetStatusButShareVideo");
+    Recorder::SetStatusButShareVideo(butShareVideo);
     ButtonStopRecord();
     SetActiveIfSet(rateBox, false);
     SetActiveIfSet(containUIMenu, true);

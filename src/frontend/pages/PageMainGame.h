@@ -143,6 +143,8 @@ public:
     Label* textButHero = nullptr;
     Label* textButShop = nullptr;
     Label* textButOnline = nullptr;
+    Label* textButShare = nullptr;
+    Label* textButInvite = nullptr;
     Label* textButApply = nullptr;
     Label* textButCancel = nullptr;
     Label* textButUpVideo = nullptr;
@@ -216,6 +218,7 @@ public:
     void ButtonRecord();
     void ButtonStopRecord();
     void ButtonUploadVideo();
+    void SetRecordStatus(int status, Color icon);
 
 private:
     void PressAt(Vector2 position);

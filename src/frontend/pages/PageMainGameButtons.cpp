@@ -5,12 +5,15 @@
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
+#include "frontend/dialogs/MessageInviteFB.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
 #include "frontend/dialogs/TaskDialog.h"
+#include "online/Recorder.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiImage.h"
 
 namespace qv {
 
@@ -79,17 +82,49 @@ void PageMainGame::ButtonChallengeClick() {
 }
 
 void PageMainGame::ButtonRateClick() { OpenDialog(rateBox, "StartShowMessage"); }
-void PageMainGame::ButtonShareFacebook() { OpenDialog(shareFBBox, "StartShowMessage"); }
+// Once the reward character is unlocked, sharing needs no asking first.
+void PageMainGame::ButtonShareFacebook() {
+    if (!Modules::CheckReceivedFB()) return OpenDialog(shareFBBox, "StartShowMessage");
+    DialogBox::PlayButtonSound();
+    Modules::ClickShareFB();
+}
 
-// Without the social network's invitation service the dialog asks first, as it does past the coin limit.
-void PageMainGame::ButtonInviteFacebook() { OpenDialog(inviteFBBox, "StartShowMessage"); }
+// Past the day's invite budget an invitation pays nothing, so it goes out without the offer.
+void PageMainGame::ButtonInviteFacebook() {
+    if (Modules::coinMaxInvite >= 1) return OpenDialog(inviteFBBox, "StartShowMessage");
+    DialogBox::PlayButtonSound();
+    MessageInviteFB::SendAppRequest(nullptr);
+}
 
-// Screen recording needs a recorder, which this build does not have: every call fails and changes nothing.
-void PageMainGame::ButtonRecord() {}
-void PageMainGame::ButtonStopRecord() {}
+// The recorder's calls answer whether they were passed on; a refused one leaves the controls as they are.
+void PageMainGame::ButtonRecord() {
+    Recorder* recorder = Recorder::Instance;
+    if (recorder == nullptr) return;
+    if (statusRecord == 0) {
+        if (recorder->StartRecord()) SetRecordStatus(1, colorRecordStart);
+    } else if (statusRecord == 1) {
+        if (recorder->PauseRecord()) SetRecordStatus(2, colorRecordStop);
+    } else if (recorder->ResumeRecord()) {
+        SetRecordStatus(1, colorRecordStart);
+    }
+}
+
+void PageMainGame::ButtonStopRecord() {
+    if (Recorder::Instance != nullptr && Recorder::Instance->StopRecord()) SetRecordStatus(0, colorRecordStop);
+}
 
 void PageMainGame::ButtonUploadVideo() {
-    if (butShareVideo != nullptr) butShareVideo->SendMessage("Disable");
+    Recorder* recorder = Recorder::Instance;
+    if (recorder == nullptr || !recorder->isAvailableVideo) {
+        if (butShareVideo != nullptr) butShareVideo->SendMessage("Disable");
+        return;
+    }
+    if (recorder->ShareRecord()) SetRecordStatus(0, colorRecordStop);
+}
+
+void PageMainGame::SetRecordStatus(int status, Color icon) {
+    statusRecord = status;
+    if (imgRecordIcon != nullptr) imgRecordIcon->color = icon;
 }
 
 void PageMainGame::ShowRateBox() {

@@ -2,7 +2,9 @@
 
 #include "core/Modules.h"
 #include "frontend/pages/PageAchievement.h"
+#include "online/FacebookController.h"
 #include "online/ScoreUpload.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
@@ -41,6 +43,8 @@ nlohmann::json DumpResults() {
         {"country", ScoreUpload::SavedCountry()},
         {"countryBoard", BoardRows(page->panelTopCountry)},
         {"multiplayerBoard", BoardRows(page->panelTopMultiplayer)},
+        {"loggedIn", SocialNetwork::Current().IsLoggedIn()},
+        {"friendsBoard", BoardRows(page->fbController != nullptr ? page->fbController->panelGetInfo : nullptr)},
     };
 }
 

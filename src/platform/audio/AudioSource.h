@@ -37,6 +37,7 @@ public:
     bool IsPlaying() const { return voice_.playing(); }
     // Seconds into the clip.
     float time() const { return voice_.position(); }
+    const AudioVoice& voice() const { return voice_; }
     // Plays another clip over this source's own, with this source's pitch and volume × volumeScale.
     void PlayOneShot(std::string_view clipName, float volumeScale = 1);
 

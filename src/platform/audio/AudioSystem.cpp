@@ -53,8 +53,27 @@ std::size_t AudioSystem::oneShotsPlaying() const {
         std::count_if(oneShots_.begin(), oneShots_.end(), [](const AudioVoice& voice) { return voice.playing(); }));
 }
 
+void AudioSystem::SetMixSink(AudioMixSink* sink) {
+    mixSink_ = sink;
+    mixedSeconds_ = 0;
+    mixedSamples_ = 0;
+}
+
+// Samples are counted from the sink's start, so frame times that are no whole number of samples add no drift.
+void AudioSystem::MixFrame(float seconds) {
+    const int rate = mixSink_->MixSampleRate();
+    mixedSeconds_ += seconds;
+    const auto due = static_cast<std::int64_t>(mixedSeconds_ * rate);
+    std::vector<float> samples(static_cast<std::size_t>(std::max<std::int64_t>(due - mixedSamples_, 0)), 0.0f);
+    mixedSamples_ = due;
+    for (const AudioSource* source : sources_) source->voice().MixInto(samples, rate);
+    for (const AudioVoice& voice : oneShots_) voice.MixInto(samples, rate);
+    mixSink_->Mixed(samples);
+}
+
 void AudioSystem::BeginFrame() {
     const float seconds = Time::unscaledDeltaTime;
+    if (mixSink_ != nullptr) MixFrame(seconds);
     for (AudioSource* source : sources_) source->Advance(seconds);
     for (AudioVoice& voice : oneShots_) voice.Advance(seconds);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
@@ -11,6 +12,14 @@
 namespace qv {
 
 class AudioSource;
+
+// Takes a copy of the frame's sound, mixed to mono at its own sample rate (the screen recorder).
+class AudioMixSink {
+public:
+    virtual ~AudioMixSink() = default;
+    virtual int MixSampleRate() const = 0;
+    virtual void Mixed(std::span<const float> samples) = 0;
+};
 
 // The engine's sound: the device (or silence when none opens), the enabled sources and a small pool
 // of voices for one-shot sounds. Every frame it moves playback on by the unscaled frame time.
@@ -40,11 +49,18 @@ public:
     std::size_t oneShotsPlaying() const;
 
     void BeginFrame() override;
+    // While set, every frame's sound is also mixed for the sink; nullptr stops that.
+    void SetMixSink(AudioMixSink* sink);
 
 private:
+    void MixFrame(float seconds);
+
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
     std::array<AudioVoice, kOneShotVoices> oneShots_;
+    AudioMixSink* mixSink_ = nullptr;
+    double mixedSeconds_ = 0;
+    std::int64_t mixedSamples_ = 0;
 };
 
 }  // namespace qv

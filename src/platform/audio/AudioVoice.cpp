@@ -61,6 +61,25 @@ void AudioVoice::Advance(float seconds) {
     }
 }
 
+void AudioVoice::MixInto(std::span<float> out, int sampleRate) const {
+    if (!playing_ || sampleRate <= 0) return;
+    const std::vector<std::int16_t>& samples = clip_->samples;
+    const double clipRate = clip_->sampleRate;
+    const double step = static_cast<double>(settings_.pitch) / sampleRate;
+    const double length = clip_->length();
+    const float gain = settings_.volume / 32768.0f;
+    double at = position_;
+    for (float& mixed : out) {
+        if (at >= length) {
+            if (!settings_.loop) return;
+            at = std::fmod(at, length);
+        }
+        const auto index = std::min(static_cast<std::size_t>(at * clipRate), samples.size() - 1);
+        mixed += static_cast<float>(samples[index]) * gain;
+        at += step;
+    }
+}
+
 float AudioVoice::remaining() const {
     if (!playing_) return 0;
     return (clip_->length() - position_) / settings_.pitch;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/audio/AudioBackend.h"
 
@@ -31,6 +32,9 @@ public:
     // Changes pitch, volume or looping of the sound now playing.
     void Apply(const VoiceSettings& settings);
     void Advance(float seconds);
+    // Adds what the voice plays next, out.size() samples at sampleRate from the current position, to out
+    // (mono, full scale 1): the recorder's copy of the sound, taken before Advance moves on.
+    void MixInto(std::span<float> out, int sampleRate) const;
 
     bool playing() const { return playing_; }
     // Seconds into the clip at pitch 1.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -20,6 +21,8 @@ struct WebRequestOptions {
     // open until the total timeout.
     long lowSpeedBytesPerSecond = 32;
     std::chrono::seconds lowSpeedTime{10};
+    // Extra request header lines ("Authorization: Bearer ..."); never logged.
+    std::vector<std::string> headers;
 };
 
 // One HTTP exchange, started by WebRequests and filled in by its Poll. Holders wait on IsDone.

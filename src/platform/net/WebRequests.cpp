@@ -38,6 +38,13 @@ std::shared_ptr<WebRequest> WebRequests::Post(std::string url, const WebForm& fo
         new WebRequest(WebRequest::Method::post, std::move(url), form.Encoded(), options)));
 }
 
+std::shared_ptr<WebRequest> WebRequests::PostBody(std::string url, std::string body, std::string_view contentType,
+                                                  WebRequestOptions options) {
+    options.headers.push_back("Content-Type: " + std::string(contentType));
+    return Enqueue(std::shared_ptr<WebRequest>(
+        new WebRequest(WebRequest::Method::post, std::move(url), std::move(body), options)));
+}
+
 std::shared_ptr<WebRequest> WebRequests::Enqueue(std::shared_ptr<WebRequest> request) {
     queued_.push_back(request);
     return request;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -31,6 +32,9 @@ public:
     std::shared_ptr<WebRequest> Get(std::string url, const WebRequestOptions& options = {});
     // Posts the form's fields URL-encoded, as application/x-www-form-urlencoded.
     std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form, const WebRequestOptions& options = {});
+    // Posts body as it stands, under the given content type (a file upload).
+    std::shared_ptr<WebRequest> PostBody(std::string url, std::string body, std::string_view contentType,
+                                         WebRequestOptions options = {});
 
     void Poll();
     // Requests waiting or in transfer.

@@ -88,9 +88,10 @@ void WebTransfer::Configure() {
         curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_->postBody_.size()));
         curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_->postBody_.c_str());
         // Without this, curl waits for a "100 Continue" that simple servers never send before posting a long form.
-        headers_ = curl_slist_append(nullptr, "Expect:");
-        curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
+        headers_ = curl_slist_append(headers_, "Expect:");
     }
+    for (const std::string& header : options.headers) headers_ = curl_slist_append(headers_, header.c_str());
+    if (headers_ != nullptr) curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
 }
 
 std::size_t WebTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* transfer) {

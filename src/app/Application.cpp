@@ -90,7 +90,7 @@ int RefuseSecondCopy(const DataDirectoryLock& lock, bool inWindow) {
 int CloseStore(int exitCode) { return Prefs::Close() || exitCode != 0 ? exitCode : 1; }
 
 int RunWindow(const CommandLine& options) {
-    OnlineSettings::Load(options.serviceUrl);
+    OnlineSettings::Load(options.serviceUrl, options.roomsAddress);
     SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
     const CompositionRoot services;
     WindowedSession session(options);
@@ -153,7 +153,7 @@ int RunHeadless(const CommandLine& options, InputRecording* replay) {
     if (HeldByAnother(lock)) return RefuseSecondCopy(*lock, false);
     const CompositionRoot services;
     if (options.returningPlayer) ReturningPlayer::Seed();
-    OnlineSettings::Load(options.serviceUrl);
+    OnlineSettings::Load(options.serviceUrl, options.roomsAddress);
     return CloseStore(RunHeadlessSession(options, errors, replay));
 }
 

@@ -43,6 +43,7 @@ CompositionRoot::CompositionRoot() {
     services.hudBanner = &hudBanner_;
     services.revivalEffects = &revivalEffects_;
     services.heroItems = &powerUps_;
+    services.room = &room_;
     Services() = services;
     LogAbsentServices(services);
 }

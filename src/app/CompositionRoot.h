@@ -7,6 +7,7 @@
 #include "frontend/pages/PageMainGameService.h"
 #include "frontend/hud/BonusRoadBanner.h"
 #include "frontend/texts/TableTexts.h"
+#include "multiplayer/NetworkRoom.h"
 #include "online/DailyTasks.h"
 #include "runner/CameraControllerService.h"
 #include "runner/EnemyControllerService.h"
@@ -43,6 +44,7 @@ private:
     HeroPowerUps powerUps_;
     BonusRoadBanner hudBanner_;
     HeroBursts revivalEffects_;
+    NetworkRoom room_;
 };
 
 }  // namespace qv

@@ -21,6 +21,16 @@
 #include "frontend/dialogs/MessageQuitGame.h"
 #include "frontend/dialogs/MessagePauseGame.h"
 #include "frontend/dialogs/MessageRate.h"
+#include "frontend/texts/LabelText.h"
+#include "multiplayer/ButtonRoom.h"
+#include "multiplayer/MessageFindOpponent.h"
+#include "multiplayer/MessageNetwork.h"
+#include "multiplayer/MessageResultOnline.h"
+#include "multiplayer/MessageRoom.h"
+#include "multiplayer/NetworkMagnager.h"
+#include "multiplayer/RaceDump.h"
+#include "multiplayer/RunEffectViewEnemy.h"
+#include "multiplayer/SendViewEnemyNew.h"
 #include "frontend/dialogs/MessageSetting.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/dialogs/RewardedVideoCall.h"
@@ -194,6 +204,15 @@ void RegisterComponents() {
     ComponentRegistry::Add<AutoScaleUILabel>(kOwner);
     ComponentRegistry::Add<DisableMe>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
+    ComponentRegistry::Add<LabelText>(kOwner);
+    ComponentRegistry::Add<NetworkMagnager>(kOwner);
+    ComponentRegistry::Add<MessageFindOpponent>(kOwner);
+    ComponentRegistry::Add<MessageNetwork>(kOwner);
+    ComponentRegistry::Add<MessageRoom>(kOwner);
+    ComponentRegistry::Add<ButtonRoom>(kOwner);
+    ComponentRegistry::Add<SendViewEnemyNew>(kOwner);
+    ComponentRegistry::Add<RunEffectViewEnemy>(kOwner);
+    ComponentRegistry::Add<MessageResultOnline>(kOwner);
 }
 
 }  // namespace
@@ -208,6 +227,7 @@ void RegisterGameTypes() {
     TrackDump::Add(kOwner);
     DialogsDump::Add(kOwner);
     ResultsDump::Add(kOwner);
+    RaceDump::Add(kOwner);
     SoundScriptCommands::Add(kOwner);
     ProceduralMeshes::AddToLibrary(kOwner);
 }

@@ -234,7 +234,11 @@ void HeroController::SetBackObjectFollow() { Services().followCamera->ResetTimeF
 void HeroController::ShowBoxSaveMe() {
     if (Modules::statusGame == StatusGame::stop) return;
     Services().mainPage->StopRecording();
-    if (Modules::startViewOnline) return;
+    // An online race has no revival: the crash leaves the room, which decides the race.
+    if (Modules::startViewOnline) {
+        Services().room->CancelRoom();
+        return;
+    }
     if (Modules::statusGame != StatusGame::over || Modules::mesSaveMeBox == nullptr) return;
     DialogBox::Open(Modules::mesSaveMeBox);
     Modules::mesSaveMeBox->SendMessage("StartShowMessage");

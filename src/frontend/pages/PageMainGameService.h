@@ -12,6 +12,8 @@ public:
     void ShowMissionsPanels() override;
     void SetSwipeOffset(int offset) override;
     void ShowMenu() override;
+    void StartOnlineRun() override;
+    void HidePlayLayer() override;
 };
 
 }  // namespace qv

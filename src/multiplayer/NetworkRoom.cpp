@@ -1,5 +1,7 @@
 #include "multiplayer/NetworkRoom.h"
 
+#include <utility>
+
 #include "multiplayer/NetworkMagnager.h"
 #include "multiplayer/RoomClientLink.h"
 #include "online/OnlineSettings.h"
@@ -7,6 +9,7 @@
 namespace qv {
 
 NetworkRoom::NetworkRoom() = default;
+NetworkRoom::NetworkRoom(std::unique_ptr<RoomLink> link) : link_(std::move(link)) {}
 NetworkRoom::~NetworkRoom() = default;
 
 void NetworkRoom::ResetRoom() {

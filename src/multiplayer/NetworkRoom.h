@@ -13,6 +13,8 @@ namespace qv {
 class NetworkRoom final : public RoomService {
 public:
     NetworkRoom();
+    // Over a link of the caller's (tests).
+    explicit NetworkRoom(std::unique_ptr<RoomLink> link);
     ~NetworkRoom() override;
 
     void ResetRoom() override;

@@ -11,6 +11,7 @@ PACKAGES=(
   libnetcdf-dev gmt-dcw
   libsqlite3-dev libpq-dev postgresql
   libenet-dev nlohmann-json3-dev
+  libhiredis-dev redis-server
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   xvfb xauth xdotool

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs one, or all: scripts/fuzz.sh [TARGET|all] [SECONDS].
-# TARGET is scene, prefab, script, image, recording or datafile. New inputs go to build/fuzz/corpus/TARGET, crashes to
+# TARGET is scene, prefab, script, image, recording, datafile or rooms. New inputs go to build/fuzz/corpus/TARGET, crashes to
 # build/fuzz/crashes/TARGET; the seeds in tests/fuzz/TARGET are only read.
 # datafile reads a settings, catalog or text file: the first byte of an input picks which.
 set -euo pipefail
@@ -10,7 +10,7 @@ TARGET=${1:-all}
 SECONDS_EACH=${2:-60}
 BUILD_DIR=${QV_FUZZ_BUILD_DIR:-build/fuzz}
 JOBS=${QV_JOBS:-$(nproc)}
-TARGETS=(scene prefab script image recording datafile)
+TARGETS=(scene prefab script image recording datafile rooms)
 [[ $TARGET == all ]] || TARGETS=("$TARGET")
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON \

@@ -29,12 +29,14 @@ bool RoomLobby::HasSpace(const Room& room) {
     return static_cast<int>(room.info.players.size()) < room.info.maxPlayers;
 }
 
-void RoomLobby::UpdateWaiting(const Room& room) {
+void RoomLobby::Changed(const Room& room) {
     if (room.info.open && HasSpace(room)) {
         waiting_.insert(room.info.name);
     } else {
         waiting_.erase(room.info.name);
     }
+    const RoomSummary summary{room.info.name, static_cast<int>(room.info.players.size()), room.info.maxPlayers};
+    directory_.Publish(DirectoryRoom{summary, room.info.open, {}});
 }
 
 void RoomLobby::Fail(RoomPlayerId player, FailedRequest request, std::string reason) {
@@ -53,7 +55,7 @@ void RoomLobby::Join(RoomPlayerId player, Room& room) {
     ToOthers(room, player, PlayerEntered{entry});
     room.info.players.push_back(entry);
     joiner.room = &room;
-    UpdateWaiting(room);
+    Changed(room);
     outbox_.Send(player, RoomJoined{room.info});
     // Objects made before this player came are present on its device too.
     for (const RoomObject& object : room.objects) outbox_.Send(player, ObjectCreated{object});
@@ -69,19 +71,20 @@ void RoomLobby::Leave(RoomPlayerId player, bool tellLeaver) {
     if (tellLeaver) outbox_.Send(player, LeftRoom{});
     if (room.info.players.empty()) {
         waiting_.erase(room.info.name);
+        directory_.Withdraw(room.info.name);
         rooms_.erase(room.info.name);
         return;
     }
     if (room.info.masterId == player) room.info.masterId = room.info.players.front().id;
     ToOthers(room, player, PlayerLeft{player, room.info.masterId});
-    UpdateWaiting(room);
+    Changed(room);
 }
 
 std::string RoomLobby::NewRoomName() {
     std::string name;
     do {
-        name = "room-" + std::to_string(++roomsNamed_);
-    } while (rooms_.contains(name));
+        name = roomNamePrefix_ + std::to_string(++roomsNamed_);
+    } while (rooms_.contains(name) || !directory_.Claim(name));
     return name;
 }
 
@@ -89,8 +92,13 @@ std::string RoomLobby::Request(RoomPlayerId, const Hello&) { return "a second gr
 
 std::string RoomLobby::Request(RoomPlayerId player, const JoinRandom&) {
     if (players_.at(player).room) return Fail(player, FailedRequest::joinRandom, "already in a room"), "";
-    if (waiting_.empty()) return Fail(player, FailedRequest::joinRandom, "no open room"), "";
-    Join(player, rooms_.find(*waiting_.begin())->second);
+    if (!waiting_.empty()) {
+        Join(player, rooms_.find(*waiting_.begin())->second);
+    } else if (const std::optional<DirectoryRoom> elsewhere = directory_.FindWaiting()) {
+        outbox_.Send(player, Redirect{elsewhere->node, elsewhere->summary.name});
+    } else {
+        Fail(player, FailedRequest::joinRandom, "no open room");
+    }
     return {};
 }
 
@@ -100,7 +108,8 @@ std::string RoomLobby::Request(RoomPlayerId player, const CreateRoom& message) {
         return Fail(player, FailedRequest::createRoom, "a room holds 1 or 2 players"), "";
     }
     const std::string name = message.name.empty() ? NewRoomName() : message.name;
-    if (rooms_.contains(name)) return Fail(player, FailedRequest::createRoom, "a room of that name exists"), "";
+    const bool taken = !message.name.empty() && (rooms_.contains(name) || !directory_.Claim(name));
+    if (taken) return Fail(player, FailedRequest::createRoom, "a room of that name exists"), "";
     Room& room = rooms_[name];
     room.info = RoomInfo{name, message.maxPlayers, true, player, {}};
     outbox_.Send(player, RoomCreated{});
@@ -111,7 +120,14 @@ std::string RoomLobby::Request(RoomPlayerId player, const CreateRoom& message) {
 std::string RoomLobby::Request(RoomPlayerId player, const JoinRoom& message) {
     if (players_.at(player).room) return Fail(player, FailedRequest::joinRoom, "already in a room"), "";
     const auto found = rooms_.find(message.name);
-    if (found == rooms_.end()) return Fail(player, FailedRequest::joinRoom, "no room of that name"), "";
+    if (found == rooms_.end()) {
+        if (const std::optional<DirectoryRoom> elsewhere = directory_.Find(message.name)) {
+            outbox_.Send(player, Redirect{elsewhere->node, message.name});
+        } else {
+            Fail(player, FailedRequest::joinRoom, "no room of that name");
+        }
+        return {};
+    }
     if (!found->second.info.open) return Fail(player, FailedRequest::joinRoom, "the room is closed"), "";
     if (!HasSpace(found->second)) return Fail(player, FailedRequest::joinRoom, "the room is full"), "";
     Join(player, found->second);
@@ -125,6 +141,9 @@ std::string RoomLobby::Request(RoomPlayerId player, const ListRooms&) {
         if (room.info.open) {
             list.rooms.push_back({name, static_cast<int>(room.info.players.size()), room.info.maxPlayers});
         }
+    }
+    for (RoomSummary& other : directory_.OtherRooms(kMaxListedRooms - list.rooms.size())) {
+        list.rooms.push_back(std::move(other));
     }
     outbox_.Send(player, list);
     return {};
@@ -142,7 +161,7 @@ std::string RoomLobby::Request(RoomPlayerId player, const SetRoomOpen& message) 
     if (!room) return "a room setting outside a room";
     if (room->info.masterId != player) return "a room setting from a player who is not the master";
     room->info.open = message.open;
-    UpdateWaiting(*room);
+    Changed(*room);
     for (const RoomPlayer& member : room->info.players) outbox_.Send(member.id, RoomOpenChanged{message.open});
     return {};
 }

@@ -9,18 +9,22 @@
 
 #include "platform/net/RoomWire.h"
 #include "rooms/RoomOutbox.h"
+#include "rooms/SharedDirectory.h"
 
 namespace qv::rooms {
 
 // The rooms of one node and who is in them. Every request of a player comes in through Handle; answers and the
 // room's traffic go out through the outbox, only ever to players of the sender's own room. A request that an
 // honest client never sends (a stream for an object it does not own, a call outside a room) is a protocol
-// error: Handle returns why, changes nothing, and the node drops the player.
+// error: Handle returns why, changes nothing, and the node drops the player. With nodes sharing a directory, a
+// join of a room held elsewhere is answered with that node's address.
 class RoomLobby {
 public:
     static constexpr int kMaxPlayers = static_cast<int>(wire::kMaxRoomPlayers);
 
-    explicit RoomLobby(RoomOutbox& outbox) : outbox_(outbox) {}
+    // Rooms it names itself are called `roomNamePrefix` and a number.
+    RoomLobby(RoomOutbox& outbox, SharedDirectory& directory, std::string roomNamePrefix = "room-")
+        : outbox_(outbox), directory_(directory), roomNamePrefix_(std::move(roomNamePrefix)) {}
 
     void Enter(RoomPlayerId player, std::string name);
     // The player's connection is gone: it leaves its room, the others are told.
@@ -60,13 +64,16 @@ private:
     void Leave(RoomPlayerId player, bool tellLeaver);
     void Fail(RoomPlayerId player, wire::FailedRequest request, std::string reason);
     void ToOthers(const Room& room, RoomPlayerId sender, const wire::ServiceMessage& message);
-    void UpdateWaiting(const Room& room);
+    // Keeps the random-join set and the shared directory up to date with the room.
+    void Changed(const Room& room);
     static bool HasSpace(const Room& room);
     std::string NewRoomName();
     // The sender's own object of its room, or null.
     const RoomObject* OwnObject(RoomPlayerId player, RoomObjectId id) const;
 
     RoomOutbox& outbox_;
+    SharedDirectory& directory_;
+    const std::string roomNamePrefix_;
     std::unordered_map<RoomPlayerId, Player> players_;
     std::map<std::string, Room, std::less<>> rooms_;
     std::set<std::string, std::less<>> waiting_;  // open rooms with space, for random joins

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <random>
 #include <stdexcept>
 
 #include "platform/net/EnetLibrary.h"
+#include "rooms/RedisDirectory.h"
 
 namespace qv::rooms {
 namespace {
@@ -23,7 +25,6 @@ RoomPlayerId PlayerOf(const ENetPeer* peer) {
 RoomsNode::RoomsNode(RoomsSettings settings, std::FILE* log)
     : settings_(std::move(settings)),
       log_(log),
-      lobby_(*this),
       messageLimiter_(settings_.messageRate, settings_.messageBurst),
       byteLimiter_(settings_.byteRate, settings_.byteBurst) {}
 
@@ -45,12 +46,36 @@ int RoomsNode::Bind() {
     host_->maximumWaitingData = 4 * wire::kMaxMessageBytes;
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
+    if (settings_.redis.empty()) {
+        directory_ = std::make_unique<NoSharedDirectory>();
+        lobby_ = std::make_unique<RoomLobby>(static_cast<RoomOutbox&>(*this), *directory_);
+    } else {
+        const std::string publicAddress = settings_.publicAddress.empty()
+                                              ? settings_.address + ":" + std::to_string(bound.port)
+                                              : settings_.publicAddress;
+        directory_ = std::make_unique<RedisDirectory>(settings_.redis, publicAddress, log_);
+        // Nodes name their rooms apart, so names they make up never meet.
+        const unsigned tag = std::random_device{}() % 0x10000;
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "room-%04x-", tag);
+        lobby_ = std::make_unique<RoomLobby>(static_cast<RoomOutbox&>(*this), *directory_, prefix);
+    }
     return bound.port;
 }
 
 void RoomsNode::Run() {
-    while (!stopping_) Poll(10);
+    while (!stopping_) {
+        Poll(10);
+        RenewDirectory();
+    }
     CloseAll();
+}
+
+void RoomsNode::RenewDirectory() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextRenewal_) return;
+    nextRenewal_ = now + std::chrono::seconds(1);
+    directory_->Renew();
 }
 
 void RoomsNode::Poll(int waitMilliseconds) {
@@ -95,7 +120,7 @@ void RoomsNode::Disconnected(ENetPeer* peer) {
     const auto found = connections_.find(player);
     if (found == connections_.end()) return;
     log_.Write("disconnect " + found->second.limiterKey + " " + found->second.address);
-    lobby_.Remove(player);
+    lobby_->Remove(player);
     messageLimiter_.Forget(found->second.limiterKey);
     byteLimiter_.Forget(found->second.limiterKey);
     connections_.erase(found);
@@ -122,7 +147,7 @@ void RoomsNode::Received(RoomPlayerId player, Connection& connection, const ENet
         Greet(player, connection, *hello);
         return;
     }
-    if (const std::string error = lobby_.Handle(player, *decoded.message); !error.empty()) {
+    if (const std::string error = lobby_->Handle(player, *decoded.message); !error.empty()) {
         Drop(player, connection, "dropped", error);
     }
 }
@@ -134,13 +159,13 @@ void RoomsNode::Greet(RoomPlayerId player, Connection& connection, const wire::H
         return;
     }
     connection.greeted = true;
-    lobby_.Enter(player, hello.playerName);
+    lobby_->Enter(player, hello.playerName);
     Send(player, wire::Welcome{player, static_cast<std::uint8_t>(settings_.sendRate)});
 }
 
 void RoomsNode::Drop(RoomPlayerId player, Connection& connection, std::string_view verb, const std::string& reason) {
     log_.Write(std::string(verb) + " " + connection.limiterKey + " " + connection.address + ": " + reason);
-    lobby_.Remove(player);
+    lobby_->Remove(player);
     SendNow(connection.peer, wire::Refused{reason});
     connection.dropped = true;
     enet_peer_disconnect_later(connection.peer, 0);

@@ -3,7 +3,9 @@
 #include <enet/enet.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -12,6 +14,7 @@
 #include "rooms/RoomLobby.h"
 #include "rooms/RoomOutbox.h"
 #include "rooms/RoomsSettings.h"
+#include "rooms/SharedDirectory.h"
 
 namespace qv::rooms {
 
@@ -24,7 +27,8 @@ public:
     RoomsNode(const RoomsNode&) = delete;
     RoomsNode& operator=(const RoomsNode&) = delete;
 
-    // Starts listening; the port listened on. Throws when the address cannot be bound.
+    // Starts listening, and joins the shared directory when there is one; the port listened on. Throws when the
+    // address cannot be bound or Redis does not answer.
     int Bind();
     // Serves until Stop, then tells every connection the node is stopping and closes them cleanly.
     void Run();
@@ -33,7 +37,7 @@ public:
     void Poll(int waitMilliseconds);
 
     std::size_t ConnectionCount() const { return connections_.size(); }
-    const RoomLobby& Lobby() const { return lobby_; }
+    const RoomLobby& Lobby() const { return *lobby_; }
 
 private:
     struct Connection {
@@ -54,10 +58,13 @@ private:
     // Tells the peer why, logs it and disconnects it once the reason is sent.
     void Drop(RoomPlayerId player, Connection& connection, std::string_view verb, const std::string& reason);
     void CloseAll();
+    void RenewDirectory();
 
     const RoomsSettings settings_;
     ConnectionLog log_;
-    RoomLobby lobby_;
+    std::unique_ptr<SharedDirectory> directory_;
+    std::unique_ptr<RoomLobby> lobby_;
+    std::chrono::steady_clock::time_point nextRenewal_{};
     TokenBucketLimiter messageLimiter_;
     TokenBucketLimiter byteLimiter_;
     ENetHost* host_ = nullptr;

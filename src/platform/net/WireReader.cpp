@@ -73,7 +73,9 @@ RoomValue WireReader::Value() {
 }
 
 RoomValues WireReader::Values() {
-    const std::size_t count = Count(kMaxValues, 5, "values");
+    // The shortest value is an empty text: its tag and its length.
+    constexpr std::size_t kShortestValueBytes = 3;
+    const std::size_t count = Count(kMaxValues, kShortestValueBytes, "values");
     RoomValues values;
     values.reserve(count);
     for (std::size_t i = 0; i < count && !Failed(); ++i) values.push_back(Value());

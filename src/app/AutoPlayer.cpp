@@ -25,6 +25,7 @@ constexpr int kTapFrames = 30;         // a pause between taps, as a person's fi
 constexpr int kActionFrames = 3;       // frames between two key presses
 constexpr int kGuideFrames = 40;       // a player reads the tutorial's prompt before answering it
 constexpr int kMenuFrames = 60;        // and looks at the menu a moment before tapping to play
+constexpr int kRaceResultFrames = 180;  // and reads a race's result before confirming it
 constexpr float kLaneChangeSeconds = 0.3f;
 constexpr float kJumpLeadSeconds = 0.28f;
 constexpr float kRollLeadSeconds = 0.3f;
@@ -102,7 +103,7 @@ void AutoPlayer::ActOnRaceResult() {
         const auto* banner = Modules::panelViewEnemy != nullptr ? Modules::panelViewEnemy->GetComponent<RunEffectViewEnemy>() : nullptr;
         raceResult_ = {{"won", banner != nullptr && banner->mesWin}, {"score", Modules::scorePlayer}};
     }
-    if (++framesOnMenu_ < kMenuFrames) return;
+    if (++framesOnMenu_ < kRaceResultFrames) return;
     framesOnMenu_ = 0;
     if (TapButton(Modules::resultOnlineBox, "Panel/ButtonOkay")) raceDone_ = true;
 }

@@ -5,7 +5,6 @@
 #include "core/Modules.h"
 #include "frontend/dialogs/DialogBox.h"
 #include "frontend/texts/AllLanguages.h"
-#include "multiplayer/MessageNetwork.h"
 #include "multiplayer/NetworkMagnager.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
@@ -36,7 +35,6 @@ OperationTable MessageFindOpponent::DeclareOperations() {
         {"RunCountTime", &MessageFindOpponent::RunCountTime},
         {"UpdateAvatarEnemy", &MessageFindOpponent::UpdateAvatarEnemy},
         {"ButtonCloseBox", &MessageFindOpponent::ButtonCloseBox},
-        {"ButtonRooms", &MessageFindOpponent::ButtonRooms},
     });
 }
 
@@ -111,17 +109,6 @@ void MessageFindOpponent::ButtonCloseBox() {
     if (NetworkMagnager* manager = NetworkMagnager::Current()) manager->CancelRoom();
     DialogBox::PlayButtonSound();
     isClose = true;
-}
-
-// The lobby of named rooms takes this dialog's place.
-void MessageFindOpponent::ButtonRooms() {
-    ButtonCloseBox();
-    NetworkMagnager* manager = NetworkMagnager::Current();
-    GameObject* lobbyBox = manager != nullptr ? manager->messageLobbyBox : nullptr;
-    auto* lobby = lobbyBox != nullptr ? lobbyBox->GetComponent<MessageNetwork>() : nullptr;
-    if (lobby == nullptr) return;
-    DialogBox::Open(lobbyBox);
-    lobby->CallStart();
 }
 
 }  // namespace qv

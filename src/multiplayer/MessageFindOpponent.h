@@ -38,7 +38,6 @@ public:
     void RunCountTime();
     void UpdateAvatarEnemy();
     void ButtonCloseBox();
-    void ButtonRooms();
     // The service found no open room: unless the dialog was closed, this player opens one and waits.
     void OnJoinRandomFailed();
     // The service could not be reached or refused this game: the dialog shows why.

@@ -73,6 +73,7 @@ void MessageNetwork::VisitFields(FieldVisitor& v) {
 
 OperationTable MessageNetwork::DeclareOperations() {
     return OperationTable::Of<MessageNetwork>({
+        {"OpenLobby", &MessageNetwork::OpenLobby},
         {"CallStart", &MessageNetwork::CallStart},
         {"UpdateRooms", &MessageNetwork::UpdateRooms},
         {"ButtonCreateRoom", &MessageNetwork::ButtonCreateRoom},
@@ -85,6 +86,12 @@ OperationTable MessageNetwork::DeclareOperations() {
         {"ReturnColorRoom", &MessageNetwork::ReturnColorRoom},
         {"StartLoadRanking", &MessageNetwork::StartLoadRanking},
     });
+}
+
+void MessageNetwork::OpenLobby() {
+    DialogBox::PlayButtonSound();
+    DialogBox::Open(&gameObject());
+    CallStart();
 }
 
 void MessageNetwork::CallStart() {
@@ -124,7 +131,13 @@ void MessageNetwork::UpdateRooms() {
         SetActiveIfSet(contentFullA, true);
         loadingTextA->SetActive(false);
     }
-    if (link->InRoom() || contentListRoom == nullptr) return;
+    ShowRooms();
+    link->RequestRooms();
+}
+
+void MessageNetwork::ShowRooms() {
+    RoomLink* link = NetworkMagnager::Link();
+    if (link == nullptr || link->InRoom() || contentListRoom == nullptr) return;
     GameObject* row = nullptr;
     for (int index = contentListRoom->transform().childCount() - 1; index >= 0; --index) {
         GameObject& child = contentListRoom->transform().GetChild(index)->gameObject();

@@ -45,8 +45,12 @@ public:
     static OperationTable DeclareOperations();
     void Update() override;
 
+    // The menu's control for named rooms: shows the dialog and prepares it.
+    void OpenLobby();
     void CallStart();
     void UpdateRooms();
+    // The rows of the list the service last gave; the repeating UpdateRooms also asks for the next one.
+    void ShowRooms();
     bool CheckAndSavePlay();
     bool CheckAndSaveRoom();
     void ButtonCreateRoom();

@@ -102,6 +102,10 @@ void NetworkMagnager::Handle(const RoomLink::Event& event) {
         case Kind::joinFailed:
             if (auto* lobby = ComponentOf<MessageNetwork>(messageLobbyBox)) lobby->OnJoinFailed();
             return;
+        case Kind::roomList:
+            if (auto* lobby = ComponentOf<MessageNetwork>(messageLobbyBox); lobby != nullptr && lobby->gameObject().activeInHierarchy())
+                lobby->ShowRooms();
+            return;
         case Kind::call: return OnCall(event.method, event.arguments);
     }
 }

@@ -46,11 +46,14 @@ void RoomClientLink::Disconnect() {
     streams_.clear();
 }
 
-std::vector<RoomLink::RoomEntry> RoomClientLink::Rooms() {
+std::vector<RoomLink::RoomEntry> RoomClientLink::Rooms() const {
     std::vector<RoomEntry> rooms;
     for (const RoomSummary& room : client_.RoomList()) rooms.push_back({room.name, room.playerCount, room.maxPlayers});
-    if (client_.InLobby()) client_.RequestRoomList();
     return rooms;
+}
+
+void RoomClientLink::RequestRooms() {
+    if (client_.InLobby()) client_.RequestRoomList();
 }
 
 std::uint64_t RoomClientLink::CreateObject(std::string_view templateName) {

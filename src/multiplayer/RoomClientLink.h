@@ -27,7 +27,8 @@ public:
     void CreateRoom(std::string_view name, int maxPlayers) override { client_.CreateRoom(name, maxPlayers); }
     void JoinRoom(std::string_view name) override { client_.JoinRoom(name); }
     void LeaveRoom() override { client_.LeaveRoom(); }
-    std::vector<RoomEntry> Rooms() override;
+    std::vector<RoomEntry> Rooms() const override;
+    void RequestRooms() override;
     std::string RoomName() const override { return client_.CurrentRoom().name; }
     int PlayerCount() const override { return static_cast<int>(client_.CurrentRoom().players.size()); }
     void CloseRoom() override { client_.SetRoomOpen(false); }
@@ -60,6 +61,9 @@ private:
     void OnCreateRoomFailed(std::string_view reason) override { Queue(Event::Kind::createFailed, std::string(reason)); }
     void OnJoinRoomFailed(std::string_view reason) override { Queue(Event::Kind::joinFailed, std::string(reason)); }
     void OnRemoteCall(const RoomCall& call) override;
+    // The lobby's list is asked for as soon as there is a lobby, so the first look at it finds it filled.
+    void OnConnectedToLobby() override { client_.RequestRoomList(); }
+    void OnRoomListUpdated() override { Queue(Event::Kind::roomList); }
 
     std::string address_;
     RoomClient client_;

@@ -25,7 +25,7 @@ public:
     // A notification or a remote call; the arguments are the call's, in order.
     struct Event {
         enum class Kind { connectFailed, createdRoom, joinedRoom, leftRoom, otherLeft, connectionLost,
-                          joinRandomFailed, createFailed, joinFailed, call };
+                          joinRandomFailed, createFailed, joinFailed, roomList, call };
         Kind kind;
         std::string method;
         std::vector<Bytes> arguments;
@@ -48,8 +48,10 @@ public:
     virtual void CreateRoom(std::string_view name, int maxPlayers) = 0;
     virtual void JoinRoom(std::string_view name) = 0;
     virtual void LeaveRoom() = 0;
-    // The lobby's rooms as last heard, in the service's order; asks for a fresh list for the next time.
-    virtual std::vector<RoomEntry> Rooms() = 0;
+    // The lobby's rooms as last heard, in the service's order.
+    virtual std::vector<RoomEntry> Rooms() const = 0;
+    // Asks for a fresh list; a roomList event tells when it is there.
+    virtual void RequestRooms() = 0;
     virtual std::string RoomName() const = 0;
     virtual int PlayerCount() const = 0;
     // Closes the current room to new players.

@@ -31,6 +31,7 @@ public:
     int connects = 0;
     int randomJoins = 0;
     int leaves = 0;
+    int roomRequests = 0;
     bool closed = false;
     std::vector<std::string> created;  // room names asked for ("" unnamed)
     std::vector<std::string> joined;
@@ -54,7 +55,8 @@ public:
     void CreateRoom(std::string_view name, int) override { created.emplace_back(name); }
     void JoinRoom(std::string_view name) override { joined.emplace_back(name); }
     void LeaveRoom() override { ++leaves; }
-    std::vector<RoomEntry> Rooms() override { return rooms; }
+    std::vector<RoomEntry> Rooms() const override { return rooms; }
+    void RequestRooms() override { ++roomRequests; }
     std::string RoomName() const override { return roomName; }
     int PlayerCount() const override { return players; }
     void CloseRoom() override { closed = true; }

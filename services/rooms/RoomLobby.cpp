@@ -20,9 +20,9 @@ std::vector<RoomPlayerId> RoomLobby::Players() const {
     return ids;
 }
 
-std::string RoomLobby::Handle(RoomPlayerId player, const ClientMessage& message) {
+std::string RoomLobby::Handle(RoomPlayerId player, ClientMessage message) {
     if (!players_.contains(player)) return "a request before the greeting";
-    return std::visit([&](const auto& request) { return Request(player, request); }, message);
+    return std::visit([&](auto& request) { return Request(player, std::move(request)); }, message);
 }
 
 bool RoomLobby::HasSpace(const Room& room) {
@@ -39,8 +39,9 @@ void RoomLobby::Changed(const Room& room) {
     directory_.Publish(DirectoryRoom{summary, room.info.open, {}});
 }
 
-void RoomLobby::Fail(RoomPlayerId player, FailedRequest request, std::string reason) {
+std::string RoomLobby::Failed(RoomPlayerId player, FailedRequest request, std::string reason) {
     outbox_.Send(player, RequestFailed{request, std::move(reason)});
+    return {};
 }
 
 void RoomLobby::ToOthers(const Room& room, RoomPlayerId sender, const ServiceMessage& message) {
@@ -91,25 +92,25 @@ std::string RoomLobby::NewRoomName() {
 std::string RoomLobby::Request(RoomPlayerId, const Hello&) { return "a second greeting"; }
 
 std::string RoomLobby::Request(RoomPlayerId player, const JoinRandom&) {
-    if (players_.at(player).room) return Fail(player, FailedRequest::joinRandom, "already in a room"), "";
+    if (players_.at(player).room) return Failed(player, FailedRequest::joinRandom, "already in a room");
     if (!waiting_.empty()) {
         Join(player, rooms_.find(*waiting_.begin())->second);
     } else if (const std::optional<DirectoryRoom> elsewhere = directory_.FindWaiting()) {
         outbox_.Send(player, Redirect{elsewhere->node, elsewhere->summary.name});
     } else {
-        Fail(player, FailedRequest::joinRandom, "no open room");
+        Failed(player, FailedRequest::joinRandom, "no open room");
     }
     return {};
 }
 
 std::string RoomLobby::Request(RoomPlayerId player, const CreateRoom& message) {
-    if (players_.at(player).room) return Fail(player, FailedRequest::createRoom, "already in a room"), "";
+    if (players_.at(player).room) return Failed(player, FailedRequest::createRoom, "already in a room");
     if (message.maxPlayers < 1 || message.maxPlayers > kMaxPlayers) {
-        return Fail(player, FailedRequest::createRoom, "a room holds 1 or 2 players"), "";
+        return Failed(player, FailedRequest::createRoom, "a room holds 1 or 2 players");
     }
     const std::string name = message.name.empty() ? NewRoomName() : message.name;
     const bool taken = !message.name.empty() && (rooms_.contains(name) || !directory_.Claim(name));
-    if (taken) return Fail(player, FailedRequest::createRoom, "a room of that name exists"), "";
+    if (taken) return Failed(player, FailedRequest::createRoom, "a room of that name exists");
     Room& room = rooms_[name];
     room.info = RoomInfo{name, message.maxPlayers, true, player, {}};
     outbox_.Send(player, RoomCreated{});
@@ -118,18 +119,18 @@ std::string RoomLobby::Request(RoomPlayerId player, const CreateRoom& message) {
 }
 
 std::string RoomLobby::Request(RoomPlayerId player, const JoinRoom& message) {
-    if (players_.at(player).room) return Fail(player, FailedRequest::joinRoom, "already in a room"), "";
+    if (players_.at(player).room) return Failed(player, FailedRequest::joinRoom, "already in a room");
     const auto found = rooms_.find(message.name);
     if (found == rooms_.end()) {
         if (const std::optional<DirectoryRoom> elsewhere = directory_.Find(message.name)) {
             outbox_.Send(player, Redirect{elsewhere->node, message.name});
         } else {
-            Fail(player, FailedRequest::joinRoom, "no room of that name");
+            Failed(player, FailedRequest::joinRoom, "no room of that name");
         }
         return {};
     }
-    if (!found->second.info.open) return Fail(player, FailedRequest::joinRoom, "the room is closed"), "";
-    if (!HasSpace(found->second)) return Fail(player, FailedRequest::joinRoom, "the room is full"), "";
+    if (!found->second.info.open) return Failed(player, FailedRequest::joinRoom, "the room is closed");
+    if (!HasSpace(found->second)) return Failed(player, FailedRequest::joinRoom, "the room is full");
     Join(player, found->second);
     return {};
 }
@@ -151,8 +152,11 @@ std::string RoomLobby::Request(RoomPlayerId player, const ListRooms&) {
 
 std::string RoomLobby::Request(RoomPlayerId player, const LeaveRoom&) {
     // Leaving twice is a race an honest client can lose (the room went while the request travelled).
-    if (!players_.at(player).room) return outbox_.Send(player, LeftRoom{}), "";
-    Leave(player, true);
+    if (players_.at(player).room) {
+        Leave(player, true);
+    } else {
+        outbox_.Send(player, LeftRoom{});
+    }
     return {};
 }
 
@@ -166,10 +170,11 @@ std::string RoomLobby::Request(RoomPlayerId player, const SetRoomOpen& message) 
     return {};
 }
 
-std::string RoomLobby::Request(RoomPlayerId player, const SendCall& message) {
+std::string RoomLobby::Request(RoomPlayerId player, SendCall&& message) {
     const Room* room = players_.at(player).room;
     if (!room) return "a remote call outside a room";
-    const CallArrived arrived{RoomCall{player, message.viewId, message.method, message.arguments}};
+    const CallArrived arrived{
+        RoomCall{player, message.viewId, std::move(message.method), std::move(message.arguments)}};
     for (const RoomPlayer& member : room->info.players) {
         const bool reached = message.target == RoomTarget::all ||
                              (message.target == RoomTarget::others && member.id != player) ||
@@ -208,9 +213,9 @@ std::string RoomLobby::Request(RoomPlayerId player, const DestroyObject& message
     return {};
 }
 
-std::string RoomLobby::Request(RoomPlayerId player, const SendStream& message) {
+std::string RoomLobby::Request(RoomPlayerId player, SendStream&& message) {
     if (!OwnObject(player, message.id)) return "a stream for an object it does not own in its room";
-    ToOthers(*players_.at(player).room, player, StreamArrived{message.id, message.values});
+    ToOthers(*players_.at(player).room, player, StreamArrived{message.id, std::move(message.values)});
     return {};
 }
 

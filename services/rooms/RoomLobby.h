@@ -29,8 +29,8 @@ public:
     void Enter(RoomPlayerId player, std::string name);
     // The player's connection is gone: it leaves its room, the others are told.
     void Remove(RoomPlayerId player);
-    // Empty, or the protocol error.
-    std::string Handle(RoomPlayerId player, const wire::ClientMessage& message);
+    // Empty, or the protocol error. Calls and streams are moved on to the room, not copied.
+    std::string Handle(RoomPlayerId player, wire::ClientMessage message);
 
     std::size_t PlayerCount() const { return players_.size(); }
     std::size_t RoomCount() const { return rooms_.size(); }
@@ -45,10 +45,10 @@ public:
     std::string Request(RoomPlayerId player, const wire::ListRooms& message);
     std::string Request(RoomPlayerId player, const wire::LeaveRoom& message);
     std::string Request(RoomPlayerId player, const wire::SetRoomOpen& message);
-    std::string Request(RoomPlayerId player, const wire::SendCall& message);
+    std::string Request(RoomPlayerId player, wire::SendCall&& message);
     std::string Request(RoomPlayerId player, const wire::CreateObject& message);
     std::string Request(RoomPlayerId player, const wire::DestroyObject& message);
-    std::string Request(RoomPlayerId player, const wire::SendStream& message);
+    std::string Request(RoomPlayerId player, wire::SendStream&& message);
 
 private:
     struct Room {
@@ -62,7 +62,8 @@ private:
 
     void Join(RoomPlayerId player, Room& room);
     void Leave(RoomPlayerId player, bool tellLeaver);
-    void Fail(RoomPlayerId player, wire::FailedRequest request, std::string reason);
+    // Tells the player its request failed; not a protocol error, so the answer is empty.
+    std::string Failed(RoomPlayerId player, wire::FailedRequest request, std::string reason);
     void ToOthers(const Room& room, RoomPlayerId sender, const wire::ServiceMessage& message);
     // Keeps the random-join set and the shared directory up to date with the room.
     void Changed(const Room& room);

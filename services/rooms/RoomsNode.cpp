@@ -15,6 +15,9 @@ namespace {
 constexpr enet_uint32 kTimeoutMinimumMs = 2000;
 constexpr enet_uint32 kTimeoutMaximumMs = 5000;
 constexpr int kCloseWaitMs = 1000;
+// A connection that holds a slot without greeting is given up, so silent peers cannot fill the node.
+constexpr auto kGreetingTime = std::chrono::seconds(3);
+constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 
 RoomPlayerId PlayerOf(const ENetPeer* peer) {
     return static_cast<RoomPlayerId>(reinterpret_cast<std::uintptr_t>(peer->data));
@@ -40,10 +43,15 @@ int RoomsNode::Bind() {
     }
     address.port = static_cast<enet_uint16>(settings_.port);
     host_ = enet_host_create(&address, static_cast<std::size_t>(settings_.maxPeers), 1, 0, 0);
-    if (!host_) throw std::runtime_error("cannot listen on " + settings_.address + ":" + std::to_string(settings_.port));
+    if (!host_) {
+        throw std::runtime_error("cannot listen on " + settings_.address + ":" + std::to_string(settings_.port));
+    }
     // ENet refuses longer packets while reassembling them, before they take memory.
     host_->maximumPacketSize = wire::kMaxMessageBytes;
     host_->maximumWaitingData = 4 * wire::kMaxMessageBytes;
+    // Thousands of live views arrive in bursts; ENet's 256 KiB of socket buffer would drop them under load.
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     if (settings_.redis.empty()) {
@@ -66,16 +74,21 @@ int RoomsNode::Bind() {
 void RoomsNode::Run() {
     while (!stopping_) {
         Poll(10);
-        RenewDirectory();
+        Tend();
     }
     CloseAll();
 }
 
-void RoomsNode::RenewDirectory() {
+void RoomsNode::Tend() {
     const auto now = std::chrono::steady_clock::now();
-    if (now < nextRenewal_) return;
-    nextRenewal_ = now + std::chrono::seconds(1);
+    if (now < nextTending_) return;
+    nextTending_ = now + std::chrono::seconds(1);
     directory_->Renew();
+    for (auto& [player, connection] : connections_) {
+        if (!connection.greeted && !connection.dropped && now - connection.connectedAt > kGreetingTime) {
+            Drop(player, connection, "dropped", "no greeting within 3 s");
+        }
+    }
 }
 
 void RoomsNode::Poll(int waitMilliseconds) {
@@ -112,6 +125,7 @@ void RoomsNode::Connected(ENetPeer* peer) {
     connection.peer = peer;
     connection.address = EnetLibrary::Describe(peer->address);
     connection.limiterKey = std::to_string(player);
+    connection.connectedAt = std::chrono::steady_clock::now();
     log_.Write("connect " + connection.limiterKey + " " + connection.address);
 }
 
@@ -133,7 +147,7 @@ void RoomsNode::Received(RoomPlayerId player, Connection& connection, const ENet
         Drop(player, connection, "dropped", "over the rate limit");
         return;
     }
-    const wire::Decoded<wire::ClientMessage> decoded = wire::DecodeClientMessage({packet.data, packet.dataLength});
+    wire::Decoded<wire::ClientMessage> decoded = wire::DecodeClientMessage({packet.data, packet.dataLength});
     if (!decoded.message) {
         Drop(player, connection, "dropped", decoded.error);
         return;
@@ -147,7 +161,7 @@ void RoomsNode::Received(RoomPlayerId player, Connection& connection, const ENet
         Greet(player, connection, *hello);
         return;
     }
-    if (const std::string error = lobby_->Handle(player, *decoded.message); !error.empty()) {
+    if (const std::string error = lobby_->Handle(player, std::move(*decoded.message)); !error.empty()) {
         Drop(player, connection, "dropped", error);
     }
 }

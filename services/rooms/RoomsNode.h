@@ -45,6 +45,7 @@ private:
         std::string address;
         std::string limiterKey;
         bool greeted = false;
+        std::chrono::steady_clock::time_point connectedAt{};
         bool dropped = false;  // told why and being disconnected: nothing more is read or sent
     };
 
@@ -58,13 +59,14 @@ private:
     // Tells the peer why, logs it and disconnects it once the reason is sent.
     void Drop(RoomPlayerId player, Connection& connection, std::string_view verb, const std::string& reason);
     void CloseAll();
-    void RenewDirectory();
+    // Once a second: renews the directory and drops connections that never greeted.
+    void Tend();
 
     const RoomsSettings settings_;
     ConnectionLog log_;
     std::unique_ptr<SharedDirectory> directory_;
     std::unique_ptr<RoomLobby> lobby_;
-    std::chrono::steady_clock::time_point nextRenewal_{};
+    std::chrono::steady_clock::time_point nextTending_{};
     TokenBucketLimiter messageLimiter_;
     TokenBucketLimiter byteLimiter_;
     ENetHost* host_ = nullptr;

@@ -155,8 +155,12 @@ std::vector<std::uint8_t> EncodeVariant(const Variant& message, std::uint8_t fir
     out.U8(static_cast<std::uint8_t>(firstKind + message.index()));
     FieldWriter writer{out};
     // FieldWriter only reads the fields it is handed.
-    std::visit([&](const auto& fields) { Fields(writer, const_cast<std::remove_const_t<std::remove_reference_t<decltype(fields)>>&>(fields)); },
-               message);
+    std::visit(
+        [&](const auto& fields) {
+            using Message = std::remove_cvref_t<decltype(fields)>;
+            Fields(writer, const_cast<Message&>(fields));
+        },
+        message);
     return out.Finish();
 }
 

@@ -83,7 +83,9 @@ RoomValues WireReader::Values() {
 }
 
 void WireReader::ExpectEnd() {
-    if (!Failed() && position_ != bytes_.size()) Fail(std::to_string(bytes_.size() - position_) + " bytes after the message");
+    if (!Failed() && position_ != bytes_.size()) {
+        Fail(std::to_string(bytes_.size() - position_) + " bytes after the message");
+    }
 }
 
 }  // namespace qv::wire

@@ -127,6 +127,20 @@ TEST_F(HostilePeerTest, MessagesOutOfOrderAreRefusedNotObeyedAndOneOverTheBoundN
     ASSERT_EQ(huge.received.size(), 1u) << "only the welcome";
 }
 
+TEST_F(HostilePeerTest, APeerThatNeverGreetsLosesItsSlot) {
+    RawPeer silent(node.Address());
+    ASSERT_TRUE(silent.Connected());
+    const auto start = std::chrono::steady_clock::now();
+    bool dropped = false;
+    while (!dropped && std::chrono::steady_clock::now() - start < 8s) {
+        PumpFor({&master, &joiner}, 100ms);
+        dropped = silent.WaitDisconnected(10ms);
+    }
+    EXPECT_TRUE(dropped);
+    EXPECT_NE(node.Log().find(": no greeting within 3 s"), std::string::npos) << node.Log();
+    ExpectPairUndisturbed("after a silent peer");
+}
+
 TEST(RoomRateLimitTest, APeerOverItsRateIsDroppedAndItsRoomPartnerHearsItLeft) {
     RoomsProcess node({"--rate-messages", "5", "--burst-messages", "10"});
     TestPlayer flooder("F"), partner("P");

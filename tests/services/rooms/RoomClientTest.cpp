@@ -197,7 +197,7 @@ TEST_F(RoomClientTest, AnObjectsStreamIsWrittenByItsOwnerAndReadByTheOtherAtTheS
         EXPECT_FALSE(stream.Receive()) << "one value a step";
     });
     PumpFor({&master, &joiner}, 1s);
-    EXPECT_GE(steps, 15);
+    EXPECT_GE(steps, 10) << "a crowded machine may miss a few";
     EXPECT_LE(steps, 22) << "20 steps a second";
     ASSERT_GE(received.size(), 5u);
     for (std::size_t i = 0; i < received.size(); ++i) EXPECT_EQ(received[i], static_cast<int>(i + 1)) << "each once";

@@ -43,6 +43,14 @@ public:
     RoomsProcess(const RoomsProcess&) = delete;
     RoomsProcess& operator=(const RoomsProcess&) = delete;
 
+    // Resident memory in KiB, from /proc; 0 when it is not running.
+    long ResidentKiB() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; pid_ != 0 && std::getline(status, line);) {
+            if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+        }
+        return 0;
+    }
     // "127.0.0.1:PORT", or empty when the node did not start.
     const std::string& Address() const { return address_; }
     std::string Log() const {

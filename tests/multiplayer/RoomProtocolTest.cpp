@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
+#include "frontend/texts/AllLanguages.h"
 #include "platform/net/ImageCodec.h"
 
 namespace qv::testing {
@@ -89,6 +90,20 @@ TEST_F(RoomProtocol, AMissingSyncObjectShowsNoViewButTheStartGoesOn) {
     EXPECT_EQ(manager->syncRead, nullptr);
     ASSERT_NE(link.LastCall("SendStartGame"), nullptr);
     EXPECT_EQ(link.LastCall("SendStartGame")->target, RoomLink::Target::all);
+}
+
+TEST_F(RoomProtocol, AServiceThatCannotBeReachedIsSaidSoAndTheSearchStops) {
+    finder->textStatus = &Child(finder->gameObject(), "Status").AddComponent<Label>();
+    OpenFinder();
+    link.connected = false;
+    link.queued.push_back({.kind = Kind::connectFailed, .method = {}, .arguments = {}, .reason = "no answer at fake"});
+    Seconds(0.02f);
+    EXPECT_EQ(finder->textStatus->text, AllLanguages::Text("onlineNoService") + "\nno answer at fake");
+    EXPECT_FALSE(finder->iconLoading->activeSelf());
+    const int joins = link.randomJoins;
+    link.connected = true;
+    Seconds(3);
+    EXPECT_EQ(link.randomJoins, joins) << "no more room checks";
 }
 
 TEST_F(RoomProtocol, ClosingDuringTheCountdownLeavesTheRoomAndStartsNothing) {

@@ -28,7 +28,7 @@ TEST(CompositionRoot, FillsTheRealServicesWhileItLivesAndLeavesTheRestAbsent) {
         EXPECT_EQ(RealServices(), (std::set<std::string>{"savedValues", "runGoals", "hero", "chaser", "followCamera",
                                                          "areaClearing", "trapProbe", "texts", "itemButtons", "sound",
                                                          "mainPage", "powerUps", "heroItems", "bonusRoad", "balloon",
-                                                         "hudBanner", "revivalEffects"}));
+                                                         "hudBanner", "revivalEffects", "room"}));
         EXPECT_EQ(Services().texts->Text("playSaveMe"), "Save me!");
     }
     EXPECT_TRUE(RealServices().empty());

@@ -18,7 +18,7 @@ public:
     virtual void OnCreatedRoom() {}
     // This player entered a room: its own creation, a random join or a join by name.
     virtual void OnJoinedRoom() {}
-    // This player left its room (LeaveRoom, a kick it obeyed, the room closing under it); it is in the lobby.
+    // This player's LeaveRoom is done (a kicked player leaves by it too); it is in the lobby.
     virtual void OnLeftRoom() {}
     // Another player left this player's room (left, disconnected, or its node died). When the master left, this
     // player is the master by now.

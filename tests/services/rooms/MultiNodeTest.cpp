@@ -60,6 +60,22 @@ TEST_F(MultiNodeTest, AJoinOfARoomOnTheOtherNodeIsRedirectedThereAndTheRaceRunsT
     ASSERT_TRUE(PumpUntil({&rival}, [&] { return rival.Saw("create failed a room of that name exists"); }));
 }
 
+TEST_F(MultiNodeTest, AJoinRefusedOnTheOtherNodeFailsAsAJoinAndLeavesThePlayerInThatNodesLobby) {
+    TestPlayer master("A"), joiner("B"), late("C");
+    Enter(master, east);
+    Enter(joiner, east);
+    Create(master, "full");
+    ASSERT_TRUE(joiner.client.JoinRoom("full"));
+    ASSERT_TRUE(PumpUntil({&master, &joiner}, [&] { return joiner.client.InRoom(); }));
+    Enter(late, west);
+    ASSERT_TRUE(late.client.JoinRoom("full"));
+    ASSERT_TRUE(PumpUntil({&late}, [&] { return late.SawPrefix("join failed"); }));
+    EXPECT_EQ(late.events, (std::vector<std::string>{"lobby", "join failed the room is full"}));
+    EXPECT_TRUE(late.client.InLobby());
+    Create(late, "");
+    EXPECT_NE(east.Log().find("connect 3 "), std::string::npos) << "the player is on the room's node now";
+}
+
 TEST_F(MultiNodeTest, ARandomJoinFindsAWaitingRoomOnTheOtherNodeAndTheListIsTheUnion) {
     TestPlayer waiting("A"), searcher("B"), other("C"), viewer("D");
     Enter(waiting, east);

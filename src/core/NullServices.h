@@ -188,6 +188,7 @@ public:
     void ShowMenu() override { Tell(); }
     void StartOnlineRun() override { Tell(); }
     void HidePlayLayer() override { Tell(); }
+    void EnablePauseButton() override { Tell(); }
 };
 
 }  // namespace qv

@@ -208,6 +208,8 @@ public:
     virtual void StartOnlineRun() = 0;
     // Hides the in-run interface (containUIPlay) when an online race's result is shown.
     virtual void HidePlayLayer() = 0;
+    // The pause button again, which an online race disables.
+    virtual void EnablePauseButton() = 0;
 };
 
 }  // namespace qv

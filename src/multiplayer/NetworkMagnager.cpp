@@ -264,6 +264,7 @@ void NetworkMagnager::ResetRoom() {
     if (Modules::startViewOnline && Modules::panelViewEnemy != nullptr && Modules::panelViewEnemy->activeSelf()) {
         if (auto* banner = Modules::panelViewEnemy->GetComponent<RunEffectViewEnemy>()) banner->StartView(false);
     }
+    Services().mainPage->EnablePauseButton();
     if (messageFindBox != nullptr) messageFindBox->SetActive(false);
 }
 

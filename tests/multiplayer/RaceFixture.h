@@ -27,8 +27,10 @@ class RaceMainPage final : public NoMainPage {
 public:
     int runsStarted = 0;
     int menusShown = 0;
+    int pauseEnabled = 0;
     void StartOnlineRun() override { ++runsStarted; }
     void HidePlayLayer() override {}
+    void EnablePauseButton() override { ++pauseEnabled; }
     void ShowMenu() override { ++menusShown; }
 };
 

@@ -96,6 +96,7 @@ TEST_F(RaceResult, TheCrashInARaceLeavesTheRoomAndTheResetShowsTheLoss) {
     link.Notify(RoomLink::Event::Kind::leftRoom);
     Seconds(0.02f);
     EXPECT_EQ(Modules::loseNow, 1);
+    EXPECT_EQ(mainPage.pauseEnabled, 1) << "the race disabled the pause button";
 }
 
 TEST_F(RaceResult, TheResultDialogBanksTheRunAndShowsTheMenu) {

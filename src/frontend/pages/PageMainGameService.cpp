@@ -30,4 +30,9 @@ void PageMainGameService::HidePlayLayer() {
         page->containUIPlay->SetActive(false);
 }
 
+void PageMainGameService::EnablePauseButton() {
+    if (PageMainGame* page = PageMainGame::OnMainCamera(); page != nullptr && page->buttonPause != nullptr)
+        page->buttonPause->SendMessage("Enable");
+}
+
 }  // namespace qv

@@ -14,6 +14,7 @@ public:
     void ShowMenu() override;
     void StartOnlineRun() override;
     void HidePlayLayer() override;
+    void EnablePauseButton() override;
 };
 
 }  // namespace qv

@@ -133,11 +133,7 @@ void AutoPlayer::ActInMenu() {
 void AutoPlayer::ActAtOffer() {
     const GameObject* offer = Modules::mesSaveMeBox;
     if (!Showing(offer) || Modules::totalKey < Modules::RevivalCost()) return;
-    const Transform* button = offer->transform().Find("Panel/ButtonSaveMe");
-    const UiRect* rect = button != nullptr ? button->gameObject().GetComponent<UiRect>() : nullptr;
-    if (rect == nullptr) return;
-    const Vector2 screen = OnScreen(*rect);
-    TapAt(screen.x, screen.y);
+    TapButton(offer, "Panel/ButtonSaveMe");
 }
 
 void AutoPlayer::NoteCrash(const HeroController& hero, const TerrainController& track) {

@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 BUILD_DIR=${QV_RUN_BUILD_DIR:-build/release}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target quorvex quorvex-service
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target quorvex quorvex-service quorvex-rooms
 
 GAME="$BUILD_DIR/bin/quorvex"
 OUT=${QV_DEMO_DIR:-demo}
@@ -19,11 +19,23 @@ fi
 
 # A service named by QV_SERVICE_URL is used as it is; otherwise one of our own, on SQLite beside the player's store.
 source scripts/local-service.sh
+qv_rooms_stop() {
+  if [ -n "${QV_ROOMS_PID:-}" ]; then kill -TERM "$QV_ROOMS_PID" 2>/dev/null || true; wait "$QV_ROOMS_PID" 2>/dev/null || true; fi
+}
+trap 'qv_service_stop; qv_rooms_stop' EXIT
 if [ -z "${QV_SERVICE_URL:-}" ]; then
-  trap qv_service_stop EXIT
   qv_service_start "$BUILD_DIR/bin/quorvex-service" "$DATA_DIR/service.db" "$DATA_DIR" \
     --tasks assets/service/missions.json --allow-password-grant
   echo "run: quorvex-service at $QV_SERVICE_URL (log: $DATA_DIR/service.log)"
+fi
+# A room service named by QV_ROOMS is used as it is; otherwise a node of our own on the port the settings name
+# (7355), so a second copy of the game started by hand races this one.
+if [ -z "${QV_ROOMS:-}" ]; then
+  mkdir -p "$DATA_DIR"
+  "$BUILD_DIR/bin/quorvex-rooms" --address 127.0.0.1 --port 7355 >"$DATA_DIR/rooms.log" 2>&1 &
+  QV_ROOMS_PID=$!
+  export QV_ROOMS=127.0.0.1:7355
+  echo "run: quorvex-rooms at $QV_ROOMS (log: $DATA_DIR/rooms.log)"
 fi
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

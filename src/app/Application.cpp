@@ -116,7 +116,7 @@ void TellSocialOfFocus(const SDL_Event& event) {
 }
 
 int RunWindow(const CommandLine& options) {
-    OnlineSettings::Load(options.serviceUrl);
+    OnlineSettings::Load(options.serviceUrl, options.roomsAddress);
     UseSocialProvider(options);
     SoundClipLoader sounds(SoundClipCache::InUserCacheFolder());
     const CompositionRoot services;
@@ -183,7 +183,7 @@ int RunHeadless(const CommandLine& options, InputRecording* replay) {
     if (HeldByAnother(lock)) return RefuseSecondCopy(*lock, false);
     const CompositionRoot services;
     if (options.returningPlayer) ReturningPlayer::Seed();
-    OnlineSettings::Load(options.serviceUrl);
+    OnlineSettings::Load(options.serviceUrl, options.roomsAddress);
     UseSocialProvider(options);
     return CloseStore(RunHeadlessSession(options, errors, replay));
 }

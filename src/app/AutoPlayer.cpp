@@ -8,6 +8,7 @@
 #include "core/Modules.h"
 #include "frontend/pages/ButtonItemBuy.h"
 #include "frontend/pages/PageMainGame.h"
+#include "multiplayer/RunEffectViewEnemy.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -24,6 +25,7 @@ constexpr int kTapFrames = 30;         // a pause between taps, as a person's fi
 constexpr int kActionFrames = 3;       // frames between two key presses
 constexpr int kGuideFrames = 40;       // a player reads the tutorial's prompt before answering it
 constexpr int kMenuFrames = 60;        // and looks at the menu a moment before tapping to play
+constexpr int kRaceResultFrames = 180;  // and reads a race's result before confirming it
 constexpr float kLaneChangeSeconds = 0.3f;
 constexpr float kJumpLeadSeconds = 0.28f;
 constexpr float kRollLeadSeconds = 0.3f;
@@ -76,13 +78,39 @@ void AutoPlayer::Act() {
         if (status == StatusGame::play && runStarted_ == kNotRunning && Modules::gameGuide != "YES") runStarted_ = Time::timeExact;
         if (lastStatus_ == StatusGame::play && status == StatusGame::over) NoteCrash(*hero, *track);
         if (status == StatusGame::play && Modules::gameGuide == "YES") FollowGuide();
-        else if (status == StatusGame::play) ActInRun(*hero, *track);
+        else if (status == StatusGame::play && !LetsGo()) ActInRun(*hero, *track);
     }
     if (status == StatusGame::menu) runStarted_ = kNotRunning;
     lastStatus_ = status;
     if (framesSinceTap_ < kTapFrames) return;
-    if (status == StatusGame::menu) ActInMenu();
+    if (race_.online && Showing(Modules::resultOnlineBox)) ActOnRaceResult();
+    else if (status == StatusGame::menu) ActInMenu();
     else if (status == StatusGame::over) ActAtOffer();
+}
+
+bool AutoPlayer::TapButton(const GameObject* root, std::string_view path) {
+    const Transform* button = root != nullptr ? root->transform().Find(path) : nullptr;
+    const UiRect* rect = button != nullptr ? button->gameObject().GetComponent<UiRect>() : nullptr;
+    if (rect == nullptr || !button->gameObject().activeInHierarchy()) return false;
+    const Vector2 screen = OnScreen(*rect);
+    TapAt(screen.x, screen.y);
+    return true;
+}
+
+// The result as the banner told it, then the result dialog's button, once the player has seen it.
+void AutoPlayer::ActOnRaceResult() {
+    if (raceResult_.is_null()) {
+        const auto* banner = Modules::panelViewEnemy != nullptr ? Modules::panelViewEnemy->GetComponent<RunEffectViewEnemy>() : nullptr;
+        raceResult_ = {{"won", banner != nullptr && banner->mesWin}, {"score", Modules::scorePlayer}};
+    }
+    if (++framesOnMenu_ < kRaceResultFrames) return;
+    framesOnMenu_ = 0;
+    if (TapButton(Modules::resultOnlineBox, "Panel/ButtonOkay")) raceDone_ = true;
+}
+
+// Past its steering time in a race the bot lets the hero run on unsteered.
+bool AutoPlayer::LetsGo() const {
+    return race_.online && race_.steerSeconds > 0 && runStarted_ >= 0 && Time::timeExact - runStarted_ > race_.steerSeconds;
 }
 
 void AutoPlayer::ActInMenu() {
@@ -93,7 +121,11 @@ void AutoPlayer::ActInMenu() {
     }
     if (++framesOnMenu_ < kMenuFrames) return;
     framesOnMenu_ = 0;
-    TapAt(Input::screenWidth() / 2, Input::screenHeight() / 2);
+    if (!race_.online) {
+        TapAt(Input::screenWidth() / 2, Input::screenHeight() / 2);
+        return;
+    }
+    if (!raceDone_) TapButton(page->containUIMenu, "ButtonOnline");
 }
 
 // Pays for the revival when the keys are there; otherwise waits for the countdown, as a player without
@@ -101,11 +133,7 @@ void AutoPlayer::ActInMenu() {
 void AutoPlayer::ActAtOffer() {
     const GameObject* offer = Modules::mesSaveMeBox;
     if (!Showing(offer) || Modules::totalKey < Modules::RevivalCost()) return;
-    const Transform* button = offer->transform().Find("Panel/ButtonSaveMe");
-    const UiRect* rect = button != nullptr ? button->gameObject().GetComponent<UiRect>() : nullptr;
-    if (rect == nullptr) return;
-    const Vector2 screen = OnScreen(*rect);
-    TapAt(screen.x, screen.y);
+    TapButton(offer, "Panel/ButtonSaveMe");
 }
 
 void AutoPlayer::NoteCrash(const HeroController& hero, const TerrainController& track) {
@@ -207,6 +235,7 @@ nlohmann::json AutoPlayer::Summary() const {
     nlohmann::json summary = {{"runs", runs_}};
     // A run still going when the session ends lasted at least this long.
     if (runStarted_ >= 0) summary["runningSeconds"] = Time::timeExact - runStarted_;
+    if (race_.online) summary["race"] = raceResult_;
     return summary;
 }
 

@@ -22,6 +22,17 @@ class TerrainController;
 // game's state; it reads the track and the hero to decide, and keeps a tally of its runs for the report.
 class AutoPlayer {
 public:
+    // An online race instead of runs alone: the bot opens the find-opponents dialog from the menu, runs
+    // the race, confirms its result and stays on the menu. After steerSeconds of the race (0: never) it lets
+    // go of the hero, which then crashes.
+    struct Race {
+        bool online = false;
+        double steerSeconds = 0;
+    };
+
+    AutoPlayer() = default;
+    explicit AutoPlayer(Race race) : race_(race) {}
+
     // Looks at the last frame and queues this frame's input.
     void Act();
     // The runs so far: how long each lasted until its first crash and what it crashed into.
@@ -30,6 +41,9 @@ public:
 private:
     void ActInMenu();
     void ActAtOffer();
+    void ActOnRaceResult();
+    bool LetsGo() const;
+    bool TapButton(const GameObject* root, std::string_view path);
     void FollowGuide();
     std::optional<Vector2> HeadStartButton();
     void ActInRun(HeroController& hero, const TerrainController& track);
@@ -55,6 +69,9 @@ private:
     std::array<std::array<int, TrackAhead::kLanes>, TrackAhead::kCells + 1> cost_{};  // lane changes still needed
     std::vector<ButtonItemBuy*> buttons_;
     nlohmann::json runs_ = nlohmann::json::array();
+    Race race_;
+    bool raceDone_ = false;
+    nlohmann::json raceResult_;
 };
 
 }  // namespace qv

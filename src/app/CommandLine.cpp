@@ -19,8 +19,8 @@ bool ParseUnsigned(const std::string& text, unsigned& out) {
 const char* CommandLine::Usage() {
     return "usage: quorvex [--headless [--audio-device]] [--seconds N] [--seed S] [--script FILE] [--report FILE]\n"
            "               [--output DIR] [--scene NAME] [--assets DIR] [--data-dir DIR]\n"
-           "               [--autoplay] [--returning-player] [--record FILE | --replay FILE]\n"
-           "               [--service-url URL] [--social-account NAME:PASSWORD]\n"
+           "               [--autoplay [--race [--race-for N]]] [--returning-player] [--record FILE | --replay FILE]\n"
+           "               [--real-time] [--service-url URL] [--rooms HOST:PORT] [--social-account NAME:PASSWORD]\n"
            "       quorvex --remind [--data-dir DIR]   (shows the scheduled reminder; run by its timer)\n";
 }
 
@@ -79,11 +79,23 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             if (error.empty() && options.socialAccount.find(':') == std::string::npos)
                 error = "--social-account needs NAME:PASSWORD";
         }
+        else if (option == "--rooms") text(options.roomsAddress);
+        else if (option == "--race") options.race = options.realTime = true;
+        else if (option == "--real-time") options.realTime = true;
+        else if (option == "--race-for") {
+            if (auto given = value()) {
+                const std::optional<double> seconds = SimulatedSeconds::Parse(*given);
+                if (!seconds) error = "--race-for needs " + SimulatedSeconds::Expected() + ", not '" + *given + "'";
+                options.raceFor = seconds.value_or(0);
+            }
+        }
         else error = "unknown option '" + option + "'";
     }
     if (error.empty() && !options.recordFile.empty() && !options.replayFile.empty()) {
         error = "--record and --replay exclude each other: a replay plays a recording, it does not make one";
     }
+    if (error.empty() && options.race && !options.autoplay) error = "--race is for the bot: add --autoplay";
+    if (error.empty() && options.raceFor > 0 && !options.race) error = "--race-for is for a race: add --race";
     if (error.empty() && !options.headless &&
         (options.autoplay || options.returningPlayer || !options.recordFile.empty() || !options.socialAccount.empty())) {
         error = "--autoplay, --returning-player, --record and --social-account are for headless runs: add --headless";

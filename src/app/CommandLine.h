@@ -27,6 +27,10 @@ struct CommandLine {
     std::string replayFile;  // a recorded run to play back instead of live input
     std::string serviceUrl;  // the web service's base address; empty: the environment, else the settings
     std::string socialAccount;  // (headless) NAME:PASSWORD of a test account the social login uses, no browser
+    std::string roomsAddress;  // the room service's host:port; empty: the environment, else the settings
+    bool race = false;  // with --autoplay: the bot races online (random join) instead of running alone
+    double raceFor = 0;  // with --race: seconds of the race the bot steers, then it lets the hero crash; 0: always
+    bool realTime = false;  // a headless run's frames paced to the wall clock (an online race's peers run in it)
 
     // Empty error when the arguments parse.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);

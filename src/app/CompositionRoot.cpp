@@ -46,6 +46,7 @@ CompositionRoot::CompositionRoot() {
     services.trackPosition = &trackPosition_;
     services.countdownPanels = &countdownPanels_;
     services.revivalOffer = &revivalOffer_;
+    services.room = &room_;
     Services() = services;
     LogAbsentServices(services);
 }

@@ -9,6 +9,7 @@
 #include "frontend/pages/PageMainGameService.h"
 #include "frontend/hud/BonusRoadBanner.h"
 #include "frontend/texts/TableTexts.h"
+#include "multiplayer/NetworkRoom.h"
 #include "online/DailyTasks.h"
 #include "runner/CameraControllerService.h"
 #include "runner/EnemyControllerService.h"
@@ -49,6 +50,7 @@ private:
     TrackPositionOnCamera trackPosition_;
     CountdownPanelsService countdownPanels_;
     SaveMeOffer revivalOffer_;
+    NetworkRoom room_;
 };
 
 }  // namespace qv

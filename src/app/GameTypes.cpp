@@ -24,6 +24,16 @@
 #include "frontend/dialogs/MessageRate.h"
 #include "frontend/dialogs/MessageShareFB.h"
 #include "frontend/dialogs/MessageShareVideo.h"
+#include "frontend/texts/LabelText.h"
+#include "multiplayer/ButtonRoom.h"
+#include "multiplayer/MessageFindOpponent.h"
+#include "multiplayer/MessageNetwork.h"
+#include "multiplayer/MessageResultOnline.h"
+#include "multiplayer/MessageRoom.h"
+#include "multiplayer/NetworkMagnager.h"
+#include "multiplayer/RaceDump.h"
+#include "multiplayer/RunEffectViewEnemy.h"
+#include "multiplayer/SendViewEnemyNew.h"
 #include "frontend/dialogs/MessageSetting.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/dialogs/RewardedVideoCall.h"
@@ -206,6 +216,15 @@ void RegisterComponents() {
     ComponentRegistry::Add<DisableMe>(kOwner);
     ComponentRegistry::Add<CallNotifications>(kOwner);
     ComponentRegistry::Add<DemoOrbit>(kOwner);
+    ComponentRegistry::Add<LabelText>(kOwner);
+    ComponentRegistry::Add<NetworkMagnager>(kOwner);
+    ComponentRegistry::Add<MessageFindOpponent>(kOwner);
+    ComponentRegistry::Add<MessageNetwork>(kOwner);
+    ComponentRegistry::Add<MessageRoom>(kOwner);
+    ComponentRegistry::Add<ButtonRoom>(kOwner);
+    ComponentRegistry::Add<SendViewEnemyNew>(kOwner);
+    ComponentRegistry::Add<RunEffectViewEnemy>(kOwner);
+    ComponentRegistry::Add<MessageResultOnline>(kOwner);
 }
 
 }  // namespace
@@ -220,6 +239,7 @@ void RegisterGameTypes() {
     TrackDump::Add(kOwner);
     DialogsDump::Add(kOwner);
     ResultsDump::Add(kOwner);
+    RaceDump::Add(kOwner);
     SoundScriptCommands::Add(kOwner);
     ProceduralMeshes::AddToLibrary(kOwner);
 }

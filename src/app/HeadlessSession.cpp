@@ -50,7 +50,7 @@ HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors&
     : options_(options), errors_(errors), replay_(replay) {
     report_ = {{"seed", options.seed}, {"scene", options.scene}, {"dumps", nlohmann::json::array()},
                {"errors", nlohmann::json::array()}};
-    if (options.autoplay && replay == nullptr) autoPlayer_.emplace();
+    if (options.autoplay && replay == nullptr) autoPlayer_.emplace(AutoPlayer::Race{options.race, options.raceFor});
     if (!options.recordFile.empty()) {
         recording_.emplace(InputRecording::Mode::record);
         recording_->SetFact("game", kGameVersion);
@@ -164,7 +164,7 @@ int HeadlessSession::Run(const std::string& scene) {
     if (!OpenAudioDevice()) return Finish(kRunFailed);
     if (TakesScreenshots(script)) DrawPixelsFromTheStart();
     if (scene.empty() || !engine_.LoadSceneNow(scene)) return Finish(kRunFailed);
-    if (options_.audioDevice) pacer_.Start();
+    if (options_.audioDevice || options_.realTime) pacer_.Start();
     if (replay_ != nullptr) return Finish(RunReplay() ? 0 : kRunFailed);
     if (!RunScript(script)) return Finish(kScriptFailed);
     if (options_.seconds > 0) RunUntil(options_.seconds);
@@ -241,6 +241,8 @@ int HeadlessSession::Finish(int exitCode) {
     report_["tick"] = {{"meanMs", Time::frameCount > 0 ? tickMillisecondsTotal_ / static_cast<double>(Time::frameCount) : 0.0},
                        {"maxMs", tickMillisecondsMax_}};
     if (autoPlayer_) report_["autoplay"] = autoPlayer_->Summary();
+    if (const ScriptCommands::DumpProvider* race = ScriptCommands::FindDump("Race"); race != nullptr && options_.race)
+        report_["race"] = (*race)();
     if (pacer_.started()) {
         // Where the run's frames fall in what the device played: frame n began firstFrameSeconds + n / 60
         // after the device opened, or up to lateSecondsMax later.

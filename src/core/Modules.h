@@ -11,6 +11,7 @@
 #include "core/TypeItems.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/net/Image.h"
 
 namespace qv {
 
@@ -32,6 +33,9 @@ struct Modules {
 #define QV_HUB_DECLARE(type, name, restores, ...) static inline type name{__VA_ARGS__};
     QV_HUB_FIELDS(QV_HUB_DECLARE)
 #undef QV_HUB_DECLARE
+    // The race avatars (pictures, so outside the field list): own, and the opponent's as received.
+    static inline std::shared_ptr<const Image> fbMyAvatar;
+    static inline std::shared_ptr<const Image> fbEnemyAvatar;
 
     // Puts every field of the given resets back to its initial value.
     static void Restore(unsigned restores);
@@ -70,6 +74,9 @@ struct Modules {
     // Pays a reward of the given kind (0 coins, 1 keys, 2 hoverboards, 3 head starts, 4 score boosters) and
     // shows it on panelBonus.
     static void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus);
+    // The online race's result text on panelTextEffectWinLose (typeMessage 0 win, 1 lose), and the
+    // milestone bonus under it, paid here, when there is one.
+    static void ShowMessageWinLose(int typeMessage, std::string_view textTitle, int valueBonus);
 
     // The pop-up "+pointAdd" under parent at the local position location, gone after timeDestroy seconds.
     static void ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent, float timeDestroy);

@@ -176,6 +176,8 @@
     X(std::vector<std::string>, listIconBonus, kKept)                \
     X(std::string, namePlayOnline, kKept)                            \
     X(std::string, nameRoomOnline, kKept)                            \
+    X(std::vector<std::string>, listNamePlayer, kKept)               \
+    X(GameObject*, networkManager, kKept)                            \
     X(int, bonusWin, kKept, 0)                                       \
     X(int, totalWin, kKept, 0)                                       \
     X(int, winNow, kKept, 0)                                         \

@@ -190,8 +190,10 @@ public:
 
 class NoRoom : public AbsentService<RoomService> {
 public:
-    NoRoom() : AbsentService("the multiplayer room is not reset") {}
+    NoRoom() : AbsentService("there is no online race") {}
     void ResetRoom() override { Tell(); }
+    void CancelRoom() override { Tell(); }
+    RoomLink* Link() override { return nullptr; }
 };
 
 class NoTrackPosition : public AbsentService<TrackPosition> {
@@ -210,6 +212,9 @@ public:
     void ShowMissionsPanels() override { Tell(); }
     void SetSwipeOffset(int) override { Tell(); }
     void ShowMenu() override { Tell(); }
+    void StartOnlineRun() override { Tell(); }
+    void HidePlayLayer() override { Tell(); }
+    void EnablePauseButton() override { Tell(); }
 };
 
 }  // namespace qv

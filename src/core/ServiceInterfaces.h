@@ -14,6 +14,7 @@ namespace qv {
 
 class GameObject;
 class HeroController;
+class RoomLink;
 
 // What one subsystem asks of another that sits beside it rather than below it. Each role is named once
 // (kName, also its name in a scene's "requires" list); GameServices holds one implementation of each.
@@ -224,11 +225,14 @@ public:
     virtual std::optional<RunTerrainPosition> RunPosition() = 0;
 };
 
-// The multiplayer room, reset at the end of a run.
+// The multiplayer room, reset at the end of a run and left when the hero crashes in an online race.
 class RoomService : public GameService {
 public:
     static constexpr std::string_view kName = "room";
     virtual void ResetRoom() = 0;
+    virtual void CancelRoom() = 0;
+    // The connection to the realtime room service; nullptr when the game has none.
+    virtual RoomLink* Link() = 0;
 };
 
 // The main page: its screen recording, stopped at the end of a run, its missions and challenges panels,
@@ -242,6 +246,12 @@ public:
     virtual void SetSwipeOffset(int offset) = 0;
     // Resets the page and the track and shows the menu (where a page to open after a run is missing).
     virtual void ShowMenu() = 0;
+    // An online race starts the run as a tap does, without the tap's sound.
+    virtual void StartOnlineRun() = 0;
+    // Hides the in-run interface (containUIPlay) when an online race's result is shown.
+    virtual void HidePlayLayer() = 0;
+    // The pause button again, which an online race disables.
+    virtual void EnablePauseButton() = 0;
 };
 
 }  // namespace qv

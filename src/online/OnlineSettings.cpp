@@ -38,9 +38,12 @@ std::optional<GeoPosition> ReadPosition(const nlohmann::json& settings, DataFile
 }
 }  // namespace
 
-bool OnlineSettings::Load(std::string_view commandLineUrl) {
+bool OnlineSettings::Load(std::string_view commandLineUrl, std::string_view commandLineRooms) {
     std::string url;
     const bool fileRead = ReadFile(url);
+    if (const char* fromEnvironment = std::getenv(kRoomsAddressVariable); fromEnvironment != nullptr)
+        roomsAddress = fromEnvironment;
+    if (!commandLineRooms.empty()) roomsAddress = commandLineRooms;
     if (const char* fromEnvironment = std::getenv(kServiceUrlVariable); fromEnvironment != nullptr && *fromEnvironment)
         url = fromEnvironment;
     if (!commandLineUrl.empty()) url = commandLineUrl;
@@ -54,9 +57,11 @@ bool OnlineSettings::ReadFile(std::string& fileUrl) {
     nlohmann::json settings;
     std::string serviceAddress;
     std::string geocoder;
+    std::string rooms;
     const auto walk = [&](FieldVisitor& v) {
         v("serviceUrl", serviceAddress);
         v("geocoderUrl", geocoder);
+        v("roomsAddress", rooms);
     };
     if (!file.Read(settings) || !file.Load(walk, settings, "online settings", {}, {"comment", "position"}))
         return file.Report();
@@ -65,6 +70,7 @@ bool OnlineSettings::ReadFile(std::string& fileUrl) {
     const std::optional<GeoPosition> readPosition = ReadPosition(settings, file);
     if (!file.Report()) return false;
     fileUrl = serviceAddress;
+    roomsAddress = rooms;
     geocoderUrl = WithoutTrailingSlash(geocoder);
     position = readPosition;
     LocationService::SetFixedPosition(position);

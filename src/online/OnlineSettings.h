@@ -15,6 +15,7 @@ class OnlineSettings {
 public:
     static constexpr std::string_view kSettingsFile = "settings/online.json";
     static constexpr const char* kServiceUrlVariable = "QV_SERVICE_URL";
+    static constexpr const char* kRoomsAddressVariable = "QV_ROOMS";
 
     // The service scripts' base address, always ending in "/".
     static inline std::string serviceUrl;
@@ -23,10 +24,13 @@ public:
     // A desktop has no position source: the position is this setting, absent unless configured. Loading hands
     // it to the device's fixed location.
     static inline std::optional<GeoPosition> position;
+    // "host:port" of the realtime room service ("roomsAddress", QV_ROOMS, --rooms); empty: none, and
+    // the game has no online race.
+    static inline std::string roomsAddress;
 
     // False, with the reason logged, when the file or an address is unusable; the hub's links then stay empty
     // and every request fails as with no network.
-    static bool Load(std::string_view commandLineUrl);
+    static bool Load(std::string_view commandLineUrl, std::string_view commandLineRooms = {});
     // Sets the base address and derives the hub's links from it; false when it is no http(s) address.
     static bool UseServiceUrl(std::string_view baseUrl);
 

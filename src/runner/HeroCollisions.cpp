@@ -233,7 +233,11 @@ void HeroController::SetBackObjectFollow() { Services().followCamera->ResetTimeF
 void HeroController::ShowBoxSaveMe() {
     if (Modules::statusGame == StatusGame::stop) return;
     Services().mainPage->StopRecording();
-    if (Modules::startViewOnline) return;
+    // An online race has no revival: the crash leaves the room, which decides the race.
+    if (Modules::startViewOnline) {
+        Services().room->CancelRoom();
+        return;
+    }
     if (Modules::statusGame != StatusGame::over) return;
     Services().revivalOffer->ShowSaveMeOffer();
 }

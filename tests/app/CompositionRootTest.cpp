@@ -29,7 +29,7 @@ TEST(CompositionRoot, FillsTheRealServicesWhileItLivesAndLeavesTheRestAbsent) {
                                                          "areaClearing", "trapProbe", "texts", "itemButtons", "sound",
                                                          "mainPage", "powerUps", "heroItems", "bonusRoad", "balloon",
                                                          "trackPosition", "countdownPanels", "revivalOffer",
-                                                         "hudBanner", "revivalEffects"}));
+                                                         "hudBanner", "revivalEffects", "room"}));
         EXPECT_EQ(Services().texts->Text("playSaveMe"), "Save me!");
     }
     EXPECT_TRUE(RealServices().empty());

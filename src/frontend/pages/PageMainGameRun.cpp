@@ -214,8 +214,9 @@ void PageMainGame::ShowMissionsChallenge() {
 
 void PageMainGame::AudoHideChallenge() { SetActiveIfSet(panelChallenge, false); }
 
+// An online race has no rivals' scores to wait for: its opponent panel shows at once.
 void PageMainGame::CheckAvatarEnemy() {
-    if (Modules::fbHighScore.empty()) {
+    if (Modules::fbHighScore.empty() && !Modules::startViewOnline) {
         ++Runtime;
         if (Runtime <= maxTime) {
             Invoke("CheckAvatarEnemy", 1);

@@ -1,6 +1,7 @@
 #include "frontend/pages/PageMainGameService.h"
 
 #include "frontend/pages/PageMainGame.h"
+#include "platform/object/GameObject.h"
 
 namespace qv {
 
@@ -18,6 +19,20 @@ void PageMainGameService::SetSwipeOffset(int offset) {
 
 void PageMainGameService::ShowMenu() {
     if (PageMainGame* page = PageMainGame::OnMainCamera()) page->ResetGame();
+}
+
+void PageMainGameService::StartOnlineRun() {
+    if (PageMainGame* page = PageMainGame::OnMainCamera()) page->ClickPlayGame(false);
+}
+
+void PageMainGameService::HidePlayLayer() {
+    if (PageMainGame* page = PageMainGame::OnMainCamera(); page != nullptr && page->containUIPlay != nullptr)
+        page->containUIPlay->SetActive(false);
+}
+
+void PageMainGameService::EnablePauseButton() {
+    if (PageMainGame* page = PageMainGame::OnMainCamera(); page != nullptr && page->buttonPause != nullptr)
+        page->buttonPause->SendMessage("Enable");
 }
 
 }  // namespace qv

@@ -12,6 +12,9 @@ public:
     void ShowMissionsPanels() override;
     void SetSwipeOffset(int offset) override;
     void ShowMenu() override;
+    void StartOnlineRun() override;
+    void HidePlayLayer() override;
+    void EnablePauseButton() override;
 };
 
 }  // namespace qv

@@ -14,6 +14,8 @@ RenderTexture::~RenderTexture() {
     if (owner_ != nullptr) owner_->ForgetTarget(*this);
 }
 
+bool RenderTexture::HasPixels() const { return owner_ != nullptr && owner_->DrawsPixels(); }
+
 bool RenderTexture::ReadPixels(Image& image, PixelFormat format) const {
     if (owner_ == nullptr) {
         Log::Error("RenderTexture::ReadPixels: nothing has been drawn into this texture");

@@ -18,6 +18,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // Whether a renderer has drawn into it, so that ReadPixels has pixels to give.
+    bool HasPixels() const;
     // The last drawn pixels, rows from the top; false (logged) before anything was drawn into it.
     bool ReadPixels(Image& image, PixelFormat format = PixelFormat::rgba8) const;
 

@@ -66,6 +66,8 @@ void Renderer::RunPixelWork() {
     for (auto& [ticket, run] : work) run();
 }
 
+bool Renderer::DrawsPixels() const { return backend_->drawsPixels(); }
+
 bool Renderer::ReadScreen(Image& image, PixelFormat format) { return backend_->ReadScreen(image, format); }
 
 void Renderer::Animate(float seconds) {

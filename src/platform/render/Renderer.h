@@ -39,6 +39,7 @@ public:
     // The window session draws every tick; a headless run draws only when asked (screenshots).
     void SetRenderEveryFrame(bool everyFrame) { renderEveryFrame_ = everyFrame; }
     bool renderEveryFrame() const { return renderEveryFrame_; }
+    bool DrawsPixels() const;
 
     // 2D lists drawn over the 3D view in this order, scaled from their canvas to the window's letterbox.
     // The owners keep them alive while they are listed.

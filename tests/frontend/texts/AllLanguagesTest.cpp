@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(AllLanguagesTest, TheShippedTableHasEveryTextAndList) {
-    EXPECT_EQ(AllLanguages::Keys().size(), 136u);
+    EXPECT_EQ(AllLanguages::Keys().size(), 157u);
     EXPECT_EQ(AllLanguages::ListSize("heroInfoHero"), 7u);
     EXPECT_EQ(AllLanguages::ListSize("heroInfoHoverboard"), 10u);
     EXPECT_EQ(AllLanguages::ListSize("otherNameItemBonus"), 5u);
@@ -106,7 +106,7 @@ TEST_F(AllLanguagesTest, ATableWithAShortKeyIsRefusedAndTheOldOneStays) {
     std::filesystem::remove_all(root);
     EXPECT_TRUE(log.Contains("texts/AllLanguages.json: text \"menuOn\": must be a list of 11 texts")) << log.Text();
     EXPECT_EQ(AllLanguages::gameName, "Quorvex");
-    EXPECT_EQ(AllLanguages::Keys().size(), 136u);
+    EXPECT_EQ(AllLanguages::Keys().size(), 157u);
 }
 
 }  // namespace

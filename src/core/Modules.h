@@ -11,7 +11,7 @@
 #include "core/TypeItems.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
-#include "platform/net/Image.h"
+#include "platform/image/Image.h"
 
 namespace qv {
 
@@ -33,7 +33,8 @@ struct Modules {
 #define QV_HUB_DECLARE(type, name, restores, ...) static inline type name{__VA_ARGS__};
     QV_HUB_FIELDS(QV_HUB_DECLARE)
 #undef QV_HUB_DECLARE
-    // The race avatars (pictures, so outside the field list): own, and the opponent's as received.
+    // The avatars, pixels, so outside the field list that scenes and dumps walk: the player's social-network
+    // picture, and the race opponent's as received.
     static inline std::shared_ptr<const Image> fbMyAvatar;
     static inline std::shared_ptr<const Image> fbEnemyAvatar;
 
@@ -98,9 +99,6 @@ struct Modules {
     // effects are on, and looped music on tran's own source at the music volume.
     static void PlayAudioClipFree(std::string_view audio, bool typeCoin);
     static void PlayAudioClipLoop(std::string_view audio, Transform& tran);
-
-    // The player's social-network picture: pixels, so outside the field list that scenes and dumps walk.
-    static inline std::shared_ptr<const Image> fbMyAvatar;
 
     // Social network: sharing the game, and its one-time reward character.
     static void ClickShareFB();

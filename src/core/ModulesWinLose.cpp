@@ -2,7 +2,6 @@
 
 #include "core/GameServices.h"
 #include "core/Modules.h"
-#include "frontend/texts/AllLanguages.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Gradient.h"
@@ -18,8 +17,8 @@ Label* TextOf(const Transform& texts, int index) {
 
 void ShowResult(Label& label, int typeMessage) {
     if (typeMessage != 0 && typeMessage != 1) return;
-    label.text = AllLanguages::Text(typeMessage == 0 ? "playYouWin" : "playYouLose");
-    label.font = AllLanguages::FontA();
+    label.text = Services().texts->Text(typeMessage == 0 ? "playYouWin" : "playYouLose");
+    label.font = Services().texts->FontA();
     if (auto* gradient = label.gameObject().GetComponent<Gradient>())
         gradient->endColor = typeMessage == 0 ? Color::Rgb(0, 255, 0) : Color::Rgb(255, 0, 0);
 }
@@ -39,11 +38,11 @@ void Modules::ShowMessageWinLose(int typeMessage, std::string_view textTitle, in
     for (Label* label : {title, coins}) {
         if (label == nullptr) continue;
         label->gameObject().SetActive(paid);
-        label->font = AllLanguages::FontA();
+        label->font = Services().texts->FontA();
     }
     if (paid) {
         if (title != nullptr) title->text = std::string(textTitle);
-        if (coins != nullptr) coins->text = "+" + std::to_string(valueBonus) + " " + AllLanguages::Text("playCoins");
+        if (coins != nullptr) coins->text = "+" + std::to_string(valueBonus) + " " + Services().texts->Text("playCoins");
         totalCoin += valueBonus;
         Services().savedValues->Save(SavedValue::coin);
     }

@@ -1,5 +1,6 @@
 #include "core/SceneWidgets.h"
 
+#include "core/GameServices.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
@@ -8,6 +9,12 @@ namespace qv {
 
 void SceneWidgets::SetText(Label* label, std::string_view text) {
     if (label != nullptr) label->text = text;
+}
+
+void SceneWidgets::ShowText(Label* label, std::string_view key) {
+    if (label == nullptr) return;
+    label->text = Services().texts->Text(key);
+    label->font = Services().texts->FontA();
 }
 
 void SceneWidgets::SetChildText(GameObject& parent, std::string_view child, std::string_view text) {

@@ -11,6 +11,8 @@ class Label;
 class SceneWidgets {
 public:
     static void SetText(Label* label, std::string_view text);
+    // The key's text in the current language and its font for titles and buttons, from the text service.
+    static void ShowText(Label* label, std::string_view key);
     static void SetChildText(GameObject& parent, std::string_view child, std::string_view text);
     static void SetChildImageEnabled(GameObject& parent, std::string_view child, bool enabled);
     // Sets an animator trigger; an object without an animator controller snaps instead.

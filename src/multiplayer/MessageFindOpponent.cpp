@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "core/GameServices.h"
+#include "core/SceneWidgets.h"
 #include "core/Modules.h"
-#include "frontend/dialogs/DialogBox.h"
-#include "frontend/texts/AllLanguages.h"
+#include "core/DialogBox.h"
 #include "multiplayer/NetworkMagnager.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
@@ -54,7 +55,7 @@ void MessageFindOpponent::CallStart() {
     CheckRooms();
 }
 
-void MessageFindOpponent::ShowStatus(const char* key) { AllLanguages::Show(textStatus, key); }
+void MessageFindOpponent::ShowStatus(const char* key) { SceneWidgets::ShowText(textStatus, key); }
 
 void MessageFindOpponent::CheckRooms() {
     RoomLink* link = NetworkMagnager::Link();
@@ -90,7 +91,7 @@ void MessageFindOpponent::OnJoinRandomFailed() {
 void MessageFindOpponent::OnConnectFailed(const std::string& reason) {
     CancelInvoke("CheckRooms");
     if (iconLoading != nullptr) iconLoading->SetActive(false);
-    if (textStatus != nullptr) textStatus->text = AllLanguages::Text("onlineNoService") + "\n" + reason;
+    if (textStatus != nullptr) textStatus->text = Services().texts->Text("onlineNoService") + "\n" + reason;
 }
 
 void MessageFindOpponent::RunCountTime() {

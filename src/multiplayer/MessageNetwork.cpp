@@ -5,7 +5,7 @@
 
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "multiplayer/ButtonRoom.h"
 #include "multiplayer/MessageRoom.h"
 #include "multiplayer/NetworkMagnager.h"

@@ -1,9 +1,9 @@
 #include "multiplayer/MessageResultOnline.h"
 
+#include "core/SceneWidgets.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
-#include "frontend/dialogs/DialogBox.h"
-#include "frontend/texts/AllLanguages.h"
+#include "core/DialogBox.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 
@@ -19,7 +19,7 @@ OperationTable MessageResultOnline::DeclareOperations() {
     });
 }
 
-void MessageResultOnline::ShowMessageBox() { AllLanguages::Show(textButton, "playBonusButton"); }
+void MessageResultOnline::ShowMessageBox() { SceneWidgets::ShowText(textButton, "playBonusButton"); }
 
 void MessageResultOnline::ButtonOkayClick() {
     DialogBox::PlayButtonSound();

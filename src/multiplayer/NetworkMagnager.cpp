@@ -10,7 +10,7 @@
 #include "multiplayer/SendViewEnemyNew.h"
 #include "online/ScoreUpload.h"
 #include "platform/device/Log.h"
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/render/Camera.h"

@@ -8,7 +8,7 @@
 #include "multiplayer/RoomLink.h"
 #include "online/ServiceClient.h"
 #include "platform/loop/Behaviour.h"
-#include "platform/net/Image.h"
+#include "platform/image/Image.h"
 
 namespace qv {
 

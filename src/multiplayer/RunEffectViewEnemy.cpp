@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/SceneWidgets.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
-#include "frontend/texts/AllLanguages.h"
 #include "multiplayer/MessageResultOnline.h"
 #include "multiplayer/NetworkMagnager.h"
 #include "multiplayer/WinMilestones.h"
@@ -88,7 +88,7 @@ void RunEffectViewEnemy::CountWin() {
     if (const auto payment = WinMilestones::For(Modules::totalWin, Modules::bonusWin)) {
         Modules::bonusWin = payment->bonusWinAfter;
         bonusCoins = payment->coins;
-        stringTitle = WithWins(AllLanguages::Text("playWinXTimes"), payment->wins);
+        stringTitle = WithWins(Services().texts->Text("playWinXTimes"), payment->wins);
     }
     Services().savedValues->Save(SavedValue::bonusWinFirst);
 }

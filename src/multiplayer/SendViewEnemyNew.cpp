@@ -5,7 +5,7 @@
 #include "core/Modules.h"
 #include "multiplayer/NetworkMagnager.h"
 #include "platform/device/Log.h"
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/UiImage.h"
 

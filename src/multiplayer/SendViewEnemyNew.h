@@ -5,7 +5,7 @@
 
 #include "multiplayer/RoomLink.h"
 #include "platform/loop/Behaviour.h"
-#include "platform/net/Image.h"
+#include "platform/image/Image.h"
 #include "platform/ui/Rect.h"
 
 namespace qv {

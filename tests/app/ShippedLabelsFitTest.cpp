@@ -15,7 +15,7 @@
 #include "core/GameSceneLoader.h"
 #include "core/HubState.h"
 #include "core/Modules.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/hud/BonusRoadBanner.h"
 #include "frontend/pages/PageAchievement.h"
 #include "frontend/pages/PageConstructHero.h"

@@ -8,7 +8,7 @@
 #include "app/ShippedGame.h"
 #include "core/GameSceneLoader.h"
 #include "core/HubState.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Assets.h"

@@ -1,3 +1,3 @@
 // The front end reaching down into the runner: builds.
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "runner/HeroController.h"

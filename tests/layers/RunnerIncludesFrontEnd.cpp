@@ -1,3 +1,3 @@
 // The runner reaching up into the front end: must not build.
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "runner/HeroController.h"

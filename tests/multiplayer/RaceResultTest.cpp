@@ -2,7 +2,7 @@
 
 #include "RaceFixture.h"
 #include "multiplayer/WinMilestones.h"
-#include "platform/net/ImageCodec.h"
+#include "platform/image/ImageCodec.h"
 
 namespace qv::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/dialogs/RewardSettings.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Clock.h"

@@ -1,6 +1,6 @@
 #include "frontend/dialogs/DeactiveMessageBox.h"
 
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {

@@ -7,7 +7,7 @@
 #include "core/Balances.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"

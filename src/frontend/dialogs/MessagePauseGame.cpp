@@ -4,7 +4,7 @@
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/texts/AllLanguages.h"
 #include "online/Recorder.h"

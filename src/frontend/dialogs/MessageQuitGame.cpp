@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/dialogs/DialogTexts.h"
 #include "platform/input/Input.h"
 #include "platform/loop/QuitRequest.h"

@@ -2,7 +2,7 @@
 
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/dialogs/LinkSettings.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/SystemBrowser.h"

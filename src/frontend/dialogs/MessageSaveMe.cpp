@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Modules.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/dialogs/DialogTexts.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"

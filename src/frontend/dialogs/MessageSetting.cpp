@@ -5,7 +5,7 @@
 #include "core/Modules.h"
 #include "core/SceneMusic.h"
 #include "data/SavedProgress.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/dialogs/LinkSettings.h"
 #include "frontend/reminders/CallNotifications.h"
 #include "frontend/texts/AllLanguages.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Log.h"
 #include "platform/device/SystemBrowser.h"

@@ -1,6 +1,6 @@
 #include "frontend/dialogs/TaskDialog.h"
 
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/texts/AllLanguages.h"
 #include "online/BoardText.h"
 #include "online/DailyTasks.h"

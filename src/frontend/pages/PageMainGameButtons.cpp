@@ -4,7 +4,7 @@
 
 #include "core/GameServices.h"
 #include "core/Modules.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/dialogs/MessageInviteFB.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"

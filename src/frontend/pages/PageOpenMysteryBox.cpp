@@ -7,7 +7,7 @@
 #include "core/Balances.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/dialogs/RewardSettings.h"
 #include "frontend/pages/ItemBonusInformation.h"
 #include "frontend/texts/AllLanguages.h"

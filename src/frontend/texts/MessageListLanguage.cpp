@@ -4,7 +4,7 @@
 
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 #include "frontend/texts/AllLanguages.h"
 #include "frontend/texts/ButtonLanguage.h"
 #include "platform/device/Log.h"

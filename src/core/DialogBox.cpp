@@ -1,4 +1,4 @@
-#include "frontend/dialogs/DialogBox.h"
+#include "core/DialogBox.h"
 
 #include "core/Modules.h"
 #include "platform/anim/Animator.h"

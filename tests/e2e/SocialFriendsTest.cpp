@@ -62,12 +62,14 @@ protected:
         EXPECT_EQ(Graph(client, bo, "/me/friends", &toAna).value("status", ""), "friends");
     }
 
+    // Held to the wall clock: the script's waits must leave the provider time to answer (a password hash
+    // takes real time however fast the headless frames run).
     nlohmann::json Play(const std::string& player, const std::string& url, const std::string& script) const {
         const fs::path folder = directory / player;
         const fs::path file = folder / "script.txt";
         std::ofstream(file) << script;
         const std::string command = "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null LANGUAGE=en timeout 200 " +
-                                    std::string(QV_GAME_BINARY) + " --headless --seed 7 --assets " + QV_SOURCE_DIR +
+                                    std::string(QV_GAME_BINARY) + " --headless --real-time --seed 7 --assets " + QV_SOURCE_DIR +
                                     "/assets --data-dir " + (folder / "store").string() + " --service-url " + url +
                                     " --social-account " + player + ":" + kPassword + " --script " + file.string() +
                                     " --output " + folder.string() + " --report " + (folder / "r.json").string() +

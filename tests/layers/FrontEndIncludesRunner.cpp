@@ -1,3 +1,3 @@
 // The front end reaching down into the runner: builds.
-#include "core/DialogBox.h"
+#include "frontend/pages/PageMainGame.h"
 #include "runner/HeroController.h"

@@ -1,3 +1,3 @@
 // The runner reaching up into the front end: must not build.
-#include "core/DialogBox.h"
+#include "frontend/pages/PageMainGame.h"
 #include "runner/HeroController.h"

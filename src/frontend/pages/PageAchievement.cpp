@@ -260,10 +260,14 @@ GameObject* PageAchievement::OwnRow() const {
     return row != nullptr ? &row->gameObject() : nullptr;
 }
 
-void PageAchievement::ResetSocialState() {
+FacebookController* PageAchievement::SocialController() {
     if (fbController == nullptr && Modules::facebookController != nullptr)
         fbController = Modules::facebookController->GetComponent<FacebookController>();
-    if (fbController == nullptr) return;
+    return fbController;
+}
+
+void PageAchievement::ResetSocialState() {
+    if (SocialController() == nullptr) return;
     fbController->isPostDone = false;
     fbController->isGetDone = false;
     fbController->getEnemy = false;
@@ -309,7 +313,11 @@ void PageAchievement::ShowTotalCoin() {
 
 void PageAchievement::ButtonLoginFacebook() {
     Modules::PlayAudioClipFree("audioButton", false);
-    if (fbController != nullptr) fbController->FBlogin();
+    if (FacebookController* controller = SocialController()) {
+        controller->FBlogin();
+    } else {
+        Log::Error("results page: the login reaches no FacebookController (the loading scene places it)");
+    }
 }
 
 // ---- tabs: 1 shown, 0 hidden, -1 unchanged

@@ -119,6 +119,8 @@ public:
     void ButtonTopWorldClick();
     void ButtonTopMultiplayerClick();
     void ButtonLoginFacebook();
+    // The social controller of the loading scene, found once it is there.
+    FacebookController* SocialController();
     void ButtonPlayClick();
     void ButtonGoHomeClick();
     void ButtonShopClick();

@@ -77,7 +77,8 @@ public:
         const double cpuBefore = ThreadCpuMs();
         const auto started = std::chrono::steady_clock::now();
         Frames(1);
-        const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        const double wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         return {wallMs, ThreadCpuMs() - cpuBefore};
     }
     const std::string& sceneName() { return session_->engine().activeScene().name(); }

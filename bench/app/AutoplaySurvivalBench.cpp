@@ -78,11 +78,11 @@ void BM_AutoplaySurvival(benchmark::State& state) {
         for (const Survival& s : results) {
             total += s.seconds;
             crashes += s.crashed ? 1 : 0;
-            std::fprintf(stderr, "seed %2u: %7.1f s%s%s\n", s.seed, s.seconds, s.crashed ? ", crashed into " : ", no crash",
-                         s.diedOn.c_str());
+            std::fprintf(stderr, "seed %2u: %7.1f s%s%s\n", s.seed, s.seconds,
+                         s.crashed ? ", crashed into " : ", no crash", s.diedOn.c_str());
         }
-        const Survival& worst =
-            *std::min_element(results.begin(), results.end(), [](const Survival& a, const Survival& b) { return a.seconds < b.seconds; });
+        const Survival& worst = *std::min_element(
+            results.begin(), results.end(), [](const Survival& a, const Survival& b) { return a.seconds < b.seconds; });
         state.counters["average s"] = total / static_cast<double>(results.size());
         state.counters["worst seed"] = worst.seed;
         state.counters["worst s"] = worst.seconds;

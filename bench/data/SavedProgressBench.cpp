@@ -21,14 +21,40 @@ void FillStore() {
     qv::Modules::nameRoomOnline = "Room7";
     qv::Modules::fbName = "Runner";
     using P = qv::SavedProgress;
-    for (void (*save)() : {P::SaveScore, P::SaveCoin, P::SaveKey, P::SaveSkis, P::SaveHeadStart, P::SaveScoreBooster,
-                           P::SaveBodyHero, P::SaveSkisHero, P::SaveLevelRocket, P::SaveLevelPower, P::SaveLevelMagnet,
-                           P::SaveLevelXPoint, P::SaveLevelCable, P::SaveLevelSkis, P::SaveListHeroUnlock,
-                           P::SaveListSkisUnlock, P::SaveBonusFacebook, P::SaveCheckLanguage, P::SaveSettingValue,
-                           P::SaveRateGame, P::SaveCheckInviteFB, P::SaveIndexTypeTerrain, P::SaveIndexRunTerrain,
-                           P::SavePointRunTerrain, P::SavePointHeroTerrain, P::SaveCodeRunTerrain, P::SaveGameGuide,
-                           P::SaveDataMissions, P::SaveDataChallenge, P::SaveDataMissionsOld, P::SaveDataChallengeOld,
-                           P::SaveNetworkNamePlay, P::SaveNetworkNameRoom, P::SaveBonusWinFirst}) {
+    for (void (*save)() : {P::SaveScore,
+                           P::SaveCoin,
+                           P::SaveKey,
+                           P::SaveSkis,
+                           P::SaveHeadStart,
+                           P::SaveScoreBooster,
+                           P::SaveBodyHero,
+                           P::SaveSkisHero,
+                           P::SaveLevelRocket,
+                           P::SaveLevelPower,
+                           P::SaveLevelMagnet,
+                           P::SaveLevelXPoint,
+                           P::SaveLevelCable,
+                           P::SaveLevelSkis,
+                           P::SaveListHeroUnlock,
+                           P::SaveListSkisUnlock,
+                           P::SaveBonusFacebook,
+                           P::SaveCheckLanguage,
+                           P::SaveSettingValue,
+                           P::SaveRateGame,
+                           P::SaveCheckInviteFB,
+                           P::SaveIndexTypeTerrain,
+                           P::SaveIndexRunTerrain,
+                           P::SavePointRunTerrain,
+                           P::SavePointHeroTerrain,
+                           P::SaveCodeRunTerrain,
+                           P::SaveGameGuide,
+                           P::SaveDataMissions,
+                           P::SaveDataChallenge,
+                           P::SaveDataMissionsOld,
+                           P::SaveDataChallengeOld,
+                           P::SaveNetworkNamePlay,
+                           P::SaveNetworkNameRoom,
+                           P::SaveBonusWinFirst}) {
         save();
     }
 }

@@ -114,7 +114,6 @@ void BM_FirstOpen(benchmark::State& state, const PageKind& kind) {
     }
 }
 
-
 // A later open: the page is shown again, its texts and balances refreshed, and drawn once.
 void BM_LaterOpen(benchmark::State& state, const PageKind& kind) {
     PageUnderTest page(kind);
@@ -126,7 +125,6 @@ void BM_LaterOpen(benchmark::State& state, const PageKind& kind) {
     }
 }
 
-
 // A steady frame with the page shown: the engine tick and the interface draw list.
 void BM_SteadyFrame(benchmark::State& state, const PageKind& kind) {
     PageUnderTest page(kind);
@@ -136,9 +134,9 @@ void BM_SteadyFrame(benchmark::State& state, const PageKind& kind) {
     for (auto _ : state) page.Frame();
     ReportAllocations(state, before, "allocs/frame");
 }
-#define QV_PAGE_BENCHMARKS(name, kind)                                                      \
-    BENCHMARK_CAPTURE(BM_FirstOpen, name, kind)->Unit(benchmark::kMillisecond);         \
-    BENCHMARK_CAPTURE(BM_LaterOpen, name, kind)->Unit(benchmark::kMicrosecond);         \
+#define QV_PAGE_BENCHMARKS(name, kind)                                          \
+    BENCHMARK_CAPTURE(BM_FirstOpen, name, kind)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(BM_LaterOpen, name, kind)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(BM_SteadyFrame, name, kind)->Unit(benchmark::kMicrosecond)
 
 QV_PAGE_BENCHMARKS(Shop, kShop);

@@ -13,8 +13,8 @@
 #include "platform/loop/Time.h"
 #include "platform/object/Assets.h"
 #include "platform/object/SceneData.h"
-#include "platform/render/Renderer.h"
 #include "platform/recorder/ScreenRecorder.h"
+#include "platform/render/Renderer.h"
 #include "support/BenchTypes.h"
 
 namespace qv {

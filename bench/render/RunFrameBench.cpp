@@ -46,7 +46,8 @@ public:
         ReturningPlayer::Seed();
         session_.emplace(options_, errors_);
         session_->engine().SetSceneBuilder(GameSceneLoader::Load);
-        if (error_.empty() && !session_->engine().LoadSceneNow("Loading")) error_ = "the game's first scene did not load";
+        if (error_.empty() && !session_->engine().LoadSceneNow("Loading"))
+            error_ = "the game's first scene did not load";
         if (error_.empty()) renderer().EnsurePixels(error_);
     }
     ~RenderedRun() {

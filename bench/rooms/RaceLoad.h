@@ -18,11 +18,11 @@ namespace qv::bench {
 enum class LoadPhase : int { settingUp = 0, liveViews = 1, saturating = 2, stopping = 3 };
 
 struct RaceLoadSettings {
-    std::string address;        // a room node, or the echo server
-    bool echo = false;          // the peer's frames come back from the echo server, not from its rival
-    int frameBytes = 2500;      // a 60x80 JPEG
-    int framesPerSecond = 10;   // each live view's capture rate
-    int window = 8;             // frames under way per peer while saturating
+    std::string address;       // a room node, or the echo server
+    bool echo = false;         // the peer's frames come back from the echo server, not from its rival
+    int frameBytes = 2500;     // a 60x80 JPEG
+    int framesPerSecond = 10;  // each live view's capture rate
+    int window = 8;            // frames under way per peer while saturating
     std::string roomPrefix = "bench";
 };
 

@@ -113,8 +113,9 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: quorvex-rooms-load --address HOST:PORT [--races N] [--threads N] [--seconds N]"
-                             " [--frame-bytes N] [--window N]\n");
+        std::fprintf(stderr,
+                     "usage: quorvex-rooms-load --address HOST:PORT [--races N] [--threads N] [--seconds N]"
+                     " [--frame-bytes N] [--window N]\n");
         return 2;
     }
     const qv::bench::EchoServer echo;
@@ -138,8 +139,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", bare.live.Summary("echo 10 fps", bare.liveTime).c_str());
     std::printf("%s\n", relay.live.Summary("relay 10 fps", relay.liveTime).c_str());
     const double bareRate = static_cast<double>(bare.saturated.latenciesMicros.size()) / bare.saturatedTime.count();
-    const double relayRate =
-        static_cast<double>(relay.saturated.latenciesMicros.size()) / relay.saturatedTime.count();
+    const double relayRate = static_cast<double>(relay.saturated.latenciesMicros.size()) / relay.saturatedTime.count();
     std::printf("%s\n", bare.saturated.Summary("echo saturated", bare.saturatedTime).c_str());
     std::printf("%s\n", relay.saturated.Summary("relay saturated", relay.saturatedTime).c_str());
     std::printf("relay throughput / echo throughput = %.2f\n", bareRate > 0 ? relayRate / bareRate : 0.0);

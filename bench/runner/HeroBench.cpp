@@ -51,10 +51,18 @@ public:
     void Swipe(int count) {
         if (hero == nullptr) return;
         switch (count % 4) {
-            case 0: hero->numberLaneOld > 0 ? hero->MoveLeft(true) : hero->MoveRight(true); break;
-            case 1: hero->MoveUp(true); break;
-            case 2: hero->numberLaneOld < 0 ? hero->MoveRight(true) : hero->MoveLeft(true); break;
-            default: hero->MoveDown(true); break;
+            case 0:
+                hero->numberLaneOld > 0 ? hero->MoveLeft(true) : hero->MoveRight(true);
+                break;
+            case 1:
+                hero->MoveUp(true);
+                break;
+            case 2:
+                hero->numberLaneOld < 0 ? hero->MoveRight(true) : hero->MoveLeft(true);
+                break;
+            default:
+                hero->MoveDown(true);
+                break;
         }
     }
 

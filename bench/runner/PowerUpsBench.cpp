@@ -5,6 +5,7 @@
 #include "core/GameSceneLoader.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
+#include "frontend/pages/CountdownPanelsService.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
@@ -14,7 +15,6 @@
 #include "runner/HeroController.h"
 #include "runner/HeroControllerService.h"
 #include "runner/HeroPowerUps.h"
-#include "frontend/pages/CountdownPanelsService.h"
 #include "support/AllocationCounter.h"
 #include "track/BonusRoadTrapProbe.h"
 #include "track/HighItemsController.h"
@@ -104,8 +104,8 @@ void BM_MagnetPullsThirtyCoinsInFlight(benchmark::State& state) {
             if (coin->activeSelf()) continue;
             coin->SetActive(true);
             coin->transform().GetChild(0)->gameObject().SetActive(true);
-            coin->transform().SetPosition(centre + Vector3{Random::Range(-6.0f, 6.0f), Random::Range(-3.0f, 3.0f),
-                                                           Random::Range(2.0f, 6.0f)});
+            coin->transform().SetPosition(
+                centre + Vector3{Random::Range(-6.0f, 6.0f), Random::Range(-3.0f, 3.0f), Random::Range(2.0f, 6.0f)});
             ++laid;
         }
     };

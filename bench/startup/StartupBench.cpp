@@ -76,8 +76,8 @@ StartupFigures TimeRun(std::vector<std::string> arguments, const std::filesystem
     char line[512];
     while (std::fgets(line, sizeof line, output) != nullptr) {
         double own = 0;
-        if (const char* found = std::strstr(line, "first tick after "); found && figures.toFirstTickMs < 0 &&
-                                                                       std::sscanf(found, "first tick after %lf", &own) == 1) {
+        if (const char* found = std::strstr(line, "first tick after ");
+            found && figures.toFirstTickMs < 0 && std::sscanf(found, "first tick after %lf", &own) == 1) {
             figures.toFirstTickMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
             figures.ownFigureMs = own;
         }
@@ -85,15 +85,16 @@ StartupFigures TimeRun(std::vector<std::string> arguments, const std::filesystem
     std::fclose(output);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (figures.toFirstTickMs < 0) figures.untilExitMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    if (figures.toFirstTickMs < 0)
+        figures.untilExitMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     figures.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return figures;
 }
 
 // Starts the game for one frame of the scene (nullptr: the game's first scene).
 StartupFigures RunOneFrame(bool headless, const std::filesystem::path& scratch, const char* scene) {
-    std::vector<std::string> arguments{GameBinary(), "--seconds", "0.01", "--assets", QV_ASSETS,
-                                       "--data-dir", (scratch / "data").string()};
+    std::vector<std::string> arguments{
+        GameBinary(), "--seconds", "0.01", "--assets", QV_ASSETS, "--data-dir", (scratch / "data").string()};
     if (scene != nullptr) arguments.insert(arguments.end(), {"--scene", scene});
     if (headless) arguments.insert(arguments.begin() + 1, "--headless");
     return TimeRun(std::move(arguments), scratch);

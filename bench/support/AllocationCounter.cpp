@@ -1,10 +1,10 @@
 #include "support/AllocationCounter.h"
 
+#include <malloc.h>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
-#include <malloc.h>
 
 namespace {
 

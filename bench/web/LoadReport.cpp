@@ -18,8 +18,9 @@ std::string LoadReport::Summary(const std::string& name, std::chrono::duration<d
         return latenciesMicros[index] / 1000.0;
     };
     char line[256];
-    std::snprintf(line, sizeof line, "%-16s %8zu requests in %5.2f s = %8.0f req/s, p50 %6.3f ms, p99 %6.3f ms, %llu failed",
-                  name.c_str(), latenciesMicros.size(), elapsed.count(),
+    std::snprintf(line, sizeof line,
+                  "%-16s %8zu requests in %5.2f s = %8.0f req/s, p50 %6.3f ms, p99 %6.3f ms, %llu failed", name.c_str(),
+                  latenciesMicros.size(), elapsed.count(),
                   static_cast<double>(latenciesMicros.size()) / elapsed.count(), percentile(0.50), percentile(0.99),
                   static_cast<unsigned long long>(failures));
     return line;

@@ -95,8 +95,9 @@ private:
         report.latenciesMicros.push_back(static_cast<std::uint32_t>(micros));
         if (!result || result->status != 200 || (!expected.empty() && result->body != expected)) {
             if (report.failures++ == 0) {
-                std::fprintf(stderr, "first failure on %s: %s\n", path,
-                             result ? std::to_string(result->status).c_str() : httplib::to_string(result.error()).c_str());
+                std::fprintf(
+                    stderr, "first failure on %s: %s\n", path,
+                    result ? std::to_string(result->status).c_str() : httplib::to_string(result.error()).c_str());
             }
         }
     }
@@ -157,8 +158,8 @@ int main(int argc, char** argv) {
                      "[--skip-seed] [--mix-only]\n");
         return 2;
     }
-    std::printf("%d clients, %d players, %d s a phase, against %s\n", options.clients, options.players,
-                options.seconds, options.url.c_str());
+    std::printf("%d clients, %d players, %d s a phase, against %s\n", options.clients, options.players, options.seconds,
+                options.url.c_str());
     if (options.seed) Seed(options);
     const auto post = [&](LoadClient& client, std::mt19937& random, LoadReport& report) {
         const int player = static_cast<int>(random() % static_cast<unsigned>(options.players));

@@ -14,8 +14,7 @@ namespace qv {
 // value goes. Numbers must be non-negative; lists are comma-separated and not empty; a switch (bool) takes no
 // value on the command line and "1" or "0" in its variable.
 struct CommandOption {
-    using Target =
-        std::variant<std::string*, int*, double*, std::filesystem::path*, std::vector<std::string>*, bool*>;
+    using Target = std::variant<std::string*, int*, double*, std::filesystem::path*, std::vector<std::string>*, bool*>;
     std::string_view flag;
     const char* variable;
     std::string_view help;

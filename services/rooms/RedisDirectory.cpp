@@ -62,7 +62,9 @@ RedisDirectory::Reply RedisDirectory::Command(const std::vector<std::string>& ar
     if (!reply || reply->type == REDIS_REPLY_ERROR) {
         if (!failing_) {
             log_.Write("redis: " + arguments.front() + " failed: " +
-                       (reply ? std::string(reply->str, reply->len) : context_ ? context_->errstr : "no connection"));
+                       (reply      ? std::string(reply->str, reply->len)
+                        : context_ ? context_->errstr
+                                   : "no connection"));
         }
         failing_ = true;
         // A broken connection is made again by the next command.

@@ -52,7 +52,7 @@ private:
     const std::string nodeAddress_;
     ConnectionLog& log_;
     redisContext* context_ = nullptr;
-    bool failing_ = false;  // the last command failed; logged once until one succeeds
+    bool failing_ = false;                                 // the last command failed; logged once until one succeeds
     std::map<std::string, std::string, std::less<>> own_;  // key -> value of this node's rooms
 };
 

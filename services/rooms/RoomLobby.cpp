@@ -25,9 +25,7 @@ std::string RoomLobby::Handle(RoomPlayerId player, ClientMessage message) {
     return std::visit([&](auto& request) { return Request(player, std::move(request)); }, message);
 }
 
-bool RoomLobby::HasSpace(const Room& room) {
-    return static_cast<int>(room.info.players.size()) < room.info.maxPlayers;
-}
+bool RoomLobby::HasSpace(const Room& room) { return static_cast<int>(room.info.players.size()) < room.info.maxPlayers; }
 
 void RoomLobby::Changed(const Room& room) {
     if (room.info.open && HasSpace(room)) {

@@ -103,8 +103,12 @@ void RoomsNode::Poll(int waitMilliseconds) {
 
 void RoomsNode::Handle(const ENetEvent& event) {
     switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT: Connected(event.peer); break;
-        case ENET_EVENT_TYPE_DISCONNECT: Disconnected(event.peer); break;
+        case ENET_EVENT_TYPE_CONNECT:
+            Connected(event.peer);
+            break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+            Disconnected(event.peer);
+            break;
         case ENET_EVENT_TYPE_RECEIVE: {
             const auto found = connections_.find(PlayerOf(event.peer));
             if (found != connections_.end() && !found->second.dropped) {
@@ -113,7 +117,8 @@ void RoomsNode::Handle(const ENetEvent& event) {
             enet_packet_destroy(event.packet);
             break;
         }
-        case ENET_EVENT_TYPE_NONE: break;
+        case ENET_EVENT_TYPE_NONE:
+            break;
     }
 }
 

@@ -11,9 +11,9 @@ namespace qv::web {
 class ArrivalClock {
 public:
     std::int64_t Next() {
-        const std::int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
-                                     std::chrono::system_clock::now().time_since_epoch())
-                                     .count();
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         std::int64_t last = last_.load();
         std::int64_t next = 0;
         do {

@@ -69,9 +69,7 @@ private:
     void Check(int status) const {
         if (status != NC_NOERR) Fail(status);
     }
-    [[noreturn]] void Fail(int status) const {
-        throw std::runtime_error(path_.string() + ": " + nc_strerror(status));
-    }
+    [[noreturn]] void Fail(int status) const { throw std::runtime_error(path_.string() + ": " + nc_strerror(status)); }
 
     std::filesystem::path path_;
     int id_ = -1;

@@ -30,7 +30,8 @@ bool IsDigits(std::string_view text) {
 }
 
 bool IsLetters(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 bool KeptByScrambler(char c) {

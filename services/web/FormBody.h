@@ -14,8 +14,7 @@ public:
     static constexpr std::size_t kMaxFields = 16;
 
     // The fields, or nothing with `error` set.
-    static std::optional<FormBody> Parse(std::string_view body, std::string& error,
-                                         std::size_t maxFields = kMaxFields);
+    static std::optional<FormBody> Parse(std::string_view body, std::string& error, std::size_t maxFields = kMaxFields);
 
     // Percent escapes and "+" decoded, or nothing when an escape is broken.
     static std::optional<std::string> Decoded(std::string_view encoded);

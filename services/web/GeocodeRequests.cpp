@@ -12,8 +12,7 @@ constexpr const char* kXml = "application/xml; charset=utf-8";
 
 void GeocodeRequests::Reverse(const HttpRequest& request, HttpReply& response) const {
     const std::optional<std::string_view> latlng = request.Query("latlng");
-    const std::optional<GeocodeReply::Position> position =
-        latlng ? GeocodeReply::ParsePosition(*latlng) : std::nullopt;
+    const std::optional<GeocodeReply::Position> position = latlng ? GeocodeReply::ParsePosition(*latlng) : std::nullopt;
     if (!position) {
         response.status = 400;
         response.SetHeader(ServiceReply::kRefusalHeader, "latlng is not a position");

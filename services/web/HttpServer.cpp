@@ -125,8 +125,8 @@ void HttpServer::OnAccept(error_code error, tcp::socket socket, net::io_context&
     } else {
         // Head and body may go out as separate writes; with Nagle on, a reused connection would wait for an ACK.
         socket.set_option(tcp::no_delay(true), error);
-        const auto session = std::make_shared<HttpSession>(*this, context, std::move(socket), std::move(peer),
-                                                            std::move(ticket));
+        const auto session =
+            std::make_shared<HttpSession>(*this, context, std::move(socket), std::move(peer), std::move(ticket));
         session->Start(Register(session));
     }
     Accept();

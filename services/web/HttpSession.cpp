@@ -49,9 +49,13 @@ std::optional<HttpRequest::Fields> DecodedQuery(std::string_view query) {
 
 }  // namespace
 
-HttpSession::HttpSession(HttpServer& server, net::io_context& context, net::ip::tcp::socket socket,
-                         std::string peer, ConnectionLimiter::Ticket ticket)
-    : server_(server), context_(context), stream_(std::move(socket)), buffer_(kMaxBuffered), peer_(std::move(peer)),
+HttpSession::HttpSession(HttpServer& server, net::io_context& context, net::ip::tcp::socket socket, std::string peer,
+                         ConnectionLimiter::Ticket ticket)
+    : server_(server),
+      context_(context),
+      stream_(std::move(socket)),
+      buffer_(kMaxBuffered),
+      peer_(std::move(peer)),
       ticket_(std::move(ticket)) {}
 
 HttpSession::~HttpSession() {
@@ -92,9 +96,8 @@ void HttpSession::ReadHead() {
     head_->header_limit(static_cast<std::uint32_t>(server_.limits_.maxHeaderBytes));
     // The route's own bound is applied once the head says which route it is.
     head_->body_limit(server_.router_.LargestBody());
-    http::async_read_header(stream_, buffer_, *head_, [self = shared_from_this()](error_code error, std::size_t) {
-        self->OnHead(error);
-    });
+    http::async_read_header(stream_, buffer_, *head_,
+                            [self = shared_from_this()](error_code error, std::size_t) { self->OnHead(error); });
 }
 
 void HttpSession::OnHead(error_code error) {
@@ -133,10 +136,11 @@ void HttpSession::OnHead(error_code error) {
         return Refuse(413, "body larger than this request takes");
     }
     if (hasBody_ && IsToken(request_.Header("Expect").value_or(""), "100-continue")) {
-        return net::async_write(stream_, net::buffer(kContinue), [self = shared_from_this()](error_code written, std::size_t) {
-            if (written) return self->Close();
-            self->ReadBody();
-        });
+        return net::async_write(stream_, net::buffer(kContinue),
+                                [self = shared_from_this()](error_code written, std::size_t) {
+                                    if (written) return self->Close();
+                                    self->ReadBody();
+                                });
     }
     ReadBody();
 }
@@ -145,13 +149,15 @@ bool HttpSession::CheckHead() {
     const auto& head = head_->get();
     if (!request_.path.starts_with('/')) return Refuse(400, "the target is not a path"), false;
     const std::optional<std::string_view> encoding = request_.Header("Content-Encoding");
-    if (encoding && !IsToken(*encoding, "identity")) return Refuse(415, "bodies are taken without content coding"), false;
+    if (encoding && !IsToken(*encoding, "identity"))
+        return Refuse(415, "bodies are taken without content coding"), false;
     const std::optional<std::string_view> transfer = request_.Header("Transfer-Encoding");
     if (transfer && !head_->chunked()) return Refuse(501, "the only transfer coding taken is chunked"), false;
-    if (transfer && !IsToken(*transfer, "chunked")) return Refuse(501, "the only transfer coding taken is chunked"), false;
+    if (transfer && !IsToken(*transfer, "chunked"))
+        return Refuse(501, "the only transfer coding taken is chunked"), false;
     hasBody_ = head_->chunked() || head_->content_length().value_or(0) > 0;
-    const bool sendsBody = head.method() == http::verb::post || head.method() == http::verb::put ||
-                           head.method() == http::verb::patch;
+    const bool sendsBody =
+        head.method() == http::verb::post || head.method() == http::verb::put || head.method() == http::verb::patch;
     if (sendsBody && !head_->chunked() && !head_->content_length()) {
         return Refuse(411, "a body needs its Content-Length"), false;
     }
@@ -172,9 +178,9 @@ void HttpSession::ReadBody() {
             request_.bodyFile.clear();
             return Refuse(503, "no room for the upload");
         }
-        return http::async_read(stream_, buffer_, *fileBody_, [self = shared_from_this()](error_code error, std::size_t) {
-            self->OnBody(*self->fileBody_, error);
-        });
+        return http::async_read(
+            stream_, buffer_, *fileBody_,
+            [self = shared_from_this()](error_code error, std::size_t) { self->OnBody(*self->fileBody_, error); });
     }
     stringBody_.emplace(std::move(*head_));
     stringBody_->body_limit(route.maxBodyBytes);

@@ -85,7 +85,8 @@ PostgresResult PostgresConnection::Await(bool sent) {
     if (!sent) throw StoreError(ErrorOf(connection));
     const auto deadline = std::chrono::steady_clock::now() + kReplyDeadline;
     const auto wait = [&](short events) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd socket{PQsocket(connection), events, 0};
         if (left.count() <= 0 || ::poll(&socket, 1, static_cast<int>(left.count())) <= 0) {
             broken_ = true;

@@ -30,9 +30,9 @@ std::string PostgresScoreStore::WriteFailure() {
     return failure_;
 }
 
-std::vector<BoardRow> PostgresScoreStore::CountryBoard(std::string_view table, std::string_view country,
-                                                       int limit) {
-    if (country.empty()) return Board(PostgresConnection::Statement::worldBoard, {std::string(table), std::to_string(limit)});
+std::vector<BoardRow> PostgresScoreStore::CountryBoard(std::string_view table, std::string_view country, int limit) {
+    if (country.empty())
+        return Board(PostgresConnection::Statement::worldBoard, {std::string(table), std::to_string(limit)});
     return Board(PostgresConnection::Statement::countryBoard,
                  {std::string(table), std::string(country), std::to_string(limit)});
 }

@@ -26,8 +26,8 @@ Router::Match Router::Find(std::string_view method, std::string_view path) const
             match.status = 405;
             continue;
         }
-        const bool better = !match.route || (match.route->prefix && (!route.prefix || route.path.size() >
-                                                                                          match.route->path.size()));
+        const bool better =
+            !match.route || (match.route->prefix && (!route.prefix || route.path.size() > match.route->path.size()));
         if (better) match.route = &route;
     }
     if (match.route) match.status = 200;

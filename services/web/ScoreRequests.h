@@ -3,10 +3,10 @@
 #include "web/HttpReply.h"
 #include "web/HttpRequest.h"
 
+#include "common/TokenBucketLimiter.h"
 #include "web/ArrivalClock.h"
 #include "web/ScoreStore.h"
 #include "web/ServiceSettings.h"
-#include "common/TokenBucketLimiter.h"
 
 namespace qv::web {
 

@@ -22,8 +22,7 @@ std::vector<CommandOption> Options(ServiceSettings& settings) {
          &settings.addressBurst},
         {"--rate-player", "QV_SERVICE_RATE_PLAYER", "score uploads a second per player; 0 for no limit",
          &settings.playerRate},
-        {"--burst-player", "QV_SERVICE_BURST_PLAYER", "score uploads a player may send at once",
-         &settings.playerBurst},
+        {"--burst-player", "QV_SERVICE_BURST_PLAYER", "score uploads a player may send at once", &settings.playerBurst},
         {"--max-rows", "QV_SERVICE_MAX_ROWS", "most rows a board reply holds", &settings.maxRows},
         {"--threads", "QV_SERVICE_THREADS", "threads running requests (and waiting for storage)", &settings.threads},
         {"--io-threads", "QV_SERVICE_IO_THREADS", "socket threads; 0 for one per core", &settings.ioThreads},
@@ -37,7 +36,8 @@ std::vector<CommandOption> Options(ServiceSettings& settings) {
         {"--trusted-proxy", "QV_SERVICE_TRUSTED_PROXIES",
          "address ranges (CIDR, comma-separated) of proxies whose X-Forwarded-For or Forwarded is believed",
          &settings.trustedProxies},
-        {"--public-url", "QV_SERVICE_PUBLIC_URL", "base address of share, video and picture links", &settings.publicUrl},
+        {"--public-url", "QV_SERVICE_PUBLIC_URL", "base address of share, video and picture links",
+         &settings.publicUrl},
         {"--media", "QV_SERVICE_MEDIA", "folder of uploaded videos", &settings.mediaFolder},
         {"--allow-password-grant", "QV_SERVICE_ALLOW_PASSWORD_GRANT",
          "let the token endpoint take passwords (test accounts; no value, or 1 in the variable)",
@@ -73,8 +73,7 @@ std::string Checked(const ServiceSettings& settings) {
 ServiceSettings::Environment ServiceSettings::ProcessEnvironment() { return qv::ProcessEnvironment(); }
 
 std::optional<ServiceSettings> ServiceSettings::Parse(const std::vector<std::string_view>& arguments,
-                                                      const Environment& environment, std::string& error,
-                                                      bool& help) {
+                                                      const Environment& environment, std::string& error, bool& help) {
     ServiceSettings settings;
     error = ApplyOptions(Options(settings), arguments, environment, help);
     if (error.empty() && !help) error = Checked(settings);

@@ -22,8 +22,7 @@ constexpr int kMaxReaderWaits = 40;
 }  // namespace
 
 SqliteCheckpointer::SqliteCheckpointer(const std::string& path, SqliteGroupWriter& writer)
-    : path_(path), writer_(writer), connection_(path), thread_([this](std::stop_token stop) { Run(stop); }) {
-}
+    : path_(path), writer_(writer), connection_(path), thread_([this](std::stop_token stop) { Run(stop); }) {}
 
 SqliteCheckpointer::~SqliteCheckpointer() {
     thread_.request_stop();

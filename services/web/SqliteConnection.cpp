@@ -17,8 +17,8 @@ constexpr int kBusyTimeoutMs = 5000;
 }  // namespace
 
 SqliteQuery::SqliteQuery(sqlite3* connection, std::string_view sql) : connection_(connection) {
-    if (sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                           &statement_, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement_,
+                           nullptr) != SQLITE_OK) {
         Fail(connection, "prepare");
     }
 }
@@ -26,8 +26,7 @@ SqliteQuery::SqliteQuery(sqlite3* connection, std::string_view sql) : connection
 SqliteQuery::~SqliteQuery() { sqlite3_finalize(statement_); }
 
 SqliteQuery& SqliteQuery::Bind(int index, std::string_view text) {
-    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) !=
-        SQLITE_OK) {
+    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) != SQLITE_OK) {
         Fail(connection_, "bind");
     }
     return *this;
@@ -93,8 +92,7 @@ SqliteConnection::~SqliteConnection() {
 
 void SqliteConnection::Execute(std::string_view sql) {
     SqliteQuery query(connection_, sql);
-    while (query.Step()) {
-    }
+    while (query.Step()) {}
 }
 
 void SqliteConnection::WaitBriefly(std::chrono::microseconds step, int maxWaits) {

@@ -100,7 +100,8 @@ std::string SqliteGroupWriter::Commit(const std::vector<QueuedPost>& group) {
         // writable: opening them while they are not (immutable, say) maps the log index read-only, and the
         // next write through it ends the process with SIGBUS.
         if (!connection_ || connection_->ReadOnly() || !Failure().empty()) {
-            if (const std::string file = UnwritableFile(); !file.empty()) return "sqlite: " + file + " cannot be written";
+            if (const std::string file = UnwritableFile(); !file.empty())
+                return "sqlite: " + file + " cannot be written";
             Open();
         }
         if (connection_->ReadOnly()) return std::string(kReadOnly);

@@ -2,7 +2,6 @@
 
 #include "web/SqliteConnection.h"
 
-
 namespace qv::web {
 namespace {
 

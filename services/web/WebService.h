@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/TokenBucketLimiter.h"
 #include "web/CountryBorders.h"
 #include "web/DailyTasks.h"
 #include "web/GeocodeRequests.h"
@@ -12,7 +13,6 @@
 #include "web/ScoreStore.h"
 #include "web/ServiceSettings.h"
 #include "web/TaskRequests.h"
-#include "common/TokenBucketLimiter.h"
 
 namespace qv::web {
 

@@ -1,8 +1,8 @@
+#include <pthread.h>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <pthread.h>
 #include <thread>
 
 #include "web/CountryBorders.h"

@@ -11,8 +11,8 @@
 #include "app/CompositionRoot.h"
 #include "app/DesktopReminders.h"
 #include "app/FirstTickTimer.h"
-#include "app/GameVersion.h"
 #include "app/GameTypes.h"
+#include "app/GameVersion.h"
 #include "app/HeadlessSession.h"
 #include "app/LoggedErrors.h"
 #include "app/ReminderRun.h"
@@ -26,17 +26,17 @@
 #include "core/Modules.h"
 #include "online/FacebookController.h"
 #include "online/OnlineSettings.h"
-#include "platform/object/GameObject.h"
 #include "platform/EngineTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecording.h"
-#include "platform/social/SocialNetwork.h"
 #include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/NamedRegistry.h"
 #include "platform/object/SceneName.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/DataDirectoryLock.h"
 #include "platform/store/Prefs.h"
@@ -50,7 +50,9 @@ bool ParseSeed(const std::string& text, unsigned& seed) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
-std::string FirstScene(const CommandLine& options) { return options.scene.empty() ? SceneList::First() : options.scene; }
+std::string FirstScene(const CommandLine& options) {
+    return options.scene.empty() ? SceneList::First() : options.scene;
+}
 
 // Each layer registers its types once; a name taken twice stops the program before anything runs.
 bool RegisterTypes() {
@@ -112,7 +114,8 @@ void TellSocialOfFocus(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT || Modules::facebookController == nullptr) return;
     const bool gained = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     if (!gained && event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
-    if (auto* social = Modules::facebookController->GetComponent<FacebookController>()) social->OnApplicationPause(!gained);
+    if (auto* social = Modules::facebookController->GetComponent<FacebookController>())
+        social->OnApplicationPause(!gained);
 }
 
 int RunWindow(const CommandLine& options) {
@@ -196,7 +199,8 @@ std::string StartOfReplay(const InputRecording& replay, CommandLine& options) {
     std::string error;
     if (!HeadlessSession::RecordedFrames(replay, error)) return error;
     const std::string* scene = replay.Fact("scene");
-    if (scene != nullptr && !SceneName::IsValid(*scene)) return "names the scene '" + *scene + "', not " + SceneName::Expected();
+    if (scene != nullptr && !SceneName::IsValid(*scene))
+        return "names the scene '" + *scene + "', not " + SceneName::Expected();
     options.scene = scene != nullptr ? *scene : "";
     const std::string* returning = replay.Fact("returningPlayer");
     options.returningPlayer = returning != nullptr && *returning == "yes";

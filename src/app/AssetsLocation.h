@@ -17,7 +17,8 @@ public:
 private:
     static bool LooksLikeAssets(const std::filesystem::path& folder);
     // folder when it holds assets; else nothing, and error names what chose it.
-    static std::optional<std::filesystem::path> Chosen(const std::string& folder, const char* chosenBy, std::string& error);
+    static std::optional<std::filesystem::path> Chosen(const std::string& folder, const char* chosenBy,
+                                                       std::string& error);
 };
 
 }  // namespace qv

@@ -21,10 +21,10 @@
 namespace qv {
 namespace {
 
-constexpr int kTapFrames = 30;         // a pause between taps, as a person's finger needs
-constexpr int kActionFrames = 3;       // frames between two key presses
-constexpr int kGuideFrames = 40;       // a player reads the tutorial's prompt before answering it
-constexpr int kMenuFrames = 60;        // and looks at the menu a moment before tapping to play
+constexpr int kTapFrames = 30;          // a pause between taps, as a person's finger needs
+constexpr int kActionFrames = 3;        // frames between two key presses
+constexpr int kGuideFrames = 40;        // a player reads the tutorial's prompt before answering it
+constexpr int kMenuFrames = 60;         // and looks at the menu a moment before tapping to play
 constexpr int kRaceResultFrames = 180;  // and reads a race's result before confirming it
 constexpr float kLaneChangeSeconds = 0.3f;
 constexpr float kJumpLeadSeconds = 0.28f;
@@ -75,7 +75,8 @@ void AutoPlayer::Act() {
     HeroController* hero = heroObject != nullptr ? heroObject->GetComponent<HeroController>() : nullptr;
     const TerrainController* track = TerrainController::OnMainCamera();
     if (hero != nullptr && track != nullptr) {
-        if (status == StatusGame::play && runStarted_ == kNotRunning && Modules::gameGuide != "YES") runStarted_ = Time::timeExact;
+        if (status == StatusGame::play && runStarted_ == kNotRunning && Modules::gameGuide != "YES")
+            runStarted_ = Time::timeExact;
         if (lastStatus_ == StatusGame::play && status == StatusGame::over) NoteCrash(*hero, *track);
         if (status == StatusGame::play && Modules::gameGuide == "YES") FollowGuide();
         else if (status == StatusGame::play && !LetsGo()) ActInRun(*hero, *track);
@@ -100,7 +101,8 @@ bool AutoPlayer::TapButton(const GameObject* root, std::string_view path) {
 // The result as the banner told it, then the result dialog's button, once the player has seen it.
 void AutoPlayer::ActOnRaceResult() {
     if (raceResult_.is_null()) {
-        const auto* banner = Modules::panelViewEnemy != nullptr ? Modules::panelViewEnemy->GetComponent<RunEffectViewEnemy>() : nullptr;
+        const auto* banner =
+            Modules::panelViewEnemy != nullptr ? Modules::panelViewEnemy->GetComponent<RunEffectViewEnemy>() : nullptr;
         raceResult_ = {{"won", banner != nullptr && banner->mesWin}, {"score", Modules::scorePlayer}};
     }
     if (++framesOnMenu_ < kRaceResultFrames) return;
@@ -110,7 +112,8 @@ void AutoPlayer::ActOnRaceResult() {
 
 // Past its steering time in a race the bot lets the hero run on unsteered.
 bool AutoPlayer::LetsGo() const {
-    return race_.online && race_.steerSeconds > 0 && runStarted_ >= 0 && Time::timeExact - runStarted_ > race_.steerSeconds;
+    return race_.online && race_.steerSeconds > 0 && runStarted_ >= 0 &&
+           Time::timeExact - runStarted_ > race_.steerSeconds;
 }
 
 void AutoPlayer::ActInMenu() {

@@ -53,15 +53,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         else if (option == "--replay") {
             text(options.replayFile);
             options.headless = true;
-        }
-        else if (option == "--seconds") {
+        } else if (option == "--seconds") {
             if (auto given = value()) {
                 const std::optional<double> seconds = SimulatedSeconds::Parse(*given);
                 if (!seconds) error = "--seconds needs " + SimulatedSeconds::Expected() + ", not '" + *given + "'";
                 options.seconds = seconds.value_or(0);
             }
         } else if (option == "--seed") {
-            if (auto given = value(); given && !ParseUnsigned(*given, options.seed)) error = "--seed needs a whole number";
+            if (auto given = value(); given && !ParseUnsigned(*given, options.seed))
+                error = "--seed needs a whole number";
             options.seedGiven = true;
         } else if (option == "--script") text(options.scriptFile);
         else if (option == "--report") text(options.reportFile);
@@ -72,14 +72,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             text(options.scene);
             if (error.empty() && !SceneName::IsValid(options.scene))
                 error = "--scene needs " + SceneName::Expected() + ", not '" + options.scene + "'";
-        }
-        else if (option == "--service-url") text(options.serviceUrl);
+        } else if (option == "--service-url") text(options.serviceUrl);
         else if (option == "--social-account") {
             text(options.socialAccount);
             if (error.empty() && options.socialAccount.find(':') == std::string::npos)
                 error = "--social-account needs NAME:PASSWORD";
-        }
-        else if (option == "--rooms") text(options.roomsAddress);
+        } else if (option == "--rooms") text(options.roomsAddress);
         else if (option == "--race") options.race = options.realTime = true;
         else if (option == "--real-time") options.realTime = true;
         else if (option == "--race-for") {
@@ -88,8 +86,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 if (!seconds) error = "--race-for needs " + SimulatedSeconds::Expected() + ", not '" + *given + "'";
                 options.raceFor = seconds.value_or(0);
             }
-        }
-        else error = "unknown option '" + option + "'";
+        } else error = "unknown option '" + option + "'";
     }
     if (error.empty() && !options.recordFile.empty() && !options.replayFile.empty()) {
         error = "--record and --replay exclude each other: a replay plays a recording, it does not make one";
@@ -97,7 +94,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
     if (error.empty() && options.race && !options.autoplay) error = "--race is for the bot: add --autoplay";
     if (error.empty() && options.raceFor > 0 && !options.race) error = "--race-for is for a race: add --race";
     if (error.empty() && !options.headless &&
-        (options.autoplay || options.returningPlayer || !options.recordFile.empty() || !options.socialAccount.empty())) {
+        (options.autoplay || options.returningPlayer || !options.recordFile.empty() ||
+         !options.socialAccount.empty())) {
         error = "--autoplay, --returning-player, --record and --social-account are for headless runs: add --headless";
     }
     if (error.empty() && options.headless && !options.help && options.scriptFile.empty() && options.seconds <= 0 &&

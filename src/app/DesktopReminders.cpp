@@ -19,7 +19,8 @@ DesktopReminders::DesktopReminders(const std::string& dataDir) {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!units || !data || error) {
-        Log::Warning("reminders: no folder for the reminder timers; no reminder will be shown while the game is closed");
+        Log::Warning(
+            "reminders: no folder for the reminder timers; no reminder will be shown while the game is closed");
         return;
     }
     reminders_.emplace(SystemdReminders::Setup{.unitsDir = *units, .executable = executable, .dataDir = *data});

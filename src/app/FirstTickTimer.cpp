@@ -33,7 +33,8 @@ std::optional<double> MillisecondsSinceProcessStart() {
     unsigned long long startTicks = 0;
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     timespec now{};
-    if (!(fields >> startTicks) || ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+    if (!(fields >> startTicks) || ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return std::nullopt;
     const double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
     return nowMs - static_cast<double>(startTicks) * 1000.0 / static_cast<double>(ticksPerSecond);
 }
@@ -44,13 +45,15 @@ void FirstTickTimer::EndFrame() {
     if (logged_) return;
     logged_ = true;
     const std::optional<double> sinceStart = MillisecondsSinceProcessStart();
-    const double figureMs = sinceStart ? *sinceStart
-                                       : std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                                   staticInitialisation).count();
+    const double figureMs =
+        sinceStart ? *sinceStart
+                   : std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - staticInitialisation)
+                         .count();
     char figure[32];
     std::snprintf(figure, sizeof figure, "%.1f", figureMs);
-    Log::Info(std::string("first tick after ") + figure +
-              (sinceStart ? " ms from the process's start" : " ms from static initialisation (/proc/self/stat unreadable)"));
+    Log::Info(
+        std::string("first tick after ") + figure +
+        (sinceStart ? " ms from the process's start" : " ms from static initialisation (/proc/self/stat unreadable)"));
 }
 
 }  // namespace qv

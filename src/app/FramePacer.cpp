@@ -12,7 +12,8 @@ void FramePacer::Start() {
 }
 
 void FramePacer::WaitFor(long frame) {
-    const Clock::time_point due = start_ + std::chrono::duration_cast<Clock::duration>(frameLength_ * static_cast<double>(frame));
+    const Clock::time_point due =
+        start_ + std::chrono::duration_cast<Clock::duration>(frameLength_ * static_cast<double>(frame));
     const Clock::time_point now = Clock::now();
     if (now < due) {
         std::this_thread::sleep_until(due);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +15,10 @@
 #include "platform/device/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/math/Mathf.h"
-#include "platform/loop/ScriptCommands.h"
 #include "platform/loop/QuitRequest.h"
+#include "platform/loop/ScriptCommands.h"
 #include "platform/loop/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/StateDump.h"
@@ -48,7 +48,9 @@ bool ParseWhole(const std::string& text, long& value) {
 
 HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors& errors, InputRecording* replay)
     : options_(options), errors_(errors), replay_(replay) {
-    report_ = {{"seed", options.seed}, {"scene", options.scene}, {"dumps", nlohmann::json::array()},
+    report_ = {{"seed", options.seed},
+               {"scene", options.scene},
+               {"dumps", nlohmann::json::array()},
                {"errors", nlohmann::json::array()}};
     if (options.autoplay && replay == nullptr) autoPlayer_.emplace(AutoPlayer::Race{options.race, options.raceFor});
     if (!options.recordFile.empty()) {
@@ -59,7 +61,9 @@ HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors&
         recording_->SetFact("returningPlayer", options.returningPlayer ? "yes" : "no");
     }
     // The input system exists from the first frame on, so a recorded and a replayed run tick the same systems.
-    InputJournal* journal = replay_ != nullptr ? static_cast<InputJournal*>(replay_) : recording_ ? &*recording_ : nullptr;
+    InputJournal* journal = replay_ != nullptr ? static_cast<InputJournal*>(replay_)
+                            : recording_       ? &*recording_
+                                               : nullptr;
     if (journal == nullptr) return;
     engine_.GetOrCreateSystem<InputSystem>();
     Input::SetJournal(journal);
@@ -67,7 +71,9 @@ HeadlessSession::HeadlessSession(const CommandLine& options, const LoggedErrors&
 
 HeadlessSession::~HeadlessSession() { Input::SetJournal(nullptr); }
 
-bool HeadlessSession::secondsUp() const { return options_.seconds > 0 && Time::unscaledTime + 1e-4f >= options_.seconds; }
+bool HeadlessSession::secondsUp() const {
+    return options_.seconds > 0 && Time::unscaledTime + 1e-4f >= options_.seconds;
+}
 
 bool HeadlessSession::timeUp() const { return QuitRequest::requested() || secondsUp(); }
 
@@ -77,7 +83,8 @@ void HeadlessSession::Tick() {
     const auto started = std::chrono::steady_clock::now();
     engine_.Tick(kFrameSeconds);
     distance_.Measure();
-    const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     tickMillisecondsTotal_ += milliseconds;
     tickMillisecondsMax_ = std::max(tickMillisecondsMax_, milliseconds);
 }
@@ -150,7 +157,8 @@ bool HeadlessSession::MakeOutputFolder() const {
     if (options_.outputDir.empty()) return true;
     std::error_code error;
     std::filesystem::create_directories(options_.outputDir, error);
-    if (!error && !std::filesystem::is_directory(options_.outputDir, error)) error = std::make_error_code(std::errc::not_a_directory);
+    if (!error && !std::filesystem::is_directory(options_.outputDir, error))
+        error = std::make_error_code(std::errc::not_a_directory);
     if (!error) return true;
     Log::Error("--output " + options_.outputDir + ": " + error.message());
     return false;
@@ -216,7 +224,8 @@ bool HeadlessSession::RunReplay() {
 // Every fact of the recorded end must be met again; the report lists any that is not.
 bool HeadlessSession::ReplayMatches(long recordedFrames) {
     if (Time::frameCount < recordedFrames && secondsUp()) {
-        report_["replay"] = {{"matches", nullptr}, {"recordedFrames", recordedFrames}, {"events", replay_->eventCount()}};
+        report_["replay"] = {
+            {"matches", nullptr}, {"recordedFrames", recordedFrames}, {"events", replay_->eventCount()}};
         Log::Info("replay: --seconds stopped it at frame " + std::to_string(Time::frameCount) + " of " +
                   std::to_string(recordedFrames) + ", before the recorded end, so its end is not compared");
         return true;
@@ -228,7 +237,8 @@ bool HeadlessSession::ReplayMatches(long recordedFrames) {
         if (recorded == nullptr || *recorded != value.get<std::string>())
             differences[name] = {{"recorded", recorded != nullptr ? *recorded : "(missing)"}, {"replayed", value}};
     }
-    report_["replay"] = {{"matches", differences.empty()}, {"differences", differences}, {"events", replay_->eventCount()}};
+    report_["replay"] = {
+        {"matches", differences.empty()}, {"differences", differences}, {"events", replay_->eventCount()}};
     if (!differences.empty()) Log::Error("replay: the run did not end as recorded: " + differences.dump());
     return differences.empty();
 }
@@ -238,8 +248,9 @@ int HeadlessSession::Finish(int exitCode) {
     report_["outcome"] = Outcome();
     report_["frames"] = Time::frameCount;
     report_["seconds"] = Time::unscaledTime;
-    report_["tick"] = {{"meanMs", Time::frameCount > 0 ? tickMillisecondsTotal_ / static_cast<double>(Time::frameCount) : 0.0},
-                       {"maxMs", tickMillisecondsMax_}};
+    report_["tick"] = {
+        {"meanMs", Time::frameCount > 0 ? tickMillisecondsTotal_ / static_cast<double>(Time::frameCount) : 0.0},
+        {"maxMs", tickMillisecondsMax_}};
     if (autoPlayer_) report_["autoplay"] = autoPlayer_->Summary();
     if (const ScriptCommands::DumpProvider* race = ScriptCommands::FindDump("Race"); race != nullptr && options_.race)
         report_["race"] = (*race)();

@@ -7,8 +7,8 @@
 
 #include "app/AutoPlayer.h"
 #include "app/AutomationScript.h"
-#include "app/DistanceMeter.h"
 #include "app/CommandLine.h"
+#include "app/DistanceMeter.h"
 #include "app/FramePacer.h"
 #include "app/LoggedErrors.h"
 #include "platform/input/InputRecording.h"

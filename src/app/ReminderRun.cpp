@@ -26,7 +26,8 @@ std::string ReminderRun::DesktopIcon(const std::string& resource, const std::fil
     if (resource != kGameIconResource) return resource;
     std::error_code error;
     const std::filesystem::path picture = std::filesystem::absolute(assets / "sprites" / "AppIcon.png", error);
-    return !error && std::filesystem::exists(picture, error) ? "file://" + picture.string() : DesktopNotifier::kDesktopEntry;
+    return !error && std::filesystem::exists(picture, error) ? "file://" + picture.string()
+                                                             : DesktopNotifier::kDesktopEntry;
 }
 
 int ReminderRun::Main(const CommandLine& options, const std::filesystem::path& assets) {

@@ -98,13 +98,15 @@ void TrackAhead::MarkGaps(const ChunkParts& parts, float chunkStart, float chunk
         for (const BoxCollider* slab : parts.ground) {
             if (!Shown(slab->gameObject()) || !slab->enabled()) continue;
             const Bounds bounds = slab->bounds();
-            if (bounds.min().x <= kLaneX[lane] && bounds.max().x >= kLaneX[lane]) spans_.emplace_back(bounds.min().z, bounds.max().z);
+            if (bounds.min().x <= kLaneX[lane] && bounds.max().x >= kLaneX[lane])
+                spans_.emplace_back(bounds.min().z, bounds.max().z);
         }
         std::sort(spans_.begin(), spans_.end());
         spans_.emplace_back(chunkTo, chunkTo);
         float covered = chunkFrom;
         for (const auto& [from, to] : spans_) {
-            if (from > covered + 0.01f) Mark(lane, covered, from, from - covered <= kJumpableGap ? LaneNeed::jump : LaneNeed::blocked);
+            if (from > covered + 0.01f)
+                Mark(lane, covered, from, from - covered <= kJumpableGap ? LaneNeed::jump : LaneNeed::blocked);
             covered = std::max(covered, to);
         }
     }
@@ -122,7 +124,8 @@ void TrackAhead::MarkObstacles(const ChunkParts& parts, float runSpeed) {
         for (int lane = 0; lane < kLanes; ++lane) {
             if (!Overlaps(bounds, kLaneX[lane])) continue;
             const float runHeight = bounds.min().z <= roofEnds_[lane] ? roofHeight_ : 0.0f;
-            LaneNeed need = obstacle->typeBarrier == TypeBarrier::slowSpeed ? LaneNeed::jump : NeedFor(bounds, runHeight);
+            LaneNeed need =
+                obstacle->typeBarrier == TypeBarrier::slowSpeed ? LaneNeed::jump : NeedFor(bounds, runHeight);
             if (ramped && need != LaneNeed::run) need = LaneNeed::climb;
             float from = bounds.min().z;
             // The hero meets an oncoming train sooner than its place says: both close the distance.
@@ -152,7 +155,8 @@ void TrackAhead::FindRoofEnds(const TerrainController& track, Vector3 hero, floa
             const auto* collider = obstacle->gameObject().GetComponent<BoxCollider>();
             if (collider == nullptr || !Shown(obstacle->gameObject())) continue;
             const Bounds bounds = collider->bounds();
-            if (std::abs(bounds.max().y - runHeight) >= 0.6f || bounds.min().z > hero.z + 1 || bounds.max().z < hero.z) continue;
+            if (std::abs(bounds.max().y - runHeight) >= 0.6f || bounds.min().z > hero.z + 1 || bounds.max().z < hero.z)
+                continue;
             for (int lane = 0; lane < kLanes; ++lane) {
                 if (Overlaps(bounds, kLaneX[lane])) roofEnds_[lane] = std::max(roofEnds_[lane], bounds.max().z);
             }

@@ -19,11 +19,11 @@ public:
     static constexpr std::string_view kCoin = "Coin";
     static constexpr std::string_view kTrainHorn = "TrainHorn";
     static constexpr std::array<std::string_view, 26> kClipNames{
-        "audioBackgrond", "audioRoadBonus", "audioButton",     "audioTapPlay",    "audioOpenBox",
-        "audioSwipeMove", "audioSwipeUp",   "audioSwipeDown",  "audioUpSkis",     "audioCollider",
-        "audioColliderDie", "audioSurprise", "audioShowMessage", "audioRocket",    "audioCable",
-        "audioTrapoline", "audioBrokenGlass", "audioParReborn", "audioParColSkis", "audioBonusText",
-        "audioEatBonusBox", "audioPoStart",  "audioPoNear",     "audioPoFar",      kCoin,
+        "audioBackgrond",   "audioRoadBonus",   "audioButton",      "audioTapPlay",    "audioOpenBox",
+        "audioSwipeMove",   "audioSwipeUp",     "audioSwipeDown",   "audioUpSkis",     "audioCollider",
+        "audioColliderDie", "audioSurprise",    "audioShowMessage", "audioRocket",     "audioCable",
+        "audioTrapoline",   "audioBrokenGlass", "audioParReborn",   "audioParColSkis", "audioBonusText",
+        "audioEatBonusBox", "audioPoStart",     "audioPoNear",      "audioPoFar",      kCoin,
         kTrainHorn};
     // The two clips that are seamless loops.
     static constexpr std::string_view kMenuMusic = "audioBackgrond";

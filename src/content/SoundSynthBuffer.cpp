@@ -55,9 +55,12 @@ public:
         ic1_ = 2 * v1 - ic1_;
         ic2_ = 2 * v2 - ic2_;
         switch (kind) {
-            case SynthFilter::lowpass: return v2;
-            case SynthFilter::bandpass: return v1;
-            case SynthFilter::highpass: return input - k_ * v1 - v2;
+            case SynthFilter::lowpass:
+                return v2;
+            case SynthFilter::bandpass:
+                return v1;
+            case SynthFilter::highpass:
+                return input - k_ * v1 - v2;
         }
         return v2;
     }
@@ -113,9 +116,12 @@ float PolyBlep(float phase, float step) {
 
 float Wave(SynthWave wave, float phase, float step) {
     switch (wave) {
-        case SynthWave::sine: return Sine()(phase);
-        case SynthWave::triangle: return 4 * std::abs(phase - 0.5f) - 1;
-        case SynthWave::saw: return 2 * phase - 1 - PolyBlep(phase, step);
+        case SynthWave::sine:
+            return Sine()(phase);
+        case SynthWave::triangle:
+            return 4 * std::abs(phase - 0.5f) - 1;
+        case SynthWave::saw:
+            return 2 * phase - 1 - PolyBlep(phase, step);
         case SynthWave::square: {
             const float half = phase + 0.5f;
             return (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, step) - PolyBlep(half - std::floor(half), step);

@@ -20,18 +20,18 @@ enum class SynthWave { sine, triangle, square, saw };
 enum class SynthFilter { lowpass, highpass, bandpass };
 
 struct SynthTone {
-    float start = 0;          // seconds
-    float duration = 0.1f;    // seconds
-    float frequency = 440;    // Hz at the start
-    float endFrequency = 0;   // Hz at the end, reached by an exponential glide; 0 holds the frequency
+    float start = 0;         // seconds
+    float duration = 0.1f;   // seconds
+    float frequency = 440;   // Hz at the start
+    float endFrequency = 0;  // Hz at the end, reached by an exponential glide; 0 holds the frequency
     SynthWave wave = SynthWave::sine;
     float amplitude = 0.5f;
     SynthEnvelope envelope;
-    float vibratoRate = 0;    // Hz
-    float vibratoDepth = 0;   // fraction of the frequency
-    float fmRatio = 0;        // a sine modulator at frequency × ratio; 0 for none
-    float fmIndex = 0;        // modulation depth in radians, scaled by the envelope (bright attack, mellow tail)
-    float lowpass = 0;        // Hz; 0 leaves the tone unfiltered
+    float vibratoRate = 0;   // Hz
+    float vibratoDepth = 0;  // fraction of the frequency
+    float fmRatio = 0;       // a sine modulator at frequency × ratio; 0 for none
+    float fmIndex = 0;       // modulation depth in radians, scaled by the envelope (bright attack, mellow tail)
+    float lowpass = 0;       // Hz; 0 leaves the tone unfiltered
 };
 
 struct SynthNoise {
@@ -40,9 +40,9 @@ struct SynthNoise {
     float amplitude = 0.5f;
     SynthEnvelope envelope;
     SynthFilter filter = SynthFilter::lowpass;
-    float cutoff = 2000;      // Hz at the start
-    float endCutoff = 0;      // Hz at the end (exponential sweep); 0 holds the cutoff
-    float resonance = 0.7f;   // the filter's Q
+    float cutoff = 2000;     // Hz at the start
+    float endCutoff = 0;     // Hz at the end (exponential sweep); 0 holds the cutoff
+    float resonance = 0.7f;  // the filter's Q
 };
 
 // A mono float buffer that tones and filtered noise are mixed into. A loop buffer has a fixed length and

@@ -10,8 +10,6 @@ int Balances::Added(int balance, int amount) {
     return static_cast<int>(std::min<long long>(sum, std::max(balance, kMaxBalance)));
 }
 
-int Balances::Added(int balance, int amount, int limit) {
-    return std::min(Added(balance, amount), limit);
-}
+int Balances::Added(int balance, int amount, int limit) { return std::min(Added(balance, amount), limit); }
 
 }  // namespace qv

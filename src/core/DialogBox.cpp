@@ -31,10 +31,8 @@ void DialogBox::Close(GameObject* dialog) {
 void DialogBox::PlaySound(std::string_view clip) { Modules::PlayAudioClipFree(clip, false); }
 
 void DialogBox::EndRun() {
-    if (Modules::bonusFirst >= 1)
-        Modules::HandleGameOver();
-    else
-        Modules::ShowBonusFirst();
+    if (Modules::bonusFirst >= 1) Modules::HandleGameOver();
+    else Modules::ShowBonusFirst();
 }
 
 }  // namespace qv

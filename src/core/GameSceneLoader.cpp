@@ -6,7 +6,8 @@
 namespace qv {
 
 bool GameSceneLoader::Load(Scene& scene, const std::string& name) {
-    return SceneData::LoadCheckedScene(scene, name, [](std::string_view service) { return Services().Absence(service); });
+    return SceneData::LoadCheckedScene(scene, name,
+                                       [](std::string_view service) { return Services().Absence(service); });
 }
 
 }  // namespace qv

@@ -40,8 +40,8 @@ struct GameServices {
     template <class Visitor>
     void VisitServices(Visitor&& visit) const {
         Visit(visit, savedValues, runGoals, hudBanner, revivalEffects, chaser, hero, areaClearing, texts, itemButtons,
-              followCamera, powerUps, heroItems, bonusRoad, trapProbe, balloon, sound, room, mainPage,
-              trackPosition, countdownPanels, revivalOffer);
+              followCamera, powerUps, heroItems, bonusRoad, trapProbe, balloon, sound, room, mainPage, trackPosition,
+              countdownPanels, revivalOffer);
     }
 
     // Why the named service cannot be used: empty when it is real.

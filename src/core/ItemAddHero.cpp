@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace qv {
 
 const SetupItemBody* ItemAddHero::RecordFor(std::string_view codeBody) const {

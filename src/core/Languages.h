@@ -13,12 +13,12 @@ struct Languages {
     static constexpr std::size_t kColumns = 11;
 
     static constexpr std::array<std::string_view, kColumns> listLanguage{
-        "English", "Русский", "Français", "Deutsche", "Español", "Português", "ﺔﻴﺑﺮﻌﻟﺍ", "日本語", "한국어", "中文",
-        "Tiếng Việt"};
+        "English", "Русский", "Français", "Deutsche", "Español",   "Português",
+        "ﺔﻴﺑﺮﻌﻟﺍ", "日本語",  "한국어",   "中文",     "Tiếng Việt"};
     static constexpr std::array<std::string_view, kColumns> listLangShort{"EN", "RU", "FR", "DE", "ES", "PT",
                                                                           "SA", "JP", "KR", "CN", "VN"};
     static constexpr std::array<bool, kColumns> listSupport{true, true, true, true, true, true,
-                                                          true, true, true, true, true};
+                                                            true, true, true, true, true};
 
     // The column of a short code, or -1.
     static constexpr int IndexOf(std::string_view shortCode) {

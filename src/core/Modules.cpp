@@ -9,6 +9,7 @@
 #include "core/GameServices.h"
 #include "core/PopUpCopy.h"
 #include "core/SceneWidgets.h"
+#include "platform/ads/AdService.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Time.h"
@@ -17,7 +18,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/ads/AdService.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SpriteLibrary.h"
 
@@ -61,7 +61,7 @@ void Modules::PreloadRunSprites() {
 
 void Modules::Restore(unsigned restores) {
 #define QV_HUB_RESTORE(type, name, fieldRestores, ...) \
-    if (((fieldRestores) & restores) != 0) name = std::type_identity_t<type>{__VA_ARGS__};
+    if (((fieldRestores)&restores) != 0) name = std::type_identity_t<type>{__VA_ARGS__};
     QV_HUB_FIELDS(QV_HUB_RESTORE)
 #undef QV_HUB_RESTORE
 }
@@ -243,8 +243,9 @@ void Modules::UpdateIndexRunTerrain() {
     pointRunTerrain = point.z;
     pointHeroTerrain = point.w;
     listCodeTerrain = position->listCodeTerrain;
-    for (const SavedValue value : {SavedValue::indexTypeTerrain, SavedValue::indexRunTerrain, SavedValue::pointRunTerrain,
-                                   SavedValue::pointHeroTerrain, SavedValue::codeRunTerrain}) {
+    for (const SavedValue value :
+         {SavedValue::indexTypeTerrain, SavedValue::indexRunTerrain, SavedValue::pointRunTerrain,
+          SavedValue::pointHeroTerrain, SavedValue::codeRunTerrain}) {
         Services().savedValues->Save(value);
     }
 }

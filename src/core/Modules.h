@@ -9,9 +9,9 @@
 #include "core/ModulesFields.h"
 #include "core/StatusGame.h"
 #include "core/TypeItems.h"
+#include "platform/image/Image.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
-#include "platform/image/Image.h"
 
 namespace qv {
 

@@ -42,7 +42,8 @@ void Modules::ShowMessageWinLose(int typeMessage, std::string_view textTitle, in
     }
     if (paid) {
         if (title != nullptr) title->text = std::string(textTitle);
-        if (coins != nullptr) coins->text = "+" + std::to_string(valueBonus) + " " + Services().texts->Text("playCoins");
+        if (coins != nullptr)
+            coins->text = "+" + std::to_string(valueBonus) + " " + Services().texts->Text("playCoins");
         totalCoin += valueBonus;
         Services().savedValues->Save(SavedValue::coin);
     }

@@ -38,7 +38,8 @@ void PopUpCopy::Prepare(GameObject& original) {
 }
 
 GameObject& PopUpCopy::Take(GameObject& original) {
-    return HiddenCopies::Take(Siblings(original), CopyOf(original), [&]() -> GameObject& { return MakeWaiting(original); });
+    return HiddenCopies::Take(Siblings(original), CopyOf(original),
+                              [&]() -> GameObject& { return MakeWaiting(original); });
 }
 
 void PopUpCopy::PutAway() {

@@ -27,9 +27,21 @@ public:
 
 // The hub's values kept across runs, saved when the hub has just changed one.
 enum class SavedValue {
-    key, skis, coin, score, listSkisUnlock, bonusWinFirst,
-    indexTypeTerrain, indexRunTerrain, pointRunTerrain, pointHeroTerrain, codeRunTerrain, headStart,
-    scoreBooster, gameGuide, listHeroUnlock,
+    key,
+    skis,
+    coin,
+    score,
+    listSkisUnlock,
+    bonusWinFirst,
+    indexTypeTerrain,
+    indexRunTerrain,
+    pointRunTerrain,
+    pointHeroTerrain,
+    codeRunTerrain,
+    headStart,
+    scoreBooster,
+    gameGuide,
+    listHeroUnlock,
 };
 
 class SavedValues : public GameService {

@@ -14,10 +14,15 @@ namespace qv {
 namespace {
 
 // Seconds of the game's unscaled time since the source started; its clip position runs at its pitch.
-float SecondsPlayed(const AudioSource& source) { return source.time() / AudioVoice::Clamped(source.pitch, 1, false).pitch; }
+float SecondsPlayed(const AudioSource& source) {
+    return source.time() / AudioVoice::Clamped(source.pitch, 1, false).pitch;
+}
 
 nlohmann::json Playing(const AudioSource& source) {
-    return {{"clip", source.clip}, {"pitch", source.pitch}, {"volume", source.volume}, {"secondsPlayed", SecondsPlayed(source)}};
+    return {{"clip", source.clip},
+            {"pitch", source.pitch},
+            {"volume", source.volume},
+            {"secondsPlayed", SecondsPlayed(source)}};
 }
 
 nlohmann::json DumpSounds() {

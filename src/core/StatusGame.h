@@ -4,7 +4,14 @@ namespace qv {
 
 // The state of the run; every behaviour polls it to decide whether to act.
 enum class StatusGame : int {
-    menu = 0, start = 1, play = 2, pause = 3, flyScene = 4, over = 5, bonusEffect = 6, stop = 7,
+    menu = 0,
+    start = 1,
+    play = 2,
+    pause = 3,
+    flyScene = 4,
+    over = 5,
+    bonusEffect = 6,
+    stop = 7,
 };
 
 }  // namespace qv

@@ -4,7 +4,9 @@ namespace qv {
 
 // Which power-up a pull of coins belongs to.
 enum class TypeMagnet : int {
-    magnet = 0, sneaker = 1, hoverboard = 2,
+    magnet = 0,
+    sneaker = 1,
+    hoverboard = 2,
 };
 
 }  // namespace qv

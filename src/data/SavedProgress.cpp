@@ -53,11 +53,11 @@ struct DateTimePart {
     int DateTime::*field;
 };
 constexpr std::array<DateTimePart, 6> kDateTimeParts{{{"Year", &DateTime::year},
-                                                       {"Month", &DateTime::month},
-                                                       {"Day", &DateTime::day},
-                                                       {"Hour", &DateTime::hour},
-                                                       {"Minute", &DateTime::minute},
-                                                       {"Second", &DateTime::second}}};
+                                                      {"Month", &DateTime::month},
+                                                      {"Day", &DateTime::day},
+                                                      {"Hour", &DateTime::hour},
+                                                      {"Minute", &DateTime::minute},
+                                                      {"Second", &DateTime::second}}};
 }  // namespace
 
 void SavedProgress::CountLaunch() {

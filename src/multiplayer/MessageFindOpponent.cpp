@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/GameServices.h"
-#include "core/SceneWidgets.h"
-#include "core/Modules.h"
 #include "core/DialogBox.h"
+#include "core/GameServices.h"
+#include "core/Modules.h"
+#include "core/SceneWidgets.h"
 #include "multiplayer/NetworkMagnager.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"

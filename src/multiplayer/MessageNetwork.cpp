@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/DialogBox.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "core/DialogBox.h"
 #include "multiplayer/ButtonRoom.h"
 #include "multiplayer/MessageRoom.h"
 #include "multiplayer/NetworkMagnager.h"

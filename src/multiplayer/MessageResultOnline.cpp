@@ -1,9 +1,9 @@
 #include "multiplayer/MessageResultOnline.h"
 
-#include "core/SceneWidgets.h"
+#include "core/DialogBox.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
-#include "core/DialogBox.h"
+#include "core/SceneWidgets.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 

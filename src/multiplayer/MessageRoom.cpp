@@ -1,7 +1,7 @@
 #include "multiplayer/MessageRoom.h"
 
-#include "core/Modules.h"
 #include "core/DialogBox.h"
+#include "core/Modules.h"
 #include "multiplayer/NetworkMagnager.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"

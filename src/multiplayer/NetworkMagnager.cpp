@@ -87,11 +87,16 @@ void NetworkMagnager::Handle(const RoomLink::Event& event) {
             Log::Info("room: no connection: " + event.reason);
             if (auto* finder = ComponentOf<MessageFindOpponent>(messageFindBox)) finder->OnConnectFailed(event.reason);
             return;
-        case Kind::createdRoom: return OnCreatedRoom();
-        case Kind::joinedRoom: return OnJoinedRoom();
-        case Kind::leftRoom: return OnLeftRoom();
-        case Kind::otherLeft: return OnOtherPlayerLeft();
-        case Kind::connectionLost: return OnConnectionLost();
+        case Kind::createdRoom:
+            return OnCreatedRoom();
+        case Kind::joinedRoom:
+            return OnJoinedRoom();
+        case Kind::leftRoom:
+            return OnLeftRoom();
+        case Kind::otherLeft:
+            return OnOtherPlayerLeft();
+        case Kind::connectionLost:
+            return OnConnectionLost();
         case Kind::joinRandomFailed:
             if (auto* finder = ComponentOf<MessageFindOpponent>(messageFindBox)) finder->OnJoinRandomFailed();
             if (auto* lobby = ComponentOf<MessageNetwork>(messageLobbyBox)) lobby->OnJoinRandomFailed();
@@ -103,10 +108,12 @@ void NetworkMagnager::Handle(const RoomLink::Event& event) {
             if (auto* lobby = ComponentOf<MessageNetwork>(messageLobbyBox)) lobby->OnJoinFailed();
             return;
         case Kind::roomList:
-            if (auto* lobby = ComponentOf<MessageNetwork>(messageLobbyBox); lobby != nullptr && lobby->gameObject().activeInHierarchy())
+            if (auto* lobby = ComponentOf<MessageNetwork>(messageLobbyBox);
+                lobby != nullptr && lobby->gameObject().activeInHierarchy())
                 lobby->ShowRooms();
             return;
-        case Kind::call: return OnCall(event.method, event.arguments);
+        case Kind::call:
+            return OnCall(event.method, event.arguments);
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "multiplayer/RoomLink.h"
 #include "online/ServiceClient.h"
-#include "platform/loop/Behaviour.h"
 #include "platform/image/Image.h"
+#include "platform/loop/Behaviour.h"
 
 namespace qv {
 

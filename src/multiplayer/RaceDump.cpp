@@ -12,7 +12,8 @@ namespace {
 nlohmann::json DumpRace() {
     NetworkMagnager* manager = NetworkMagnager::Current();
     RoomLink* link = NetworkMagnager::Link();
-    const auto* banner = Modules::panelViewEnemy != nullptr ? Modules::panelViewEnemy->GetComponent<RunEffectViewEnemy>() : nullptr;
+    const auto* banner =
+        Modules::panelViewEnemy != nullptr ? Modules::panelViewEnemy->GetComponent<RunEffectViewEnemy>() : nullptr;
     return {
         {"service", link != nullptr ? std::string(link->Address()) : std::string()},
         {"connected", link != nullptr && link->Connected()},

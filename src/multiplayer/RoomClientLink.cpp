@@ -11,9 +11,12 @@ namespace qv {
 namespace {
 RoomTarget TargetOf(RoomLink::Target target) {
     switch (target) {
-        case RoomLink::Target::others: return RoomTarget::others;
-        case RoomLink::Target::master: return RoomTarget::master;
-        case RoomLink::Target::all: return RoomTarget::all;
+        case RoomLink::Target::others:
+            return RoomTarget::others;
+        case RoomLink::Target::master:
+            return RoomTarget::master;
+        case RoomLink::Target::all:
+            return RoomTarget::all;
     }
     return RoomTarget::others;
 }
@@ -36,8 +39,8 @@ RoomClientLink::RoomClientLink(std::string address) : address_(std::move(address
 void RoomClientLink::Connect(std::string_view gameVersion) {
     if (client_.IsConnected() || client_.IsConnecting()) return;
     Log::Info("room: connecting to " + address_);
-    if (!client_.Connect({.address = address_, .gameVersion = std::string(gameVersion),
-                          .playerName = Modules::namePlayOnline}))
+    if (!client_.Connect(
+            {.address = address_, .gameVersion = std::string(gameVersion), .playerName = Modules::namePlayOnline}))
         Queue(Event::Kind::connectFailed, "the room service's address '" + address_ + "' cannot be used");
 }
 

@@ -56,7 +56,9 @@ private:
     void OnLeftRoom() override;
     void OnPlayerLeftRoom(const RoomPlayer&) override { Queue(Event::Kind::otherLeft); }
     void OnConnectionLost(std::string_view reason) override;
-    void OnJoinRandomFailed(std::string_view reason) override { Queue(Event::Kind::joinRandomFailed, std::string(reason)); }
+    void OnJoinRandomFailed(std::string_view reason) override {
+        Queue(Event::Kind::joinRandomFailed, std::string(reason));
+    }
     void OnConnectFailed(std::string_view reason) override { Queue(Event::Kind::connectFailed, std::string(reason)); }
     void OnCreateRoomFailed(std::string_view reason) override { Queue(Event::Kind::createFailed, std::string(reason)); }
     void OnJoinRoomFailed(std::string_view reason) override { Queue(Event::Kind::joinFailed, std::string(reason)); }

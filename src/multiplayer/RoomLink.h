@@ -24,8 +24,19 @@ public:
 
     // A notification or a remote call; the arguments are the call's, in order.
     struct Event {
-        enum class Kind { connectFailed, createdRoom, joinedRoom, leftRoom, otherLeft, connectionLost,
-                          joinRandomFailed, createFailed, joinFailed, roomList, call };
+        enum class Kind {
+            connectFailed,
+            createdRoom,
+            joinedRoom,
+            leftRoom,
+            otherLeft,
+            connectionLost,
+            joinRandomFailed,
+            createFailed,
+            joinFailed,
+            roomList,
+            call
+        };
         Kind kind;
         std::string method;
         std::vector<Bytes> arguments;

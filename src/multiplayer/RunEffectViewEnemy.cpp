@@ -2,22 +2,23 @@
 
 #include <string>
 
-#include "core/SceneWidgets.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
+#include "core/SceneWidgets.h"
 #include "multiplayer/MessageResultOnline.h"
 #include "multiplayer/NetworkMagnager.h"
 #include "multiplayer/WinMilestones.h"
-#include "runner/HeroController.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
+#include "runner/HeroController.h"
 
 namespace qv {
 
 namespace {
 std::string WithWins(std::string title, int wins) {
-    if (const std::size_t mark = title.find('?'); mark != std::string::npos) title.replace(mark, 1, std::to_string(wins));
+    if (const std::size_t mark = title.find('?'); mark != std::string::npos)
+        title.replace(mark, 1, std::to_string(wins));
     return title;
 }
 }  // namespace
@@ -43,7 +44,8 @@ OperationTable RunEffectViewEnemy::DeclareOperations() {
 
 // The loading sign stays until the first picture of the opponent's view is there.
 void RunEffectViewEnemy::Update() {
-    if (imageLoading != nullptr && imageLoading->activeSelf() && imageCheck != nullptr && imageCheck->texture() != nullptr)
+    if (imageLoading != nullptr && imageLoading->activeSelf() && imageCheck != nullptr &&
+        imageCheck->texture() != nullptr)
         imageLoading->SetActive(false);
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "multiplayer/RoomLink.h"
-#include "platform/loop/Behaviour.h"
 #include "platform/image/Image.h"
+#include "platform/loop/Behaviour.h"
 #include "platform/ui/Rect.h"
 
 namespace qv {

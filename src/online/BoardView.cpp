@@ -72,6 +72,8 @@ UiImage* BoardView::RowAvatar(GameObject& board, std::size_t index) {
     return nullptr;
 }
 
-void BoardView::ShowAvatar(UiImage& avatar, std::shared_ptr<const Image> texture) { avatar.SetTexture(std::move(texture)); }
+void BoardView::ShowAvatar(UiImage& avatar, std::shared_ptr<const Image> texture) {
+    avatar.SetTexture(std::move(texture));
+}
 
 }  // namespace qv

@@ -110,9 +110,9 @@ void DailyTasks::UpdateValueMissions() {
     if (panel == nullptr) return;
     SetImage(*panel, "IconMissions", MissionIconAt(Modules::indexItemMissions));
     if (Transform* outer = panel->transform().Find("TextMissions")) {
-        SceneWidgets::SetChildText(outer->gameObject(), "TextMissions",
-                                   std::to_string(Modules::runItemMissions) + "/" +
-                                       std::to_string(Modules::totalItemMissions));
+        SceneWidgets::SetChildText(
+            outer->gameObject(), "TextMissions",
+            std::to_string(Modules::runItemMissions) + "/" + std::to_string(Modules::totalItemMissions));
     }
 }
 

@@ -8,9 +8,9 @@
 #include "online/BoardView.h"
 #include "platform/device/Log.h"
 #include "platform/math/Mathf.h"
-#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/UiImage.h"
 
@@ -40,7 +40,8 @@ std::string FirstWord(const std::string& name) { return name.substr(0, name.find
 
 // The digits IntParseFast reads; anything else in a score counts as no score.
 int ScoreOf(const std::string& text) {
-    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     return digits ? Modules::IntParseFast(text) : 0;
 }
 
@@ -184,7 +185,8 @@ void FacebookController::OnPostScore(const SocialResult& result) {
 }
 
 void FacebookController::GetScores() {
-    const std::string path = checkScore ? "/" + SocialNetwork::Current().UserId() + "/scores" : std::string(kFriendsScoresPath);
+    const std::string path =
+        checkScore ? "/" + SocialNetwork::Current().UserId() + "/scores" : std::string(kFriendsScoresPath);
     SocialNetwork::Current().API(path, GraphMethod::get, Bound(&FacebookController::OnGetScore));
 }
 
@@ -215,8 +217,8 @@ void FacebookController::BuildList() {
     std::vector<BoardRow> rows;
     for (const nlohmann::json& entry : scoresList) {
         const nlohmann::json& user = Member(entry, "user");
-        rows.push_back({FirstWord(TextOf(Member(user, "name"))), "Null",
-                        std::to_string(ScoreOf(TextOf(Member(entry, "score"))))});
+        rows.push_back(
+            {FirstWord(TextOf(Member(user, "name"))), "Null", std::to_string(ScoreOf(TextOf(Member(entry, "score"))))});
     }
     if (panelListFriend != nullptr) {
         GameObject* holder = panelListFriend->transform().parent() != nullptr
@@ -249,7 +251,8 @@ void FacebookController::RequestAvatar(std::size_t index, const std::string& use
             return;
         }
         if (generation != listGeneration_ || panelGetInfo == nullptr) return;
-        if (UiImage* avatar = BoardView::RowAvatar(*panelGetInfo, index)) BoardView::ShowAvatar(*avatar, result.texture);
+        if (UiImage* avatar = BoardView::RowAvatar(*panelGetInfo, index))
+            BoardView::ShowAvatar(*avatar, result.texture);
     };
     SocialNetwork::Current().API("/" + userId + std::string(kPictureQuery), GraphMethod::get, shown);
 }

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "data/SaveLoadData.h"
 #include "data/CountryCodes.h"
+#include "data/SaveLoadData.h"
 #include "online/OnlineSettings.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/LocationService.h"

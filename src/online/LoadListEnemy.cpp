@@ -6,8 +6,8 @@
 #include "online/BoardText.h"
 #include "online/FacebookController.h"
 #include "online/ScoreUpload.h"
-#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
+#include "platform/social/SocialNetwork.h"
 
 namespace qv {
 

@@ -17,8 +17,7 @@ std::optional<ChallengeText> ChallengeText::Parse(std::string_view text) {
     const auto fields = BoardText::Split(text, ';');
     if (fields.size() != kFields) return std::nullopt;
     const auto range = BoardText::Split(fields[4], ',');
-    return ChallengeText{std::string(fields[2]), Modules::IntParseFast(fields[3]),
-                         Modules::IntParseFast(range[0]),
+    return ChallengeText{std::string(fields[2]), Modules::IntParseFast(fields[3]), Modules::IntParseFast(range[0]),
                          range.size() > 1 ? Modules::IntParseFast(range[1]) : 0};
 }
 

@@ -4,9 +4,7 @@
 
 namespace qv {
 
-OperationTable TimedPanel::DeclareOperations() {
-    return OperationTable::Of<TimedPanel>({{"Hide", &TimedPanel::Hide}});
-}
+OperationTable TimedPanel::DeclareOperations() { return OperationTable::Of<TimedPanel>({{"Hide", &TimedPanel::Hide}}); }
 
 void TimedPanel::ShowForSeconds(float seconds) {
     gameObject().SetActive(true);

@@ -30,8 +30,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchArea.h"
-#include "platform/ui/UiImage.h"
 #include "platform/ui/UiFade.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 
 namespace qv {

@@ -28,7 +28,8 @@ GameObject* BackBoard::Build(GameObject& model, const GameObject& board) {
     back.transform().SetLocalEulerAngles(kUpright);
     back.transform().SetLocalScale(kSizeOnBack);
     for (const auto& part : board.children()) {
-        if (part->GetComponent<MeshRenderer>() != nullptr) Instantiate(*part, &back.transform()).SetLayer(model.layer());
+        if (part->GetComponent<MeshRenderer>() != nullptr)
+            Instantiate(*part, &back.transform()).SetLayer(model.layer());
     }
     back.SetActive(false);
     return &back;

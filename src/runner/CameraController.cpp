@@ -14,9 +14,9 @@ namespace qv {
 
 namespace {
 constexpr float kPollSeconds = 0.1f;
-constexpr float kRoofClearance = 0.6f;  // twice the near plane, so a roof's underside is never clipped
-constexpr float kAboveFollowed = 0.5f;  // roof rays start this far above the followed object's feet
-constexpr float kLookAhead = 24.0f;     // about half a second of the fastest track
+constexpr float kRoofClearance = 0.6f;   // twice the near plane, so a roof's underside is never clipped
+constexpr float kAboveFollowed = 0.5f;   // roof rays start this far above the followed object's feet
+constexpr float kLookAhead = 24.0f;      // about half a second of the fastest track
 constexpr float kRoofSampleStep = 2.5f;  // less than the thinnest roof is deep
 
 Vector3 WrappedEuler(Vector3 degrees) {
@@ -117,8 +117,7 @@ void CameraController::LowerPitch(float degrees) {
 
 bool CameraController::LowCameraApplies() {
     return !Modules::useRocket && !Modules::useJumper && !Modules::useCable &&
-           Modules::statusGame != StatusGame::flyScene &&
-           !Modules::allowUseHoverbike;
+           Modules::statusGame != StatusGame::flyScene && !Modules::allowUseHoverbike;
 }
 
 float CameraController::OffsetY(float height) const {

@@ -57,6 +57,7 @@ public:
 
     // The vertical offset of the follow for a followed object at that height.
     float OffsetY(float height) const;
+
 private:
     static bool LowCameraApplies();
     // The highest the camera may be at `column` (its height ignored) under a roof between `floor` (the

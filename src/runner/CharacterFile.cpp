@@ -40,8 +40,7 @@ const CharacterFile* CharacterFile::Find(std::string_view code) {
 
 std::unique_ptr<CharacterFile> CharacterFile::Read(std::string_view code) {
     if (!IsPlainCode(code, kMaxCodeLength)) {
-        Log::Error("character code '" + std::string(code) +
-                   "' is not a plain name of letters and digits");
+        Log::Error("character code '" + std::string(code) + "' is not a plain name of letters and digits");
         return nullptr;
     }
     auto character = std::make_unique<CharacterFile>();

@@ -30,14 +30,10 @@ std::string ChaserCommand(ScriptSession&, const std::vector<std::string>& argume
     EnemyController* chaser = SceneChaser();
     if (chaser == nullptr) return "chaser: there is no EnemyController in the scene";
     if (arguments.size() != 1) return "chaser needs one of restart, near, far";
-    if (arguments[0] == "restart")
-        chaser->ReStart(false);
-    else if (arguments[0] == "near")
-        Modules::distanceEnemy = 1;
-    else if (arguments[0] == "far")
-        Modules::distanceEnemy = 2;
-    else
-        return "chaser: unknown '" + arguments[0] + "'";
+    if (arguments[0] == "restart") chaser->ReStart(false);
+    else if (arguments[0] == "near") Modules::distanceEnemy = 1;
+    else if (arguments[0] == "far") Modules::distanceEnemy = 2;
+    else return "chaser: unknown '" + arguments[0] + "'";
     return {};
 }
 

@@ -108,14 +108,11 @@ void EnemyController::ReStart(bool firstStart) {
 
 void EnemyController::SetNearFarPoint(bool newPointX) {
     const bool near = Modules::distanceEnemy < 2;
-    const Vector3 point{newPointX ? pointX : transform().position().x, HeroPosition().y,
-                        near ? pointZNear : pointZFar};
+    const Vector3 point{newPointX ? pointX : transform().position().x, HeroPosition().y, near ? pointZNear : pointZFar};
     transform().SetPosition(point);
     pointNewEnemy = point;
-    if (near)
-        ShowMesh();
-    else
-        HideMesh();
+    if (near) ShowMesh();
+    else HideMesh();
 }
 
 void EnemyController::ShowMesh() {

@@ -130,12 +130,10 @@ void HeroController::SetAniMoveLeftRight(bool moveLeft) {
     const std::string* right[] = {&aniRightNormal,     &aniRightMagnet, &aniRightSkis,
                                   &aniRightSkisMagnet, &aniRightRocket, &aniRightRocketMagnet};
     const std::string* clip = nullptr;
-    if (typeAniRun == TypeAniRun::runCable)
-        clip = &Pick(moveLeft ? aniLeftCable : aniRightCable);
+    if (typeAniRun == TypeAniRun::runCable) clip = &Pick(moveLeft ? aniLeftCable : aniRightCable);
     else if (typeAniRun == TypeAniRun::runCableMagnet)
         clip = &Pick(moveLeft ? aniLeftCableMagnet : aniRightCableMagnet);
-    else
-        clip = moveLeft ? left[variant] : right[variant];
+    else clip = moveLeft ? left[variant] : right[variant];
     CallAniNew(*clip, kind, false, 0.75f, 0, kNoCap);
 }
 
@@ -144,22 +142,16 @@ void HeroController::SetAniJump() {
     const bool power = Modules::usePower;
     switch (typeAniRun) {
         case TypeAniRun::runNormal:
-            if (power)
-                CallAniNew(Pick(aniJumpPower), TypeAniRun::jumpPower, true, 2.0f, 0, kNoCap);
-            else
-                CallAniNew(Pick(aniJumpNormal), TypeAniRun::jumpNormal, false, 1.75f, 0, kNoCap);
+            if (power) CallAniNew(Pick(aniJumpPower), TypeAniRun::jumpPower, true, 2.0f, 0, kNoCap);
+            else CallAniNew(Pick(aniJumpNormal), TypeAniRun::jumpNormal, false, 1.75f, 0, kNoCap);
             break;
         case TypeAniRun::runMagnet:
-            if (power)
-                CallAniNew(Pick(aniJumpMagnetPower), TypeAniRun::jumpMagnetPower, true, 2.0f, 0, kNoCap);
-            else
-                CallAniNew(Pick(aniJumpMagnet), TypeAniRun::jumpMagnet, false, 1.75f, 0, kNoCap);
+            if (power) CallAniNew(Pick(aniJumpMagnetPower), TypeAniRun::jumpMagnetPower, true, 2.0f, 0, kNoCap);
+            else CallAniNew(Pick(aniJumpMagnet), TypeAniRun::jumpMagnet, false, 1.75f, 0, kNoCap);
             break;
         case TypeAniRun::runSkis:
-            if (power)
-                CallAniNew(Pick(aniJumpSkisPower), TypeAniRun::jumpSkisPower, false, 1.75f, 0, kNoCap);
-            else
-                CallAniNew(Pick(aniJumpSkis), TypeAniRun::jumpSkis, false, 1.75f, 0, kNoCap);
+            if (power) CallAniNew(Pick(aniJumpSkisPower), TypeAniRun::jumpSkisPower, false, 1.75f, 0, kNoCap);
+            else CallAniNew(Pick(aniJumpSkis), TypeAniRun::jumpSkis, false, 1.75f, 0, kNoCap);
             break;
         case TypeAniRun::runSkisMagnet:
             if (power) {
@@ -190,23 +182,17 @@ void HeroController::SetAniFalling() {
 
 void HeroController::SetAniWallSkis(bool wallLeft) {
     if (Modules::useMagnet) {
-        if (wallLeft)
-            CallAniNew(aniLeftSkisWallMagnet, TypeAniRun::wallLeftSkisMagnet, false, 1.0f, 0, kNoCap);
-        else
-            CallAniNew(aniRightSkisWallMagnet, TypeAniRun::wallRightSkisMagnet, false, 1.0f, 0, kNoCap);
+        if (wallLeft) CallAniNew(aniLeftSkisWallMagnet, TypeAniRun::wallLeftSkisMagnet, false, 1.0f, 0, kNoCap);
+        else CallAniNew(aniRightSkisWallMagnet, TypeAniRun::wallRightSkisMagnet, false, 1.0f, 0, kNoCap);
         return;
     }
-    if (wallLeft)
-        CallAniNew(aniLeftSkisWall, TypeAniRun::wallLeftSkis, false, 1.0f, 0, kNoCap);
-    else
-        CallAniNew(aniRightSkisWall, TypeAniRun::wallRightSkis, false, 1.0f, 0, kNoCap);
+    if (wallLeft) CallAniNew(aniLeftSkisWall, TypeAniRun::wallLeftSkis, false, 1.0f, 0, kNoCap);
+    else CallAniNew(aniRightSkisWall, TypeAniRun::wallRightSkis, false, 1.0f, 0, kNoCap);
 }
 
 void HeroController::SetAniSeeSide() {
-    if (Random::Range(0, 2) == 0)
-        CallAniNew(aniSideLeft, TypeAniRun::seeSideLeft, false, 1.0f, 0, kNoCap);
-    else
-        CallAniNew(aniSideRight, TypeAniRun::seeSideRight, false, 1.0f, 0, kNoCap);
+    if (Random::Range(0, 2) == 0) CallAniNew(aniSideLeft, TypeAniRun::seeSideLeft, false, 1.0f, 0, kNoCap);
+    else CallAniNew(aniSideRight, TypeAniRun::seeSideRight, false, 1.0f, 0, kNoCap);
 }
 
 void HeroController::SetAniDie(TypeAniRun dieKind) {
@@ -263,16 +249,11 @@ void HeroController::SetAniRemoveSkis() {
 }
 
 void HeroController::SetAniAddSkis() {
-    if (typeAniRun == TypeAniRun::runNormal)
-        typeAniRun = TypeAniRun::runSkis;
-    else if (typeAniRun == TypeAniRun::runMagnet)
-        typeAniRun = TypeAniRun::runSkisMagnet;
-    else
-        return;
-    if (!aniCallSkis.empty())
-        CallAniNew(aniCallSkis, TypeAniRun::callSkis, false, 1.0f, 0, kNoCap);
-    else
-        SetAniRun();
+    if (typeAniRun == TypeAniRun::runNormal) typeAniRun = TypeAniRun::runSkis;
+    else if (typeAniRun == TypeAniRun::runMagnet) typeAniRun = TypeAniRun::runSkisMagnet;
+    else return;
+    if (!aniCallSkis.empty()) CallAniNew(aniCallSkis, TypeAniRun::callSkis, false, 1.0f, 0, kNoCap);
+    else SetAniRun();
 }
 
 void HeroController::SetAniAddRocket() {
@@ -301,8 +282,7 @@ void HeroController::SetAniAddBonus() {
 }
 
 void HeroController::SetAniRemoveJumperRocketCable() {
-    if (typeAniRun == TypeAniRun::runRocket)
-        CallAniNew(aniFallRocket, TypeAniRun::fallRocket, false, 1.0f, 0, kNoCap);
+    if (typeAniRun == TypeAniRun::runRocket) CallAniNew(aniFallRocket, TypeAniRun::fallRocket, false, 1.0f, 0, kNoCap);
     else if (typeAniRun == TypeAniRun::runJumper) {
         CallAniNew(aniFallJumper, TypeAniRun::fallJumper, false, 1.0f, 0, kNoCap);
     } else if (typeAniRun == TypeAniRun::runCable) {
@@ -312,10 +292,8 @@ void HeroController::SetAniRemoveJumperRocketCable() {
 }
 
 void HeroController::SetAniAfterFall() {
-    if (Modules::useSkis)
-        typeAniRun = Modules::useMagnet ? TypeAniRun::runSkisMagnet : TypeAniRun::runSkis;
-    else
-        typeAniRun = Modules::useMagnet ? TypeAniRun::runMagnet : TypeAniRun::runNormal;
+    if (Modules::useSkis) typeAniRun = Modules::useMagnet ? TypeAniRun::runSkisMagnet : TypeAniRun::runSkis;
+    else typeAniRun = Modules::useMagnet ? TypeAniRun::runMagnet : TypeAniRun::runNormal;
 }
 
 // ---- Back to the run clip ----

@@ -18,9 +18,9 @@ namespace qv {
 namespace {
 constexpr float kClimbPitchPerSecond = 70.0f;
 constexpr float kDestroyBalloonDelay = 3.0f;
-constexpr float kReleasedRiseStart = 1.5f;     // units per second
-constexpr float kReleasedRiseGrowth = 6.0f;    // units per second squared
-const Vector3 kCameraRaise{0, 3, 0};            // the camera's view over the balloon
+constexpr float kReleasedRiseStart = 1.5f;   // units per second
+constexpr float kReleasedRiseGrowth = 6.0f;  // units per second squared
+const Vector3 kCameraRaise{0, 3, 0};         // the camera's view over the balloon
 
 // The item bar fires only in play; over the balloon ride its buttons would cover the raised view's hero.
 void ShowItemBar(bool shown) {

@@ -1,7 +1,7 @@
 // The bonus road: the launch from its entry, the switch to the bonus scene at the top of the launch, the
 // drop onto the road, and the return to the normal track however the road ends.
-#include "core/GameServices.h"
 #include "content/SoundSynth.h"
+#include "core/GameServices.h"
 #include "core/Modules.h"
 #include "core/SceneMusic.h"
 #include "platform/anim/Animator.h"
@@ -92,12 +92,9 @@ void HeroController::SetDownBonusRoad(int typeAni) {
     if (Modules::statusGame == StatusGame::bonusEffect) return;
     overBonusRoad = true;
     Modules::statusGame = StatusGame::bonusEffect;
-    if (typeAni == kDownFalling)
-        SetAniFalling();
-    else if (typeAni == kDownCrash)
-        SetAniDie(TypeAniRun::dieBack);
-    else
-        SetAniIdle();
+    if (typeAni == kDownFalling) SetAniFalling();
+    else if (typeAni == kDownCrash) SetAniDie(TypeAniRun::dieBack);
+    else SetAniIdle();
     OpenEffectPanel();
     Invoke("CheckEffectBonusDone", kCheckAgain);
 }

@@ -52,10 +52,14 @@ struct CrashKind {
 
 CrashKind KindOf(TypeFalling typeDie) {
     switch (typeDie) {
-        case TypeFalling::front: return {StatusHero::fallA, TypeAniRun::dieFront, 1.0f};
-        case TypeFalling::back: return {StatusHero::fallA, TypeAniRun::dieBack, 1.0f};
-        case TypeFalling::backScene: return {StatusHero::fallB, TypeAniRun::dieBackScene, 2.0f};
-        case TypeFalling::policeCatch: break;
+        case TypeFalling::front:
+            return {StatusHero::fallA, TypeAniRun::dieFront, 1.0f};
+        case TypeFalling::back:
+            return {StatusHero::fallA, TypeAniRun::dieBack, 1.0f};
+        case TypeFalling::backScene:
+            return {StatusHero::fallB, TypeAniRun::dieBackScene, 2.0f};
+        case TypeFalling::policeCatch:
+            break;
     }
     return {StatusHero::fallC, TypeAniRun::dieCatch, 3.0f};
 }
@@ -73,10 +77,8 @@ TypeCollider HeroController::ClassifyContact(const Collision& collision) const {
     if (obstacle->typeBarrier == TypeBarrier::slowSpeed) type = TypeCollider::slower;
     if (obstacle->typeBarrier == TypeBarrier::alwaysFall) type = TypeCollider::front;
     if (type == TypeCollider::front || type == TypeCollider::bottom) {
-        if (obstacle->isWallLeft)
-            type = TypeCollider::left;
-        else if (obstacle->isWallRight)
-            type = TypeCollider::right;
+        if (obstacle->isWallLeft) type = TypeCollider::left;
+        else if (obstacle->isWallRight) type = TypeCollider::right;
     }
     return type;
 }
@@ -140,10 +142,8 @@ void HeroController::HandleContactFront(const Collision& collision) {
 }
 
 void HeroController::CrashWhileBouncing() {
-    if (Modules::useSkis)
-        RebornSkis();
-    else
-        ColliderWithBarrier(TypeFalling::backScene);
+    if (Modules::useSkis) RebornSkis();
+    else ColliderWithBarrier(TypeFalling::backScene);
 }
 
 void HeroController::CheckCollBack() {

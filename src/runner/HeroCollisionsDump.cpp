@@ -40,8 +40,6 @@ nlohmann::json DumpCrash() {
 
 }  // namespace
 
-void HeroCollisionsDump::Add(std::string_view owner) {
-    ScriptCommands::AddDump("Crash", owner, DumpCrash);
-}
+void HeroCollisionsDump::Add(std::string_view owner) { ScriptCommands::AddDump("Crash", owner, DumpCrash); }
 
 }  // namespace qv

@@ -33,10 +33,8 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
     if (FlyingItemActive()) return;
     switch (typeCollider) {
         case TypeCollider::bottom:
-            if (checkFalling && !flyScene)
-                HandleContactBottom();
-            else if (flyScene && mesAniRunNow == TypeAniRun::balloonDriver)
-                LandBalloon();
+            if (checkFalling && !flyScene) HandleContactBottom();
+            else if (flyScene && mesAniRunNow == TypeAniRun::balloonDriver) LandBalloon();
             break;
         case TypeCollider::left:
         case TypeCollider::right:

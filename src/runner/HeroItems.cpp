@@ -59,10 +59,8 @@ void PlaySpeedParticles(bool play) {
     emitters.clear();
     particles->GetComponentsInChildren(emitters, true);
     for (ParticleEmitter* emitter : emitters) {
-        if (play)
-            emitter->Play();
-        else
-            emitter->Stop();
+        if (play) emitter->Play();
+        else emitter->Stop();
     }
 }
 
@@ -109,10 +107,8 @@ void HeroController::PickUp(GameObject& object, ItemInformation& item) {
     if (coin && (object.GetComponent<MoveToMagnet>() != nullptr || !item.VisibleShown())) return;
     const Vector3 point = object.transform().position();
     if (HighItemsController* pool = HighItemsController::OnPoolOthers()) {
-        if (coin)
-            pool->PlayEffectEatCoins(point);
-        else
-            pool->PlayEffectEatItems(point);
+        if (coin) pool->PlayEffectEatCoins(point);
+        else pool->PlayEffectEatItems(point);
     }
     item.ResetItem();
     if (item.typeItem != TypeItems::trampoline && item.typeItem != TypeItems::roadBonus) object.SetActive(false);
@@ -225,8 +221,8 @@ void HeroController::UseSkis() {
             const bool ownsHeadStart = Modules::totalHeadStart >= 1;
             if (ownsHeadStart) Modules::SetAllowHoverbike(true);
             if (GameObject* panel = Modules::panelGameGuide) {
-                SceneWidgets::SetChildText(*panel, "TextGuide",
-                                           Services().texts->Text(ownsHeadStart ? "playUseHoverbike" : "playBeginMove"));
+                SceneWidgets::SetChildText(
+                    *panel, "TextGuide", Services().texts->Text(ownsHeadStart ? "playUseHoverbike" : "playBeginMove"));
                 if (ownsHeadStart) SceneWidgets::SetChildImageEnabled(*panel, "IconItemBuy", true);
             }
             if (!ownsHeadStart) {
@@ -397,8 +393,12 @@ void HeroController::ResetItemUse() {
 
 void HeroController::PrepareWornModels() {
     const std::pair<const GameObject*, std::string_view> models[] = {
-        {mySkis, "Skis"},          {Modules::itemShoeLeft, "ShoeLeft"}, {Modules::itemShoeRight, "ShoeRight"},
-        {Modules::itemMagnet, "Magnet"}, {Modules::itemRocket, "Rocket"},   {Modules::itemCable, "Cable"},
+        {mySkis, "Skis"},
+        {Modules::itemShoeLeft, "ShoeLeft"},
+        {Modules::itemShoeRight, "ShoeRight"},
+        {Modules::itemMagnet, "Magnet"},
+        {Modules::itemRocket, "Rocket"},
+        {Modules::itemCable, "Cable"},
     };
     for (const auto& [itemAdd, nameItem] : models) {
         if (itemAdd != nullptr) wornModels_.Prepare(transform(), codeBody, *itemAdd, nameItem);

@@ -115,10 +115,8 @@ void HeroController::AdvanceGuide(int fromStep, std::string_view textKey, float 
     const std::string text = Services().texts->Text(textKey);
     SceneWidgets::SetChildText(*panel, "TextGuide", text);
     if (Transform* arrow = panel->transform().Find("ArrowGuide")) {
-        if (hideArrow)
-            arrow->gameObject().SetActive(false);
-        else
-            arrow->SetLocalEulerAngles({0, 0, arrowDegrees});
+        if (hideArrow) arrow->gameObject().SetActive(false);
+        else arrow->SetLocalEulerAngles({0, 0, arrowDegrees});
     }
 }
 
@@ -302,14 +300,10 @@ void HeroController::SetFallJumpHero() {
     oldPointBefore = LanePoint();
     AddForceHero(kPushNormal);
     bool flyingEnded = true;
-    if (Modules::useJumper)
-        Services().powerUps->RemoveJumperItem(*this, true);
-    else if (Modules::useRocket)
-        Services().powerUps->RemoveRocketItem(*this, true);
-    else if (Modules::useCable)
-        Services().powerUps->RemoveCableItem(*this, true);
-    else
-        flyingEnded = false;
+    if (Modules::useJumper) Services().powerUps->RemoveJumperItem(*this, true);
+    else if (Modules::useRocket) Services().powerUps->RemoveRocketItem(*this, true);
+    else if (Modules::useCable) Services().powerUps->RemoveCableItem(*this, true);
+    else flyingEnded = false;
     if (flyingEnded) Services().followCamera->ResetTimeFollow();
 }
 

@@ -27,11 +27,16 @@ void HeroPowerUps::EndPanelItem(TypeItems item) {
     HeroController* hero = HeroController::Main();
     if (hero == nullptr) return;
     switch (item) {
-        case TypeItems::sneaker: return hero->RemovePowerItem();
-        case TypeItems::magnet: return hero->RemoveMagnetItem(true);
-        case TypeItems::xpoint: return hero->RemoveXPointItem();
-        case TypeItems::hoverboard: return hero->RemoveSkisItem(true);
-        default: return;
+        case TypeItems::sneaker:
+            return hero->RemovePowerItem();
+        case TypeItems::magnet:
+            return hero->RemoveMagnetItem(true);
+        case TypeItems::xpoint:
+            return hero->RemoveXPointItem();
+        case TypeItems::hoverboard:
+            return hero->RemoveSkisItem(true);
+        default:
+            return;
     }
 }
 

@@ -17,16 +17,11 @@ std::string SwipeCommand(ScriptSession&, const std::vector<std::string>& argumen
     HeroController* hero = HeroController::Main();
     if (hero == nullptr) return "swipe: there is no main character";
     const std::string& direction = arguments[0];
-    if (direction == "left")
-        hero->MoveLeft(true);
-    else if (direction == "right")
-        hero->MoveRight(true);
-    else if (direction == "up")
-        hero->MoveUp(true);
-    else if (direction == "down")
-        hero->MoveDown(true);
-    else
-        return "swipe: unknown direction '" + direction + "'";
+    if (direction == "left") hero->MoveLeft(true);
+    else if (direction == "right") hero->MoveRight(true);
+    else if (direction == "up") hero->MoveUp(true);
+    else if (direction == "down") hero->MoveDown(true);
+    else return "swipe: unknown direction '" + direction + "'";
     return {};
 }
 

@@ -33,10 +33,8 @@ public:
     void Visit(const FieldSlot& slot) override {
         for (const auto& [field, names] : clips_) {
             if (field != slot.name) continue;
-            if (slot.kind == FieldKind::text)
-                slot.As<std::string>() = names.front();
-            else if (slot.kind == FieldKind::list)
-                slot.As<std::vector<std::string>>() = names;
+            if (slot.kind == FieldKind::text) slot.As<std::string>() = names.front();
+            else if (slot.kind == FieldKind::list) slot.As<std::vector<std::string>>() = names;
         }
     }
 
@@ -51,8 +49,7 @@ const CharacterClips::FieldClips& ClipsOf(std::string_view code, const Character
     CharacterClips::FieldClips clips;
     if (!CharacterClips::Exists(character.clips))
         Log::Error("character " + std::string(code) + ": unknown clip set '" + character.clips + "'");
-    else
-        clips = CharacterClips::Register(character.clips, "hero" + std::string(code));
+    else clips = CharacterClips::Register(character.clips, "hero" + std::string(code));
     return registered.emplace(std::string(code), std::move(clips)).first->second;
 }
 

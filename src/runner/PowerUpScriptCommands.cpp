@@ -2,8 +2,8 @@
 //   spawn ITEM [LANE] [Z]  lays a pick-up (coin, coinline, key, sneaker, magnet, jetpack, trampoline, xpoint,
 //                          hoverboard, scoreBooster, headStart, mysteryBox, hoverbike, balloon, roadBonus,
 //                          boxBonus) or an obstacle (block, to try the hoverboard on; train, an oncoming one
-//                          that sounds its horn) in lane -1, 0 or 1 (default 0), Z ahead of the hero (default 30), on the
-//                          chunk laid last so that the track brings it to the hero once;
+//                          that sounds its horn) in lane -1, 0 or 1 (default 0), Z ahead of the hero (default 30), on
+//                          the chunk laid last so that the track brings it to the hero once;
 //   dump PowerUps          the power-up flags, the multiplier, the coins and the running countdowns.
 #include "runner/PowerUpScriptCommands.h"
 
@@ -28,15 +28,24 @@ constexpr float kLaneWidth = 5.0f;
 constexpr float kDefaultAhead = 30.0f;
 
 const std::map<std::string, std::string, std::less<>> kItemPrefabs{
-    {"coin", "items/Coin"},           {"coinline", "items/CoinLine"},
-    {"key", "items/Key"},             {"sneaker", "items/Sneakers"},
-    {"magnet", "items/Magnet"},       {"jetpack", "items/Jetpack"},
-    {"trampoline", "items/Trampoline"}, {"xpoint", "items/Multiplier"},
-    {"hoverboard", "items/Hoverboard"}, {"scoreBooster", "items/ScoreBooster"},
-    {"headStart", "items/HeadStart"}, {"mysteryBox", "items/MysteryBox"},
-    {"hoverbike", "items/Cable"},     {"balloon", "items/Balloon"},
-    {"roadBonus", "items/BonusRoadEntry"}, {"boxBonus", "items/BonusBox"},
-    {"block", "obstacles/BlockFull"},   {"train", "obstacles/TrainOncoming"},
+    {"coin", "items/Coin"},
+    {"coinline", "items/CoinLine"},
+    {"key", "items/Key"},
+    {"sneaker", "items/Sneakers"},
+    {"magnet", "items/Magnet"},
+    {"jetpack", "items/Jetpack"},
+    {"trampoline", "items/Trampoline"},
+    {"xpoint", "items/Multiplier"},
+    {"hoverboard", "items/Hoverboard"},
+    {"scoreBooster", "items/ScoreBooster"},
+    {"headStart", "items/HeadStart"},
+    {"mysteryBox", "items/MysteryBox"},
+    {"hoverbike", "items/Cable"},
+    {"balloon", "items/Balloon"},
+    {"roadBonus", "items/BonusRoadEntry"},
+    {"boxBonus", "items/BonusBox"},
+    {"block", "obstacles/BlockFull"},
+    {"train", "obstacles/TrainOncoming"},
 };
 
 bool ParseNumber(const std::string& text, float& value) {
@@ -96,13 +105,21 @@ nlohmann::json DumpPowerUps() {
                           {"runTimeCool", panel.runTimeCool},
                           {"totalTime", panel.totalTime}});
     }
-    return {{"useSkis", Modules::useSkis},     {"usePower", Modules::usePower},   {"useMagnet", Modules::useMagnet},
-            {"useRocket", Modules::useRocket}, {"useJumper", Modules::useJumper}, {"useCable", Modules::useCable},
-            {"useXPoint", Modules::useXPoint}, {"useBonus", Modules::useBonus},
+    return {{"useSkis", Modules::useSkis},
+            {"usePower", Modules::usePower},
+            {"useMagnet", Modules::useMagnet},
+            {"useRocket", Modules::useRocket},
+            {"useJumper", Modules::useJumper},
+            {"useCable", Modules::useCable},
+            {"useXPoint", Modules::useXPoint},
+            {"useBonus", Modules::useBonus},
             {"statusGame", static_cast<int>(Modules::statusGame)},
-            {"xPointPlayer", Modules::xPointPlayer}, {"numberXpoint", Modules::numberXpoint},
-            {"coinPlayer", Modules::coinPlayer},   {"totalSkis", Modules::totalSkis},
-            {"totalKey", Modules::totalKey},       {"totalHeadStart", Modules::totalHeadStart},
+            {"xPointPlayer", Modules::xPointPlayer},
+            {"numberXpoint", Modules::numberXpoint},
+            {"coinPlayer", Modules::coinPlayer},
+            {"totalSkis", Modules::totalSkis},
+            {"totalKey", Modules::totalKey},
+            {"totalHeadStart", Modules::totalHeadStart},
             {"totalScoreBooster", Modules::totalScoreBooster},
             {"panels", panels}};
 }

@@ -49,7 +49,8 @@ float BarrierController::NearEnd() const { return transform().position().z - len
 bool BarrierController::PlacementAllowed() const {
     if (Modules::gameGuide == "YES") return false;
     switch (Modules::statusGame) {
-        case StatusGame::play: break;
+        case StatusGame::play:
+            break;
         case StatusGame::bonusEffect:
             if (Modules::useBonus) break;
             [[fallthrough]];
@@ -59,7 +60,8 @@ bool BarrierController::PlacementAllowed() const {
             // Nothing appears right in front of a hero who is not running yet.
             if (NearEnd() <= Modules::rangeTakeOff) return false;
             break;
-        default: return false;
+        default:
+            return false;
     }
     return !((Modules::useRocket || Modules::useCable) && lengthBarrier <= kMaxLengthUnderFlight);
 }

@@ -16,8 +16,8 @@ class ChangeHeightFog final : public Behaviour {
 
 public:
     float maxHeight = 50;
-    Vector2 fogOrigin{70, 130};    // fog start and end distance
-    Vector2 fogMinValue{0, 30};    // lowest start and end
+    Vector2 fogOrigin{70, 130};             // fog start and end distance
+    Vector2 fogMinValue{0, 30};             // lowest start and end
     MeshRenderer* matBGFakeCity = nullptr;  // optional: a scene without a city backdrop fades only the fog
     Color colorOrigin = Color::white();
 

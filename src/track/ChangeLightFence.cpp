@@ -1,7 +1,7 @@
 #include "track/ChangeLightFence.h"
 
-#include "platform/loop/Random.h"
 #include "platform/device/Log.h"
+#include "platform/loop/Random.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 

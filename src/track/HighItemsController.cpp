@@ -32,7 +32,8 @@ Transform* NewestChunk() {
 // Room made before play on the pooled chunks, so that play takes nothing from the heap: each chunk for every item
 // placed on it at once, each item of a chunk for every coin effect it may be left holding.
 void ReserveRoomOnChunks(std::size_t riders, std::size_t effects) {
-    const auto* pool = Modules::poolTerrains != nullptr ? Modules::poolTerrains->GetComponent<CreatePoolTerrains>() : nullptr;
+    const auto* pool =
+        Modules::poolTerrains != nullptr ? Modules::poolTerrains->GetComponent<CreatePoolTerrains>() : nullptr;
     if (pool == nullptr) return;
     std::vector<ItemInformation*> items;
     for (const ListUseTerrain& scene : pool->listUseTerrain) {
@@ -133,7 +134,8 @@ void HighItemsController::FixedUpdate() {
     PlaceCoin(next, x);
     ++runCoinLane;
     oldIndexCoins = next;
-    if (runCoinLane == Mathf::RoundToInt(rangeChange.x * 0.5f) && (Random::Range(0, 100) < percentItems || Modules::useJumper))
+    if (runCoinLane == Mathf::RoundToInt(rangeChange.x * 0.5f) &&
+        (Random::Range(0, 100) < percentItems || Modules::useJumper))
         AddItems();
     if (runCoinLane >= totalCoinLane) ChangeLane();
 }

@@ -4,7 +4,6 @@
 
 #include "platform/loop/Behaviour.h"
 #include "platform/math/Vector3.h"
-#include "platform/math/Vector3.h"
 
 namespace qv {
 

@@ -62,7 +62,7 @@ void MagnetController::Search() {
     if (engine == nullptr) return;
     found_.clear();
     engine->GetOrCreateSystem<PhysicsWorld>().OverlapSphere(transform().position(), radiusMagnet,
-                                                             QueryFilter{~0u, QueryTriggers::collide}, found_);
+                                                            QueryFilter{~0u, QueryTriggers::collide}, found_);
     GameObject* hero = Modules::mainCharacter;
     for (Collider* collider : found_) {
         if (!Pullable(*collider)) continue;

@@ -7,15 +7,15 @@
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "platform/device/Log.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/loop/Engine.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
-#include "platform/image/ImageCodec.h"
 #include "platform/net/WebRequests.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/Scene.h"
-#include "platform/loop/Engine.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainCodeList.h"
 #include "track/TerrainHud.h"
@@ -377,7 +377,8 @@ void TerrainController::AddDistanceScore(float distance) {
 
 void TerrainController::UpdateScoreToBeat() {
     if (Modules::scorePlayer < Modules::totalScoreNow) {
-        TerrainHud::SetNumberText(Modules::textHighScore, Mathf::RoundToInt(Modules::totalScoreNow - Modules::scorePlayer));
+        TerrainHud::SetNumberText(Modules::textHighScore,
+                                  Mathf::RoundToInt(Modules::totalScoreNow - Modules::scorePlayer));
         return;
     }
     PassScoreToBeat();
@@ -441,7 +442,8 @@ Routine TerrainController::LoadImage(std::string url) {
     }
     if (!download->Error().empty()) co_return;
     DecodedImage decoded = download->DecodeImage();
-    if (decoded.Ok() && decoded.image.width > 0) ShowAvatarOnPanel(std::make_shared<const Image>(std::move(decoded.image)));
+    if (decoded.Ok() && decoded.image.width > 0)
+        ShowAvatarOnPanel(std::make_shared<const Image>(std::move(decoded.image)));
 }
 
 // The picture covers the whole texture; the panel keeps its placeholder when there is no panel to show it on.
@@ -456,7 +458,8 @@ void TerrainController::ShowAvatarOnPanel(std::shared_ptr<const Image> texture) 
 
 void TerrainController::GetListCodeTerrainNow() {
     listCodeTerrain.clear();
-    for (const TerrainInformation* chunk : listShowTerrain) TerrainCodeList::Append(listCodeTerrain, chunk->codeTerrain);
+    for (const TerrainInformation* chunk : listShowTerrain)
+        TerrainCodeList::Append(listCodeTerrain, chunk->codeTerrain);
 }
 
 TerrainPoint TerrainController::GetPointRunTerrain() {

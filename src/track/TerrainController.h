@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/TerrainPoint.h"
 #include "platform/loop/Behaviour.h"
 #include "track/TerrainHud.h"
-#include "core/TerrainPoint.h"
 
 namespace qv {
 

@@ -54,8 +54,6 @@ void TerrainHud::SetPanelAvatar(GameObject& panel, const AvatarPicture& picture)
     image->SetTexture(picture.texture);
 }
 
-std::string TerrainHud::LocalizedText(std::string_view key) {
-    return Services().texts->Text(key);
-}
+std::string TerrainHud::LocalizedText(std::string_view key) { return Services().texts->Text(key); }
 
 }  // namespace qv

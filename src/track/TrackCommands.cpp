@@ -40,8 +40,6 @@ std::string TrackCommand(ScriptSession&, const std::vector<std::string>& argumen
 
 }  // namespace
 
-void TrackCommands::Add(std::string_view owner) {
-    ScriptCommands::Add("track", owner, TrackCommand);
-}
+void TrackCommands::Add(std::string_view owner) { ScriptCommands::Add("track", owner, TrackCommand); }
 
 }  // namespace qv

@@ -14,10 +14,10 @@ namespace {
 
 TEST(CommandLine, ReadsEveryHeadlessOption) {
     std::string error;
-    const CommandLine options = CommandLine::Parse(
-        {"--headless", "--seconds", "12.5", "--seed", "42", "--script", "s.txt", "--report", "r.json", "--output", "out",
-         "--scene", "Main", "--audio-device"},
-        error);
+    const CommandLine options =
+        CommandLine::Parse({"--headless", "--seconds", "12.5", "--seed", "42", "--script", "s.txt", "--report",
+                            "r.json", "--output", "out", "--scene", "Main", "--audio-device"},
+                           error);
     EXPECT_EQ(error, "");
     EXPECT_TRUE(options.headless);
     EXPECT_TRUE(options.audioDevice);
@@ -62,14 +62,17 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
         {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
         {{"--assets", ""}, "--assets needs a value, not an empty one"},
         {{"--headless"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
-        {{"--headless", "--seconds", "0"}, "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
+        {{"--headless", "--seconds", "0"},
+         "--headless needs --script FILE or --seconds N: with neither there is nothing to run"},
         {{"--audio-device"}, "--audio-device is for --headless runs: a window always plays on the sound device"},
         {{"--remind", "--headless", "--seconds", "5"},
          "--remind shows the scheduled reminder and ends: it runs no game, headless or not"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--scene", "../../../elsewhere/x"},
-         "--scene needs a scene name (letters, digits, '_' and '-', at most 64; not a path), not '../../../elsewhere/x'"},
-        {{"--scene", "/tmp/x"}, "--scene needs a scene name (letters, digits, '_' and '-', at most 64; not a path), not '/tmp/x'"},
+         "--scene needs a scene name (letters, digits, '_' and '-', at most 64; not a path), not "
+         "'../../../elsewhere/x'"},
+        {{"--scene", "/tmp/x"},
+         "--scene needs a scene name (letters, digits, '_' and '-', at most 64; not a path), not '/tmp/x'"},
         {{"--scene", "Main.json"},
          "--scene needs a scene name (letters, digits, '_' and '-', at most 64; not a path), not 'Main.json'"},
         {{"--replay", ""}, "--replay needs a value, not an empty one"},
@@ -127,12 +130,12 @@ TEST(AutomationScript, RefusesALineThatIsNotUtf8NamingIt) {
         bool valid;
     } cases[] = {
         {"dump Caf\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x9A\x86 \xEF\xBF\xBD", true},
-        {"dump \xFF", false},                  // never a UTF-8 byte
-        {"dump \x80", false},                  // a continuation with no lead
-        {"dump \xC3", false},                  // cut short
-        {"dump \xC0\xAF", false},              // overlong '/'
-        {"dump \xED\xA0\x80", false},          // a surrogate
-        {"dump \xF4\x90\x80\x80", false},      // past U+10FFFF
+        {"dump \xFF", false},              // never a UTF-8 byte
+        {"dump \x80", false},              // a continuation with no lead
+        {"dump \xC3", false},              // cut short
+        {"dump \xC0\xAF", false},          // overlong '/'
+        {"dump \xED\xA0\x80", false},      // a surrogate
+        {"dump \xF4\x90\x80\x80", false},  // past U+10FFFF
     };
     for (const auto& c : cases) {
         std::string error;
@@ -142,7 +145,8 @@ TEST(AutomationScript, RefusesALineThatIsNotUtf8NamingIt) {
 }
 
 TEST(AutomationScript, RefusesAFolderAndAnOversizedFile) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quorvex-script-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quorvex-script-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::string error;
     AutomationScript::Load(folder.string(), error);
@@ -151,7 +155,8 @@ TEST(AutomationScript, RefusesAFolderAndAnOversizedFile) {
     const std::filesystem::path large = folder / "large.txt";
     std::ofstream(large) << std::string(AutomationScript::kMaxBytes + 1, '#');
     AutomationScript::Load(large.string(), error);
-    EXPECT_EQ(error, "script '" + large.string() + "' is larger than " + std::to_string(AutomationScript::kMaxBytes) + " bytes");
+    EXPECT_EQ(error, "script '" + large.string() + "' is larger than " + std::to_string(AutomationScript::kMaxBytes) +
+                         " bytes");
 
     const std::filesystem::path largest = folder / "largest.txt";
     std::ofstream(largest) << "wait 1\n" << std::string(AutomationScript::kMaxBytes - 7, '#');
@@ -161,7 +166,8 @@ TEST(AutomationScript, RefusesAFolderAndAnOversizedFile) {
 }
 
 TEST(AutomationScript, RefusesAPipeOrADeviceWithoutWaitingForIt) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quorvex-pipe-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quorvex-pipe-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path pipe = folder / "script.fifo";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

@@ -25,11 +25,13 @@ TEST(CompositionRoot, FillsTheRealServicesWhileItLivesAndLeavesTheRestAbsent) {
     Services() = GameServices{};
     {
         const CompositionRoot root;
-        EXPECT_EQ(RealServices(), (std::set<std::string>{"savedValues", "runGoals", "hero", "chaser", "followCamera",
-                                                         "areaClearing", "trapProbe", "texts", "itemButtons", "sound",
-                                                         "mainPage", "powerUps", "heroItems", "bonusRoad", "balloon",
-                                                         "trackPosition", "countdownPanels", "revivalOffer",
-                                                         "hudBanner", "revivalEffects", "room"}));
+        EXPECT_EQ(
+            RealServices(),
+            (std::set<std::string>{"savedValues",   "runGoals",        "hero",         "chaser",      "followCamera",
+                                   "areaClearing",  "trapProbe",       "texts",        "itemButtons", "sound",
+                                   "mainPage",      "powerUps",        "heroItems",    "bonusRoad",   "balloon",
+                                   "trackPosition", "countdownPanels", "revivalOffer", "hudBanner",   "revivalEffects",
+                                   "room"}));
         EXPECT_EQ(Services().texts->Text("playSaveMe"), "Save me!");
     }
     EXPECT_TRUE(RealServices().empty());

@@ -12,17 +12,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ShippedGame.h"
+#include "core/DialogBox.h"
 #include "core/GameSceneLoader.h"
 #include "core/HubState.h"
 #include "core/Modules.h"
-#include "core/DialogBox.h"
+#include "frontend/dialogs/TaskDialog.h"
 #include "frontend/hud/BonusRoadBanner.h"
 #include "frontend/pages/PageAchievement.h"
 #include "frontend/pages/PageConstructHero.h"
 #include "frontend/startup/ListResourcesGame.h"
 #include "frontend/texts/AllLanguages.h"
 #include "online/BoardView.h"
-#include "frontend/dialogs/TaskDialog.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Assets.h"
@@ -245,13 +245,18 @@ protected:
 
     // Each dialog opened as the game opens it: asked to fill itself in, then shown.
     void CheckDialogs() {
-        const std::pair<const char*, const char*> dialogs[] = {
-            {"SaveMe", "StartShowMessage"},    {"NotEnoughKeys", "StartShowMessage"},
-            {"BonusFirst", ""},                {"MissionsBox", "UpdateLanguage"},
-            {"ChallengeBox", "UpdateLanguage"}, {"Setting", "StartShowMessage"},
-            {"PauseGame", "ShowMessageBox"},   {"CountTime", "StartCount"},
-            {"Rate", "StartShowMessage"},      {"GetKeys", "ShowMessageBox"},
-            {"GetSkis", "ShowMessageBox"},     {"ListLanguage", "StartShowMessage"}};
+        const std::pair<const char*, const char*> dialogs[] = {{"SaveMe", "StartShowMessage"},
+                                                               {"NotEnoughKeys", "StartShowMessage"},
+                                                               {"BonusFirst", ""},
+                                                               {"MissionsBox", "UpdateLanguage"},
+                                                               {"ChallengeBox", "UpdateLanguage"},
+                                                               {"Setting", "StartShowMessage"},
+                                                               {"PauseGame", "ShowMessageBox"},
+                                                               {"CountTime", "StartCount"},
+                                                               {"Rate", "StartShowMessage"},
+                                                               {"GetKeys", "ShowMessageBox"},
+                                                               {"GetSkis", "ShowMessageBox"},
+                                                               {"ListLanguage", "StartShowMessage"}};
         for (const auto& [name, prepare] : dialogs) {
             GameObject& dialog = Object(std::string("Dialogs/") + name);
             dialog.SetActive(true);
@@ -284,7 +289,6 @@ protected:
             dialog.SetActive(false);
         }
     }
-
 };
 
 // Each page, each dialog on its own, the menu, and the run's prompts and banners with each text they show.
@@ -316,7 +320,8 @@ TEST_F(ShippedLabels, EveryPageShowsItsTextsInTheChosenLanguage) {
             Collect(root, drawn);
             for (const auto& [label, rect] : drawn.labels) {
                 const auto english = keyOfEnglish.find(label->text);
-                if (english == keyOfEnglish.end() || AllLanguages::Text(english->second, column) == label->text) continue;
+                if (english == keyOfEnglish.end() || AllLanguages::Text(english->second, column) == label->text)
+                    continue;
                 ADD_FAILURE() << AllLanguages::listLangShort[column] << ' ' << label->gameObject().Path() << " shows \""
                               << label->text << "\" in English (" << english->second << ")";
             }

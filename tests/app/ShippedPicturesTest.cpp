@@ -12,8 +12,8 @@
 #include "core/Modules.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/loop/Engine.h"
-#include "platform/object/Assets.h"
 #include "platform/loop/Time.h"
+#include "platform/object/Assets.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "support/TestServices.h"
 

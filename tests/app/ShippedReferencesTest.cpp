@@ -32,7 +32,8 @@ struct NamedAssets {
 
     void Collect(const nlohmann::json& node, const std::string& type, const std::string& key, const std::string& file) {
         if (node.is_object()) {
-            const std::string ownType = node.contains("type") && node["type"].is_string() ? node["type"].get<std::string>() : type;
+            const std::string ownType =
+                node.contains("type") && node["type"].is_string() ? node["type"].get<std::string>() : type;
             for (const auto& [childKey, child] : node.items()) Collect(child, ownType, childKey, file);
         } else if (node.is_array()) {
             for (const auto& element : node) Collect(element, type, key, file);
@@ -41,7 +42,8 @@ struct NamedAssets {
         }
     }
 
-    void CollectName(const std::string& name, const std::string& type, const std::string& key, const std::string& file) {
+    void CollectName(const std::string& name, const std::string& type, const std::string& key,
+                     const std::string& file) {
         if (name.starts_with(kPrefabPrefix)) prefabs.emplace(name.substr(kPrefabPrefix.size()), file);
         else if (key == "prefab") prefabs.emplace(name, file);
         else if (key == "model" && file.starts_with("characters/")) prefabs.emplace(name, file);
@@ -78,8 +80,10 @@ TEST_F(ShippedReferences, EveryPrefabTheShippedDataNamesLoads) {
         EXPECT_TRUE(named.prefabs.count(needed)) << needed << " is not found by the scan";
     LogCapture log;
     for (const auto& [name, file] : named.prefabs) {
-        EXPECT_TRUE(fs::exists(Assets::Path("prefabs/" + name + ".json"))) << "prefab '" << name << "' named in " << file;
-        EXPECT_NE(SceneData::Prefab(name), nullptr) << "prefab '" << name << "' named in " << file << ": " << log.Text();
+        EXPECT_TRUE(fs::exists(Assets::Path("prefabs/" + name + ".json")))
+            << "prefab '" << name << "' named in " << file;
+        EXPECT_NE(SceneData::Prefab(name), nullptr)
+            << "prefab '" << name << "' named in " << file << ": " << log.Text();
     }
 }
 
@@ -89,9 +93,11 @@ TEST_F(ShippedReferences, EveryClipAndAnimatorControllerTheShippedDataNamesLoads
     EXPECT_TRUE(named.clips.count("DialogOpen")) << "the clips of controllers are not found by the scan";
     LogCapture log;
     for (const auto& [name, file] : named.controllers)
-        EXPECT_NE(AnimationLibrary::Controller(name), nullptr) << "controller '" << name << "' named in " << file << ": " << log.Text();
+        EXPECT_NE(AnimationLibrary::Controller(name), nullptr)
+            << "controller '" << name << "' named in " << file << ": " << log.Text();
     for (const auto& [name, file] : named.clips)
-        EXPECT_NE(AnimationLibrary::Clip(name), nullptr) << "clip '" << name << "' named in " << file << ": " << log.Text();
+        EXPECT_NE(AnimationLibrary::Clip(name), nullptr)
+            << "clip '" << name << "' named in " << file << ": " << log.Text();
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ShippedGame.h"
+#include "core/DialogBox.h"
 #include "core/GameSceneLoader.h"
 #include "core/HubState.h"
-#include "core/DialogBox.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Assets.h"
@@ -56,7 +56,8 @@ void Collect(const GameObject& object, std::vector<const UiImage*>& images, std:
         const auto* label = object.GetComponent<Label>();
         if (label != nullptr && label->isActiveAndEnabled() && !label->text.empty()) {
             Drawn drawn{{}, label, rect};
-            for (const UiImage* before : images) drawn.surfaces.emplace_back(before, before->gameObject().GetComponent<UiRect>());
+            for (const UiImage* before : images)
+                drawn.surfaces.emplace_back(before, before->gameObject().GetComponent<UiRect>());
             labels.push_back(std::move(drawn));
         }
     }
@@ -74,12 +75,15 @@ const UiImage* Surface(const Drawn& drawn) {
 
 using ShippedTextContrast = ShippedGame;
 
-// The free-reward, rating and first-run bonus dialogs name what they offer in a coloured word; it reads against its surface.
+// The free-reward, rating and first-run bonus dialogs name what they offer in a coloured word; it reads against its
+// surface.
 TEST_F(ShippedTextContrast, TheDialogsColouredWordsStandOutFromTheirSurface) {
     ASSERT_TRUE(engine.LoadSceneNow("MainGame"));
     engine.Tick(Time::fixedDeltaTime);
-    const std::pair<const char*, const char*> dialogs[] = {
-        {"GetSkis", "ShowMessageBox"}, {"GetKeys", "ShowMessageBox"}, {"Rate", "StartShowMessage"}, {"BonusFirst", nullptr}};
+    const std::pair<const char*, const char*> dialogs[] = {{"GetSkis", "ShowMessageBox"},
+                                                           {"GetKeys", "ShowMessageBox"},
+                                                           {"Rate", "StartShowMessage"},
+                                                           {"BonusFirst", nullptr}};
     for (const auto& [name, prepare] : dialogs) {
         GameObject* dialog = engine.activeScene().FindByPath(std::string("Dialogs/") + name);
         ASSERT_NE(dialog, nullptr) << name;

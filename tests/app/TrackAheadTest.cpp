@@ -54,7 +54,9 @@ protected:
         obstacle.parentBarrier = &root;
         return obstacle;
     }
-    LaneNeed At(float ahead, int lane) const { return reader.At(static_cast<int>((ahead + TrackAhead::kBehind) / TrackAhead::kCell), lane); }
+    LaneNeed At(float ahead, int lane) const {
+        return reader.At(static_cast<int>((ahead + TrackAhead::kBehind) / TrackAhead::kCell), lane);
+    }
 
     Engine engine;
     TerrainController* track = nullptr;

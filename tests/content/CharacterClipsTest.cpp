@@ -15,13 +15,12 @@ namespace {
 
 // Whether the clip keys the rotation of every bone the rig animates, so no pose of an earlier clip lingers.
 bool KeysEveryBone(const AnimationClip& clip) {
-    return std::all_of(CharacterRig::AnimatedBones().begin(), CharacterRig::AnimatedBones().end(),
-                       [&](const std::string& bone) {
-                           return std::any_of(clip.tracks.begin(), clip.tracks.end(), [&](const AnimationTrack& track) {
-                               return track.target == bone && track.property() == "localEulerAngles" &&
-                                      !track.keys.empty();
-                           });
-                       });
+    return std::all_of(
+        CharacterRig::AnimatedBones().begin(), CharacterRig::AnimatedBones().end(), [&](const std::string& bone) {
+            return std::any_of(clip.tracks.begin(), clip.tracks.end(), [&](const AnimationTrack& track) {
+                return track.target == bone && track.property() == "localEulerAngles" && !track.keys.empty();
+            });
+        });
 }
 
 TEST(CharacterClips, EachShippedSetRegistersEveryFieldsClipsKeyingEveryBone) {
@@ -65,8 +64,7 @@ TEST(CharacterClips, ASetWithAnyFaultRegistersNothing) {
     }
     test::WriteFile(assets.Path() / CharacterClips::FileOf("Sound"),
                     R"({"fields": [["aniRun", ["run"]]], "clips": {"run": )" + clip + "}}");
-    EXPECT_EQ(CharacterClips::Register("Sound", "hero9"),
-              (CharacterClips::FieldClips{{"aniRun", {"hero9_run"}}}));
+    EXPECT_EQ(CharacterClips::Register("Sound", "hero9"), (CharacterClips::FieldClips{{"aniRun", {"hero9_run"}}}));
     for (const char* unsafe : {"", "../anim/characters/Sound", "Max.json", "a/b"}) {
         EXPECT_TRUE(CharacterClips::Register(unsafe, "hero9").empty()) << unsafe;
     }

@@ -17,7 +17,7 @@ struct MeshCase {
     Vector3 boundsMin;
     Vector3 boundsMax;
     bool closed;
-    float volume;  // of the ideal shape; the tessellated one is slightly smaller
+    float volume;              // of the ideal shape; the tessellated one is slightly smaller
     float leastShare = 0.93f;  // of that volume: coarse shapes keep less
 };
 
@@ -32,11 +32,11 @@ const MeshCase kCases[] = {
     {"cylinder", kUnitMin, kUnitMax, true, kPi * 0.25f},
     {"sphere", kUnitMin, kUnitMax, true, kPi / 6},
     {"capsule", kUnitMin, kUnitMax, true, kPi * 0.25f * 0.5f + kPi / 6 * 0.5f},
-    {"torus", {-0.5f, -0.125f, -0.5f}, {0.5f, 0.125f, 0.5f}, true, 2 * kPi * kPi * 0.375f * 0.125f * 0.125f},
+    {"torus", {-0.5f, -0.125f, -0.5f}, {0.5f, 0.125f, 0.5f}, true, 2 * kPi* kPi * 0.375f * 0.125f * 0.125f},
     {"quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false, 0},
     {"disc", kUnitMin, kUnitMax, true, kPi * 0.25f},
     // A dodecagon keeps 95.5 % of its circle's area, an octagon 90 %.
-    {"ring", {-0.5f, -0.125f, -0.5f}, {0.5f, 0.125f, 0.5f}, true, 2 * kPi * kPi * 0.375f * 0.125f * 0.125f, 0.84f},
+    {"ring", {-0.5f, -0.125f, -0.5f}, {0.5f, 0.125f, 0.5f}, true, 2 * kPi* kPi * 0.375f * 0.125f * 0.125f, 0.84f},
 };
 
 // Welds vertices by position, so seams and hard edges (split vertices) count as shared.
@@ -98,9 +98,11 @@ TEST_P(ProceduralMeshTest, TrianglesFaceOutwardsAndClosedMeshesHaveNoHoles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, ProceduralMeshTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<MeshCase>& param) { std::string name = param.param.name;
+                         [](const testing::TestParamInfo<MeshCase>& param) {
+                             std::string name = param.param.name;
                              std::replace(name.begin(), name.end(), '/', '_');
-                             return name; });
+                             return name;
+                         });
 
 TEST(MeshLibraryTest, UnknownNameIsNull) { EXPECT_EQ(MeshLibrary::Find("teapot"), nullptr); }
 

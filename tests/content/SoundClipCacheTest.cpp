@@ -82,7 +82,8 @@ TEST_F(SoundClipCacheTest, StoringANewVersionRemovesTheOldOneAndNoTemporaryFileS
     ASSERT_TRUE(cache.Store(clip, 2));
     ASSERT_TRUE(cache.Store(AudioClip{"audioButtonLong", clip.sampleRate, clip.samples}, 3));
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(cache.folder())) files.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(cache.folder()))
+        files.push_back(entry.path().filename());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{cache.FileFor("audioButton", 2).filename(),
                                                cache.FileFor("audioButtonLong", 3).filename()}));
@@ -109,7 +110,8 @@ TEST(SoundClipCacheFolder, IsTheXdgCacheHomeElseTheHomeCache) {
     environment.Set("XDG_CACHE_HOME", xdg.c_str()).Set("HOME", home.c_str());
     EXPECT_EQ(SoundClipCache::InUserCacheFolder()->folder(), std::filesystem::path(xdg) / "quorvex" / "sounds");
     environment.Set("XDG_CACHE_HOME", "relative");
-    EXPECT_EQ(SoundClipCache::InUserCacheFolder()->folder(), std::filesystem::path(home) / ".cache" / "quorvex" / "sounds");
+    EXPECT_EQ(SoundClipCache::InUserCacheFolder()->folder(),
+              std::filesystem::path(home) / ".cache" / "quorvex" / "sounds");
     environment.Set("XDG_CACHE_HOME", nullptr).Set("HOME", nullptr);
     LogCapture log;
     EXPECT_FALSE(SoundClipCache::InUserCacheFolder());

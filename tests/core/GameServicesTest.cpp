@@ -8,8 +8,8 @@
 #include "core/NullServices.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Assets.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "support/SavedValuesLog.h"
 #include "support/TestServices.h"
@@ -90,8 +90,9 @@ protected:
 TEST_F(GameSceneLoaderTest, ASceneWhoseRequiredServiceIsAbsentIsRefusedNamingSceneAndService) {
     LogCapture log;
     EXPECT_FALSE(engine.LoadSceneNow("NeedsSavedValues"));
-    EXPECT_TRUE(log.Contains("scenes/NeedsSavedValues.json: the scene is refused: it requires 'savedValues' "
-                             "(progress is not saved)"))
+    EXPECT_TRUE(
+        log.Contains("scenes/NeedsSavedValues.json: the scene is refused: it requires 'savedValues' "
+                     "(progress is not saved)"))
         << log.Text();
     EXPECT_FALSE(log.Contains("'texts'")) << log.Text();
     EXPECT_EQ(engine.activeScene().FindByPath("Needy"), nullptr);

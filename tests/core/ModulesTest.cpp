@@ -8,13 +8,13 @@
 #include "core/Balances.h"
 #include "core/Modules.h"
 #include "core/NullServices.h"
+#include "platform/ads/AdService.h"
 #include "platform/anim/Animator.h"
 #include "platform/loop/Behaviour.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/StateDump.h"
-#include "platform/ads/AdService.h"
 #include "support/Recorder.h"
 #include "support/SavedValuesLog.h"
 
@@ -227,14 +227,29 @@ class HubScrambler final : public FieldVisitor {
 public:
     void Visit(const FieldSlot& slot) override {
         switch (slot.kind) {
-            case FieldKind::boolean: slot.As<bool>() = !slot.As<bool>(); return;
-            case FieldKind::integer: slot.ops->setInteger(slot.address, slot.ops->getInteger(slot.address) + 3); return;
-            case FieldKind::number: slot.As<float>() += 3; return;
-            case FieldKind::text: slot.As<std::string>() += "~"; return;
-            case FieldKind::vector2: slot.As<Vector2>() = slot.As<Vector2>() + Vector2{3, 3}; return;
-            case FieldKind::color: slot.As<Color>().g += 0.5f; return;
-            case FieldKind::list: slot.ops->resize(slot.address, slot.ops->size(slot.address) + 1); return;
-            default: return;
+            case FieldKind::boolean:
+                slot.As<bool>() = !slot.As<bool>();
+                return;
+            case FieldKind::integer:
+                slot.ops->setInteger(slot.address, slot.ops->getInteger(slot.address) + 3);
+                return;
+            case FieldKind::number:
+                slot.As<float>() += 3;
+                return;
+            case FieldKind::text:
+                slot.As<std::string>() += "~";
+                return;
+            case FieldKind::vector2:
+                slot.As<Vector2>() = slot.As<Vector2>() + Vector2{3, 3};
+                return;
+            case FieldKind::color:
+                slot.As<Color>().g += 0.5f;
+                return;
+            case FieldKind::list:
+                slot.ops->resize(slot.address, slot.ops->size(slot.address) + 1);
+                return;
+            default:
+                return;
         }
     }
 };
@@ -249,8 +264,8 @@ nlohmann::json ScrambledHub() {
 
 // Each field is back at its initial value when restored names it, else still holds the scrambled value;
 // set names the fields the operation gives values of its own.
-void ExpectRestored(const nlohmann::json& initial, const nlohmann::json& scrambled, const std::set<std::string>& restored,
-                    const std::set<std::string>& set) {
+void ExpectRestored(const nlohmann::json& initial, const nlohmann::json& scrambled,
+                    const std::set<std::string>& restored, const std::set<std::string>& set) {
     const nlohmann::json now = HubDump();
     ASSERT_EQ(now.size(), initial.size());
     for (const auto& [name, value] : now.items()) {
@@ -260,8 +275,8 @@ void ExpectRestored(const nlohmann::json& initial, const nlohmann::json& scrambl
     }
 }
 
-const std::set<std::string> kRevivalRestores{"speedAddMoreUse", "useSkis",   "usePower",   "useMagnet",
-                                             "useRocket",       "useJumper", "useXPoint",  "useCable",
+const std::set<std::string> kRevivalRestores{"speedAddMoreUse", "useSkis",           "usePower",     "useMagnet",
+                                             "useRocket",       "useJumper",         "useXPoint",    "useCable",
                                              "useBonus",        "runGameOverEffect", "getPointFirst"};
 
 TEST_F(ModulesTest, ResetGameAndRevivalRestoreExactlyTheirFields) {

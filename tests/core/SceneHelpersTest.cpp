@@ -58,7 +58,9 @@ TEST_F(SceneHelpersTest, WornItemFollowsTheRecordOfItsBody) {
         bool attached;
         Vector3 scale;
     };
-    const Case cases[] = {{"boy", true, true, {2, 4, 6}}, {"boy", false, true, {2, 2, 2}}, {"girl", true, false, {}},
+    const Case cases[] = {{"boy", true, true, {2, 4, 6}},
+                          {"boy", false, true, {2, 2, 2}},
+                          {"girl", true, false, {}},
                           {"robot", true, false, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.body) + (c.autoScale ? " scaled" : ""));

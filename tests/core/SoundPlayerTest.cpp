@@ -49,7 +49,7 @@ TEST_F(SoundPlayerTest, CoinPitchRisesInAStreakAndStartsOverAfterAPause) {
         float time;
         float pitch;  // 0: not heard
     };
-    const Coin coins[] = {{1.0f, 0.75f}, {1.05f, 0}, {1.2f, 0.79f}, {1.4f, 0.83f}, {1.6f, 0.87f},
+    const Coin coins[] = {{1.0f, 0.75f}, {1.05f, 0},    {1.2f, 0.79f}, {1.4f, 0.83f}, {1.6f, 0.87f},
                           {1.8f, 0.91f}, {2.0f, 0.95f}, {2.2f, 0.95f}, {2.7f, 0.75f}, {2.9f, 0.79f}};
     for (const Coin& coin : coins) {
         SCOPED_TRACE(coin.time);

@@ -85,7 +85,8 @@ TEST_F(SaveLoadDataTest, ScrambleWrapsAroundTheAlphabetAndUnscrambles) {
         for (const std::string_view symbol : SaveLoadData::banKyTu) text += symbol;
         return text;
     }();
-    for (const char* key : {"_____", "0", "Zz9;-", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789;-,._"}) {
+    for (const char* key :
+         {"_____", "0", "Zz9;-", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789;-,._"}) {
         SCOPED_TRACE(key);
         const std::string scrambled = SaveLoadData::MaHoaVigenere(every, key);
         EXPECT_EQ(scrambled.size(), every.size());

@@ -199,7 +199,8 @@ TEST_F(SavedProgressTest, ANewSaveFormatForgetsTheTrackButNotTheHeroPosition) {
 
     Prefs::SetInt("SaveVersionCode", 1);
     Launch();
-    for (const char* key : {"SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointRunTerrain", "SaveCodeRunTerrain"}) {
+    for (const char* key :
+         {"SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointRunTerrain", "SaveCodeRunTerrain"}) {
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
         EXPECT_FALSE(Prefs::HasKey(std::string(key) + "mh")) << key;
     }

@@ -60,7 +60,8 @@ Wave ReadWave(const fs::path& file) {
         const std::size_t body = at + 8;
         if (id == "fmt " && size >= 16) {
             const std::uint32_t format = Little(bytes, body, 2);
-            monoPcm16 = (format == 1 || format == 0xFFFE) && Little(bytes, body + 2, 2) == 1 && Little(bytes, body + 14, 2) == 16;
+            monoPcm16 = (format == 1 || format == 0xFFFE) && Little(bytes, body + 2, 2) == 1 &&
+                        Little(bytes, body + 14, 2) == 16;
             wave.rate = static_cast<int>(Little(bytes, body + 4, 4));
         } else if (id == "data" && monoPcm16) {
             wave.samples.resize(size / 2);
@@ -76,7 +77,8 @@ Wave ReadWave(const fs::path& file) {
 std::vector<double> AsPlayed(const AudioClip& clip, double pitch) {
     const double step = pitch * clip.sampleRate / kWaveRate;
     std::vector<double> played;
-    for (double at = 0; played.size() < kMatchSeconds * kWaveRate && at + 1 < static_cast<double>(clip.samples.size()); at += step) {
+    for (double at = 0; played.size() < kMatchSeconds * kWaveRate && at + 1 < static_cast<double>(clip.samples.size());
+         at += step) {
         const auto i = static_cast<std::size_t>(at);
         const double t = at - static_cast<double>(i);
         played.push_back(clip.samples[i] * (1 - t) + clip.samples[i + 1] * t);
@@ -156,13 +158,14 @@ protected:
     // Runs the script heard through the wave writer; the exit status.
     int RunHeard(const std::string& script) const {
         std::ofstream(directory / "run.txt") << script;
-        std::ofstream(directory / "alsoft.conf") << "[general]\nchannels = mono\nsample-type = int16\nfrequency = "
-                                                 << kWaveRate << "\n\n[wave]\nfile = " << (directory / "run.wav").string() << "\n";
-        const std::string command = "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=wave ALSOFT_CONF=" +
-                                    (directory / "alsoft.conf").string() + " timeout 120 " + QV_GAME_BINARY +
-                                    " --headless --audio-device --assets " + QV_SOURCE_DIR + "/assets --scene PowerUpRun --script " +
-                                    (directory / "run.txt").string() + " --report " + (directory / "report.json").string() +
-                                    " > /dev/null 2>&1";
+        std::ofstream(directory / "alsoft.conf")
+            << "[general]\nchannels = mono\nsample-type = int16\nfrequency = " << kWaveRate
+            << "\n\n[wave]\nfile = " << (directory / "run.wav").string() << "\n";
+        const std::string command =
+            "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=wave ALSOFT_CONF=" + (directory / "alsoft.conf").string() +
+            " timeout 120 " + QV_GAME_BINARY + " --headless --audio-device --assets " + QV_SOURCE_DIR +
+            "/assets --scene PowerUpRun --script " + (directory / "run.txt").string() + " --report " +
+            (directory / "report.json").string() + " > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -188,7 +191,8 @@ TEST_F(AudioCapture, TheSwipeTheCoinAndTheHornAreHeardAtTheirFramesAndNotWithEff
     const double late = heardRun["audioDevice"]["lateSecondsMax"].get<double>();
     const Wave heardWave = ReadWave(directory / "run.wav");
     ASSERT_EQ(heardWave.rate, kWaveRate);
-    ASSERT_GE(static_cast<double>(heardWave.samples.size() + kWriterPeriod), heardRun["seconds"].get<double>() * kWaveRate);
+    ASSERT_GE(static_cast<double>(heardWave.samples.size() + kWriterPeriod),
+              heardRun["seconds"].get<double>() * kWaveRate);
     std::vector<Heard> frames;
     for (const char* clip : kEffects) {
         const std::optional<Heard> heard = FirstHeard(heardRun, clip);
@@ -209,7 +213,8 @@ TEST_F(AudioCapture, TheSwipeTheCoinAndTheHornAreHeardAtTheirFramesAndNotWithEff
     ASSERT_EQ(silentWave.rate, kWaveRate);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const AudioClip clip = *SoundSynth::Build(kEffects[i], nullptr);
-        const Match match = BestMatch(silentWave, AsPlayed(clip, frames[i].pitch), WaveSeconds(silentRun, frames[i].frame));
+        const Match match =
+            BestMatch(silentWave, AsPlayed(clip, frames[i].pitch), WaveSeconds(silentRun, frames[i].frame));
         EXPECT_LT(match.correlation, kHeard / 2) << kEffects[i];
     }
 }

@@ -27,9 +27,9 @@ protected:
     // The exit status; the report is read into report, what the program said into said.
     int Run(const std::string& arguments) {
         const std::string command = "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 200 " +
-                                    std::string(QV_GAME_BINARY) + " --assets " + QV_SOURCE_DIR + "/assets " + arguments +
-                                    " --report " + (directory / "r.json").string() + " > " + (directory / "out.txt").string() +
-                                    " 2>&1";
+                                    std::string(QV_GAME_BINARY) + " --assets " + QV_SOURCE_DIR + "/assets " +
+                                    arguments + " --report " + (directory / "r.json").string() + " > " +
+                                    (directory / "out.txt").string() + " 2>&1";
         fs::remove(directory / "r.json");
         const int status = std::system(command.c_str());
         std::ifstream out(directory / "out.txt");
@@ -59,12 +59,14 @@ protected:
 };
 
 TEST_F(AutoplayReplay, ARecordedMinuteReplaysToTheSameScoreCoinsAndDistance) {
-    ASSERT_EQ(Run("--headless --autoplay --returning-player --seed 11 --seconds 60 --record " + Recording()), 0) << said;
+    ASSERT_EQ(Run("--headless --autoplay --returning-player --seed 11 --seconds 60 --record " + Recording()), 0)
+        << said;
     const nlohmann::json recorded = report["outcome"];
     EXPECT_GT(std::stoi(recorded["score"].get<std::string>()), 100) << "the bot played a run";
     ASSERT_EQ(Run("--replay " + Recording()), 0) << said;
     EXPECT_EQ(report["replay"]["matches"], true) << report["replay"].dump();
-    for (const char* fact : {"score", "coins", "distance", "status", "frames"}) EXPECT_EQ(report["outcome"][fact], recorded[fact]) << fact;
+    for (const char* fact : {"score", "coins", "distance", "status", "frames"})
+        EXPECT_EQ(report["outcome"][fact], recorded[fact]) << fact;
     EXPECT_GT(report["replay"]["events"].get<int>(), 4) << "a tap to play and the moves of the run";
 }
 
@@ -86,7 +88,8 @@ TEST_F(AutoplayReplay, ADamagedRecordingIsRefusedWithTheReason) {
 TEST_F(AutoplayReplay, ARecordingThatNamesASceneByAPathOrLastsPastADayIsRefused) {
     fs::create_directories(directory / "elsewhere");
     fs::copy_file(std::string(QV_SOURCE_DIR) + "/assets/scenes/Demo.json", directory / "elsewhere" / "x.json");
-    const std::string outside = fs::relative(directory / "elsewhere" / "x", std::string(QV_SOURCE_DIR) + "/assets/scenes");
+    const std::string outside =
+        fs::relative(directory / "elsewhere" / "x", std::string(QV_SOURCE_DIR) + "/assets/scenes");
     const struct {
         const char* fact;
         std::string value;
@@ -104,7 +107,8 @@ TEST_F(AutoplayReplay, ARecordingThatNamesASceneByAPathOrLastsPastADayIsRefused)
         ASSERT_EQ(Run("--headless --scene Demo --seed 3 --seconds 0.5 --record " + Recording()), 0) << said;
         Rewrite(c.fact, c.value);
         EXPECT_EQ(Run("--replay " + Recording()), 2) << c.value;
-        EXPECT_NE(said.find("--replay refused: the recording '" + Recording() + "' " + c.says), std::string::npos) << said;
+        EXPECT_NE(said.find("--replay refused: the recording '" + Recording() + "' " + c.says), std::string::npos)
+            << said;
     }
 }
 
@@ -120,9 +124,11 @@ TEST_F(AutoplayReplay, AReplayStopsAtSecondsAndThenComparesNoEnd) {
 }
 
 TEST_F(AutoplayReplay, TheBotTapsToPlayAndRunsTheShippedTrackWithoutACrash) {
-    ASSERT_EQ(Run("--headless --autoplay --returning-player --seed 5 --seconds 45 --service-url http://127.0.0.1:9/"), 0)
+    ASSERT_EQ(Run("--headless --autoplay --returning-player --seed 5 --seconds 45 --service-url http://127.0.0.1:9/"),
+              0)
         << said;
-    EXPECT_EQ(said.find("Web request to  failed"), std::string::npos) << "the seeded player keeps the service's address";
+    EXPECT_EQ(said.find("Web request to  failed"), std::string::npos)
+        << "the seeded player keeps the service's address";
     EXPECT_NE(said.find("Web request to http://127.0.0.1:9/"), std::string::npos) << said;
     EXPECT_EQ(report["outcome"]["status"], "2") << "still running";
     EXPECT_TRUE(report["autoplay"]["runs"].empty()) << report["autoplay"].dump();

@@ -25,9 +25,7 @@ protected:
     void TearDown() override { fs::remove_all(directory); }
 
     // A player with five keys who has finished the tutorial and had the first-run bonus.
-    void SeedReturningPlayer() const {
-        qv::testing::SeedReturningPlayer(directory / "store", {.keys = 5});
-    }
+    void SeedReturningPlayer() const { qv::testing::SeedReturningPlayer(directory / "store", {.keys = 5}); }
     nlohmann::json Play(const std::string& script) const { return qv::testing::PlayHeadless(directory, script); }
     static const nlohmann::json& Item(const nlohmann::json& report, std::size_t dump, const char* name) {
         return report["dumps"][dump]["items"][name];

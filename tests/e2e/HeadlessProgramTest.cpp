@@ -20,7 +20,8 @@ const std::string kSourceAssets = std::string(QV_SOURCE_DIR) + "/assets";
 
 // Runs a program as a player's shell would, from folder, and returns its exit status. A run that would
 // never end is stopped and counts as status 124.
-int RunIn(const fs::path& folder, const std::string& environment, const std::string& program, const std::string& arguments) {
+int RunIn(const fs::path& folder, const std::string& environment, const std::string& program,
+          const std::string& arguments) {
     const std::string command = "cd " + folder.string() + " && env " + environment + " timeout 120 " + program + " " +
                                 arguments + " > /dev/null 2>&1";
     const int status = std::system(command.c_str());
@@ -154,16 +155,17 @@ TEST_F(HeadlessProgram, EveryPowerUpRunsFromItsPickUpToItsEnd) {
 
 // Let go at the landing, the balloon rises where the hero stood instead of scrolling back through the camera.
 TEST_F(HeadlessProgram, TheBalloonLetGoAtTheLandingRisesAheadOfTheCamera) {
-    const std::string script =
-        Write("balloon.txt", "wait 1\nspawn balloon 0 25\nwait 13.5\ndump PowerUps HotAirBalloon\nwait 0.5\n"
-                             "dump HotAirBalloon\n");
+    const std::string script = Write("balloon.txt",
+                                     "wait 1\nspawn balloon 0 25\nwait 13.5\ndump PowerUps HotAirBalloon\nwait 0.5\n"
+                                     "dump HotAirBalloon\n");
     ASSERT_EQ(RunGame("--scene PowerUpRun --script " + script + Report()), 0);
     const nlohmann::json dumps = ReadReport()["dumps"];
     ASSERT_EQ(dumps.size(), 2u);
     ASSERT_EQ(dumps[0]["items"]["PowerUps"]["statusGame"], 2) << "landed";
     const auto position = [&](std::size_t i) { return dumps[i]["items"]["HotAirBalloon"]["position"]; };
     EXPECT_GT(position(1)[1].get<float>(), position(0)[1].get<float>() + 1.0f);
-    for (const std::size_t i : {0u, 1u}) EXPECT_NEAR(position(i)[2].get<float>(), 0.0f, 0.5f) << "not carried by the track";
+    for (const std::size_t i : {0u, 1u})
+        EXPECT_NEAR(position(i)[2].get<float>(), 0.0f, 0.5f) << "not carried by the track";
 }
 
 TEST_F(HeadlessProgram, AScriptErrorNamesTheLineAndFailsTheRun) {
@@ -189,7 +191,9 @@ TEST_F(HeadlessProgram, TheTrackDemoScrollsScoresAndTakesAPictureIntoTheOutputFo
 TEST_F(HeadlessProgram, AScreenshotCannotBeWrittenOutsideTheOutputFolder) {
     for (const std::string name : {"../escaped.png", "/tmp/escaped.png"}) {
         const std::string script = Write("escape.txt", "screenshot " + name + "\n");
-        EXPECT_EQ(RunGame("--scene Demo --script " + script + " --output " + (directory / "out").string() + Report()), 2) << name;
+        EXPECT_EQ(RunGame("--scene Demo --script " + script + " --output " + (directory / "out").string() + Report()),
+                  2)
+            << name;
         EXPECT_NE(ReadReport()["errors"][0].get<std::string>().find("output folder"), std::string::npos) << name;
     }
     EXPECT_FALSE(fs::exists(directory / "escaped.png"));
@@ -210,8 +214,8 @@ TEST_F(HeadlessProgram, ARunWithNothingToDoOrAnEmptyFolderNameIsAUsageError) {
 TEST_F(HeadlessProgram, WithoutDataDirTheRunUsesAFreshStoreThatGoesWhenItEnds) {
     const fs::path temporary = directory / "tmp";
     fs::create_directories(temporary);
-    const std::string environment = "HOME=" + (directory / "home").string() + " XDG_DATA_HOME=" +
-                                    (directory / "xdg").string() + " TMPDIR=" + temporary.string();
+    const std::string environment = "HOME=" + (directory / "home").string() +
+                                    " XDG_DATA_HOME=" + (directory / "xdg").string() + " TMPDIR=" + temporary.string();
     ASSERT_EQ(RunIn(directory, environment, QV_GAME_BINARY, "--headless --scene TrackDemo --seconds 0.5"), 0);
     EXPECT_FALSE(fs::exists(directory / "xdg" / "quorvex"));
     EXPECT_FALSE(fs::exists(directory / "home" / ".local"));
@@ -222,7 +226,8 @@ TEST_F(HeadlessProgram, FindsItsAssetsWhereverItIsStarted) {
     const std::string script = Write("w.txt", "wait 0.1\n");
     ASSERT_EQ(RunIn(directory, "-u QV_ASSETS", QV_GAME_BINARY, "--headless --scene Demo --script " + script), 0);
     // A shipped script is found by its name alone.
-    ASSERT_EQ(RunIn(directory, "-u QV_ASSETS", QV_GAME_BINARY, "--headless --scene Demo --script demo.txt" + Report()), 0);
+    ASSERT_EQ(RunIn(directory, "-u QV_ASSETS", QV_GAME_BINARY, "--headless --scene Demo --script demo.txt" + Report()),
+              0);
     EXPECT_EQ(ReadReport()["dumps"].size(), 3u);
 }
 
@@ -234,7 +239,9 @@ TEST_F(HeadlessProgram, AnInstalledCopyTakesItsAssetsFromBesideIt) {
     if (linked) fs::copy_file(QV_GAME_BINARY, prefix / "bin" / "quorvex");
     const fs::path assets = CopyAssets(prefix / "share" / "quorvex" / "assets");
     Replace(assets / "scenes.json", "\"Loading\", \"MainGame\", \"TrackDemo\", ", "");
-    ASSERT_EQ(RunIn(directory, "-u QV_ASSETS", (prefix / "bin" / "quorvex").string(), "--headless --seconds 0.1" + Report()), 0);
+    ASSERT_EQ(
+        RunIn(directory, "-u QV_ASSETS", (prefix / "bin" / "quorvex").string(), "--headless --seconds 0.1" + Report()),
+        0);
     EXPECT_EQ(ReadReport()["scene"], "HeroRun");
 }
 
@@ -272,10 +279,13 @@ TEST_F(HeadlessProgram, ErrorsLoggedDuringTheRunGoIntoTheReportAndFailIt) {
 
     const fs::path assets = CopyAssets(directory / "broken");
     Replace(assets / "scenes" / "TrackDemo.json", "\"maxShowTerrainFront\": 5", "\"maxShowTerrainFront\": 20");
-    EXPECT_EQ(RunIn(directory, "", QV_GAME_BINARY, "--headless --assets " + assets.string() + " --scene TrackDemo --seconds 2" + Report()), 1);
+    EXPECT_EQ(RunIn(directory, "", QV_GAME_BINARY,
+                    "--headless --assets " + assets.string() + " --scene TrackDemo --seconds 2" + Report()),
+              1);
     const nlohmann::json broken = ReadReport();
     ASSERT_FALSE(broken["errors"].empty());
-    EXPECT_NE(broken["errors"][0].get<std::string>().find("needs at least 21"), std::string::npos) << broken["errors"][0];
+    EXPECT_NE(broken["errors"][0].get<std::string>().find("needs at least 21"), std::string::npos)
+        << broken["errors"][0];
 }
 
 TEST_F(HeadlessProgram, AnUnreadableScriptOrReportIsAClearFailure) {
@@ -293,7 +303,8 @@ TEST_F(HeadlessProgram, APipeAsTheScriptIsRefusedAtOnceRatherThanWaitedFor) {
     const fs::path pipe = directory / "script.fifo";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(RunGame("--scene Demo --script " + pipe.string() + Report()), 2);
-    EXPECT_EQ(ReadReport()["errors"][0], "script '" + pipe.string() + "' is not a regular file (a pipe or a device), so it is not read");
+    EXPECT_EQ(ReadReport()["errors"][0],
+              "script '" + pipe.string() + "' is not a regular file (a pipe or a device), so it is not read");
 }
 
 TEST_F(HeadlessProgram, ASceneNameThatIsAPathIsAUsageError) {

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "core/Modules.h"
-#include "e2e/HeadlessPlayer.h"
 #include "data/SaveLoadData.h"
+#include "e2e/HeadlessPlayer.h"
 #include "platform/device/DeviceIdentity.h"
 #include "platform/object/Assets.h"
 #include "platform/store/Prefs.h"
@@ -38,8 +38,9 @@ StoreState ReadStore(const fs::path& folder) {
     StoreState state;
     EXPECT_TRUE(qv::Prefs::Open(folder));
     qv::SaveLoadData::UseDeviceKey(qv::DeviceIdentity::Identifier());
-    for (const char* key : {"SaveScore", "SaveCoin", "SaveKey", "SaveOldDay", "SaveCheckInviteFB", "SaveSetLanguage",
-                            "SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointHeroTerrain", "SaveCodeRunTerrain"}) {
+    for (const char* key :
+         {"SaveScore", "SaveCoin", "SaveKey", "SaveOldDay", "SaveCheckInviteFB", "SaveSetLanguage",
+          "SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointHeroTerrain", "SaveCodeRunTerrain"}) {
         const bool stored = !qv::Prefs::GetString(key).empty();
         if (stored && qv::SaveLoadData::LoadData(key, true).empty()) ++state.disagreeingTwins;
     }
@@ -57,8 +58,8 @@ bool LaunchAndKill(const fs::path& store, const fs::path& script, std::chrono::m
         setenv("ALSOFT_DRIVERS", "null", 1);
         const std::string assets = std::string(QV_SOURCE_DIR) + "/assets";
         std::freopen("/dev/null", "w", stderr);
-        execl(QV_GAME_BINARY, QV_GAME_BINARY, "--headless", "--assets", assets.c_str(), "--data-dir",
-              store.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+        execl(QV_GAME_BINARY, QV_GAME_BINARY, "--headless", "--assets", assets.c_str(), "--data-dir", store.c_str(),
+              "--script", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     std::this_thread::sleep_for(after);

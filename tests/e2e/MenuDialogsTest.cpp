@@ -30,9 +30,7 @@ protected:
     void TearDown() override { fs::remove_all(directory); }
 
     // A player past the tutorial and the first-run bonus, with coins for one mystery box.
-    void SeedPlayer() const {
-        qv::testing::SeedReturningPlayer(directory / "store", {.coins = kSeedCoins});
-    }
+    void SeedPlayer() const { qv::testing::SeedReturningPlayer(directory / "store", {.coins = kSeedCoins}); }
     nlohmann::json Play(const std::string& script) const { return qv::testing::PlayHeadless(directory, script); }
     static const nlohmann::json& Hub(const nlohmann::json& report, std::size_t dump) {
         return report["dumps"][dump]["items"]["Modules"];
@@ -42,9 +40,10 @@ protected:
 };
 
 TEST_F(MenuDialogs, SettingsChosenInTheDialogAndTheLanguageListSurviveARestart) {
-    const nlohmann::json first = Play("wait 1.5\nclick Settings\nwait 0.4\nclick ButtonLevelEffect\nclick ButtonBGMusic\n"
-                                      "click ButtonLanguage\nwait 0.4\nclick ItemJP\nwait 0.4\nclick ButtonClose\n"
-                                      "wait 0.5\ndump Modules\n");
+    const nlohmann::json first = Play(
+        "wait 1.5\nclick Settings\nwait 0.4\nclick ButtonLevelEffect\nclick ButtonBGMusic\n"
+        "click ButtonLanguage\nwait 0.4\nclick ItemJP\nwait 0.4\nclick ButtonClose\n"
+        "wait 0.5\ndump Modules\n");
     ASSERT_EQ(first["dumps"].size(), 1u) << first.dump();
     EXPECT_EQ(Hub(first, 0)["reducedEffect"], 2) << "High is followed by Low";
     EXPECT_EQ(Hub(first, 0)["volumeBackground"], 0);
@@ -60,8 +59,9 @@ TEST_F(MenuDialogs, SettingsChosenInTheDialogAndTheLanguageListSurviveARestart) 
 // The back key pauses the run; the run stands still while the pause dialog is up and goes on only after the
 // countdown of three seconds that closing it starts.
 TEST_F(MenuDialogs, APausedRunStandsStillUntilTheResumeCountdownEnds) {
-    const nlohmann::json report = Play("wait 1.5\ntap\nwait 3.5\nkey escape\nwait 0.5\ndump Modules\nwait 1\ndump Modules\n"
-                                       "click ButtonResume\nwait 2\ndump Modules\nwait 2\ndump Modules\n");
+    const nlohmann::json report = Play(
+        "wait 1.5\ntap\nwait 3.5\nkey escape\nwait 0.5\ndump Modules\nwait 1\ndump Modules\n"
+        "click ButtonResume\nwait 2\ndump Modules\nwait 2\ndump Modules\n");
     ASSERT_EQ(report["dumps"].size(), 4u) << report.dump();
     const float pausedAt = Hub(report, 0)["scorePlayer"];
     EXPECT_GT(pausedAt, 0);
@@ -74,8 +74,9 @@ TEST_F(MenuDialogs, APausedRunStandsStillUntilTheResumeCountdownEnds) {
 // Each press of the back key in a run does one thing: a pause, then a resume, then a pause again that holds
 // the run as the first one did.
 TEST_F(MenuDialogs, TheBackKeyPausesARunEveryTime) {
-    const nlohmann::json report = Play("wait 1.5\ntap\nwait 3.5\nkey escape\nwait 0.5\nkey escape\nwait 4\n"
-                                       "key escape\nwait 0.5\ndump Modules\nwait 4\ndump Modules\n");
+    const nlohmann::json report = Play(
+        "wait 1.5\ntap\nwait 3.5\nkey escape\nwait 0.5\nkey escape\nwait 4\n"
+        "key escape\nwait 0.5\ndump Modules\nwait 4\ndump Modules\n");
     ASSERT_EQ(report["dumps"].size(), 2u) << report.dump();
     const float pausedAt = Hub(report, 0)["scorePlayer"];
     EXPECT_GT(pausedAt, 0);
@@ -86,9 +87,10 @@ TEST_F(MenuDialogs, TheBackKeyPausesARunEveryTime) {
 // A box bought in the shop costs its price once, opens on a tap, pays exactly one reward and then leads
 // back to the shop on the next tap.
 TEST_F(MenuDialogs, ABoxBoughtInTheShopIsPaidForOnceAndPaysOneReward) {
-    const nlohmann::json report = Play("wait 1.5\nclick ButtonShop\nwait 0.8\nclick ChestBox/ButBuy\nwait 0.5\n"
-                                       "dump Modules\ntap\nwait 0.2\ntap\nwait 1.5\ndump Modules\ntap\nwait 0.5\n"
-                                       "click ChestBox/ButBuy\nwait 0.3\ndump Modules\n");
+    const nlohmann::json report = Play(
+        "wait 1.5\nclick ButtonShop\nwait 0.8\nclick ChestBox/ButBuy\nwait 0.5\n"
+        "dump Modules\ntap\nwait 0.2\ntap\nwait 1.5\ndump Modules\ntap\nwait 0.5\n"
+        "click ChestBox/ButBuy\nwait 0.3\ndump Modules\n");
     ASSERT_EQ(report["dumps"].size(), 3u) << report.dump();
     EXPECT_EQ(Hub(report, 0)["totalCoin"], kSeedCoins - kBoxPrice);
 

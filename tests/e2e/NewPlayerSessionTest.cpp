@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSavings = 20000;
 
-// One session of the shipped game, from its loading screen, as a player goes through it after some days of play: a run that crashes
-// and banks, an upgrade, a mystery box opened, a second character and a board bought and chosen, and a run
+// One session of the shipped game, from its loading screen, as a player goes through it after some days of play: a run
+// that crashes and banks, an upgrade, a mystery box opened, a second character and a board bought and chosen, and a run
 // with them. Each step's balances are dumped into the report.
 constexpr const char* kSession =
     "wait 4\ndump Modules\ntap\nwait 7\nclick Backdrop\nwait 1.5\nclick Home\nwait 1\ndump Modules\n"
@@ -48,7 +48,9 @@ protected:
 TEST_F(NewPlayerSession, EarnsBuysOpensUnlocksAndRunsWithTheChosenCharacter) {
     const nlohmann::json report = Play();
     ASSERT_EQ(report["dumps"].size(), 7u) << report.dump();
-    const auto hub = [&report](std::size_t step) -> const nlohmann::json& { return report["dumps"][step]["items"]["Modules"]; };
+    const auto hub = [&report](std::size_t step) -> const nlohmann::json& {
+        return report["dumps"][step]["items"]["Modules"];
+    };
     const auto coins = [&hub](std::size_t step) { return hub(step)["totalCoin"].get<int>(); };
     EXPECT_EQ(coins(0), kSavings);
     EXPECT_GE(coins(1), kSavings) << "the run's coins are banked";

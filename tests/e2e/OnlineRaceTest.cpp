@@ -7,10 +7,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
-#include <thread>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -42,11 +42,28 @@ protected:
     pid_t StartRacer(const std::string& player, const std::string& rooms, const std::string& service,
                      const std::string& raceFor, const std::string& seed) const {
         const fs::path folder = directory / player;
-        std::vector<std::string> command{"/usr/bin/env", "SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "LANGUAGE=en",
-                                         "QV_DEVICE_SALT=race-" + player, QV_GAME_BINARY, "--headless", "--autoplay",
-                                         "--race", "--seed", seed, "--seconds", "75", "--assets",
-                                         std::string(QV_SOURCE_DIR) + "/assets", "--data-dir", (folder / "store").string(),
-                                         "--rooms", rooms, "--service-url", service, "--report",
+        std::vector<std::string> command{"/usr/bin/env",
+                                         "SDL_VIDEODRIVER=offscreen",
+                                         "ALSOFT_DRIVERS=null",
+                                         "LANGUAGE=en",
+                                         "QV_DEVICE_SALT=race-" + player,
+                                         QV_GAME_BINARY,
+                                         "--headless",
+                                         "--autoplay",
+                                         "--race",
+                                         "--seed",
+                                         seed,
+                                         "--seconds",
+                                         "75",
+                                         "--assets",
+                                         std::string(QV_SOURCE_DIR) + "/assets",
+                                         "--data-dir",
+                                         (folder / "store").string(),
+                                         "--rooms",
+                                         rooms,
+                                         "--service-url",
+                                         service,
+                                         "--report",
                                          (folder / "r.json").string()};
         if (raceFor != "0") {
             command.push_back("--race-for");
@@ -60,7 +77,8 @@ protected:
     }
     static std::vector<qv::BoardRow> MultiplayerBoard(const std::string& url) {
         httplib::Client client(url.substr(0, url.size() - 1));
-        const auto reply = client.Post("/GetDataMultiplayerQV.php", httplib::Params{{"table", "useQuorvex"}, {"limit", "30"}});
+        const auto reply =
+            client.Post("/GetDataMultiplayerQV.php", httplib::Params{{"table", "useQuorvex"}, {"limit", "30"}});
         return reply ? qv::BoardText::Parse(reply->body) : std::vector<qv::BoardRow>{};
     }
 

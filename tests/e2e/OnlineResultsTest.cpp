@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ServiceProcess.h"
-#include "e2e/HeadlessPlayer.h"
 #include "data/SavedTextForms.h"
+#include "e2e/HeadlessPlayer.h"
 
 namespace {
 
@@ -34,16 +34,19 @@ protected:
 
     // A player who has finished the tutorial and had the first-run bonus, so the first obstacle ends the run,
     // and who has no best score yet, so the run sets one.
-    void SeedReturningPlayer() const {
-        qv::testing::SeedReturningPlayer(directory / "store", {.bestScore = 0});
-    }
+    void SeedReturningPlayer() const { qv::testing::SeedReturningPlayer(directory / "store", {.bestScore = 0}); }
     static void PostScore(const std::string& url, const std::string& idUser, const std::string& name,
                           const std::string& score, const std::string& country) {
         httplib::Client client(url.substr(0, url.size() - 1));
-        const auto reply = client.Post("/PostScoreQV.php",
-                                       httplib::Params{{"table", "useQuorvex"}, {"idUser", idUser}, {"name", name},
-                                                       {"avatar", "Null"}, {"score", score}, {"country", country},
-                                                       {"win", "0"}, {"lose", "0"}, {"fail", "0"}});
+        const auto reply = client.Post("/PostScoreQV.php", httplib::Params{{"table", "useQuorvex"},
+                                                                           {"idUser", idUser},
+                                                                           {"name", name},
+                                                                           {"avatar", "Null"},
+                                                                           {"score", score},
+                                                                           {"country", country},
+                                                                           {"win", "0"},
+                                                                           {"lose", "0"},
+                                                                           {"fail", "0"}});
         ASSERT_TRUE(reply) << "no answer from " << url;
         ASSERT_EQ(reply->body, "Done");
     }
@@ -85,7 +88,8 @@ protected:
         EXPECT_EQ(results["countryBoard"], expected) << results.dump(1);
         EXPECT_TRUE(fs::is_regular_file(directory / "results.png"));
         if (const char* keep = std::getenv("QV_E2E_PICTURES"); keep != nullptr && *keep != '\0')
-            fs::copy_file(directory / "results.png", fs::path(keep) / "results.png", fs::copy_options::overwrite_existing);
+            fs::copy_file(directory / "results.png", fs::path(keep) / "results.png",
+                          fs::copy_options::overwrite_existing);
     }
 
     // The loading scene, the menu, a tap, the crash on the first obstacle of the seeded run, the offer declined,

@@ -44,12 +44,12 @@ protected:
     // The shipped game on the test store, headless; its log.
     std::string Play(const std::string& script, const std::string& options) const {
         std::ofstream(directory / "script.txt") << script;
-        const std::string command = "env TMPDIR=" + directory.string() + " HOME=" + directory.string() +
-                                    " SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 600 " + QV_GAME_BINARY +
-                                    " --headless --seed 7 " + options + " --assets " + QV_SOURCE_DIR + "/assets --data-dir " +
-                                    (directory / "store").string() + " --script " + (directory / "script.txt").string() +
-                                    " --report " + (directory / "r.json").string() + " > " +
-                                    (directory / "game.log").string() + " 2>&1";
+        const std::string command =
+            "env TMPDIR=" + directory.string() + " HOME=" + directory.string() +
+            " SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 600 " + QV_GAME_BINARY + " --headless --seed 7 " +
+            options + " --assets " + QV_SOURCE_DIR + "/assets --data-dir " + (directory / "store").string() +
+            " --script " + (directory / "script.txt").string() + " --report " + (directory / "r.json").string() +
+            " > " + (directory / "game.log").string() + " 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << "see " << directory / "game.log";
         std::ifstream log(directory / "game.log");
         return std::string((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
@@ -59,15 +59,17 @@ protected:
 };
 
 TEST_F(Recorder, AThirtySecondAutoplayedRunIsAVideoOfThirtySecondsAtThirtyFrames) {
-    const std::string text = Play("wait 12\nclick ButtonRecord\nwait 30\nclick ButtonStopRecord\nwait 3\n", "--autoplay");
+    const std::string text =
+        Play("wait 12\nclick ButtonRecord\nwait 30\nclick ButtonStopRecord\nwait 3\n", "--autoplay");
     std::vector<fs::path> videos;
     for (const auto& entry : fs::directory_iterator(directory / "quorvex-recordings")) videos.push_back(entry.path());
     ASSERT_EQ(videos.size(), 1u);
     EXPECT_EQ(videos[0].extension(), ".webm");
 
-    const nlohmann::json probe = nlohmann::json::parse(Output(
-        "ffprobe -v error -count_frames -show_entries stream=codec_type,codec_name,width,height,r_frame_rate,"
-        "nb_read_frames,sample_rate -show_entries format=duration -of json '" + videos[0].string() + "'"));
+    const nlohmann::json probe = nlohmann::json::parse(
+        Output("ffprobe -v error -count_frames -show_entries stream=codec_type,codec_name,width,height,r_frame_rate,"
+               "nb_read_frames,sample_rate -show_entries format=duration -of json '" +
+               videos[0].string() + "'"));
     ASSERT_EQ(probe["streams"].size(), 2u) << probe.dump(1);
     const nlohmann::json& video = probe["streams"][0];
     const nlohmann::json& sound = probe["streams"][1];
@@ -89,7 +91,8 @@ TEST_F(Recorder, AThirtySecondAutoplayedRunIsAVideoOfThirtySecondsAtThirtyFrames
 // A logged-in player records a moment of a run, leaves it from the pause dialog and uploads the video from the
 // menu's share-video dialog; the provider serves its page.
 TEST_F(Recorder, AnUploadedRunHasItsPageOnTheProvider) {
-    const qv::testing::ServiceProcess service(directory, (directory / "service.db").string(), {"--allow-password-grant"});
+    const qv::testing::ServiceProcess service(directory, (directory / "service.db").string(),
+                                              {"--allow-password-grant"});
     const std::string url = service.WaitUrl();
     ASSERT_FALSE(url.empty()) << "quorvex-service did not start; see " << (directory / "service.log");
     qv::testing::ProviderBrowser(url).SignUp("dana", "Dana Roy", "Dana", "recorded-run-1");

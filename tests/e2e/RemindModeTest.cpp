@@ -40,7 +40,10 @@ TEST_F(RemindMode, ShowsTheReminderTheGameLeftWithTheGamesIcon) {
     ASSERT_TRUE(service.ready());
     std::string error;
     ASSERT_TRUE(ReminderFile::Save(ReminderFile::PathFor(folder, 1),
-                                   {.id = 1, .title = "Quorvex", .message = "¡Vuelve pronto!", .colour = {255, 68, 68, 255},
+                                   {.id = 1,
+                                    .title = "Quorvex",
+                                    .message = "¡Vuelve pronto!",
+                                    .colour = {255, 68, 68, 255},
                                     .largeIcon = "app_icon"},
                                    error))
         << error;
@@ -69,7 +72,8 @@ TEST_F(RemindMode, FailsWithTheReasonWhenThereIsNothingToShowOrNobodyToShowIt) {
     EXPECT_NE(run.output.find("is not a reminder"), std::string::npos) << run.output;
 
     std::string error;
-    ASSERT_TRUE(ReminderFile::Save(ReminderFile::PathFor(folder, 1), {.id = 1, .title = "Quorvex", .message = "x"}, error));
+    ASSERT_TRUE(
+        ReminderFile::Save(ReminderFile::PathFor(folder, 1), {.id = 1, .title = "Quorvex", .message = "x"}, error));
     run = Remind();
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("the desktop's notification service did not take it"), std::string::npos) << run.output;

@@ -52,9 +52,17 @@ public:
                    const std::vector<std::string>& moreArguments = {})
         : portFile_(folder / "port") {
         std::filesystem::remove(portFile_);
-        std::vector<std::string> arguments{QV_SERVICE_BINARY, "--address", "127.0.0.1", "--port", "0",
-                                           "--port-file", portFile_.string(), "--database", database,
-                                           "--tasks", std::string(QV_SOURCE_DIR) + "/assets/service/missions.json"};
+        std::vector<std::string> arguments{QV_SERVICE_BINARY,
+                                           "--address",
+                                           "127.0.0.1",
+                                           "--port",
+                                           "0",
+                                           "--port-file",
+                                           portFile_.string(),
+                                           "--database",
+                                           database,
+                                           "--tasks",
+                                           std::string(QV_SOURCE_DIR) + "/assets/service/missions.json"};
         arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
         pid_ = SpawnLogged(std::move(arguments), folder / "service.log");
     }
@@ -83,8 +91,9 @@ class RoomsProcess {
 public:
     explicit RoomsProcess(const std::filesystem::path& folder) : portFile_(folder / "rooms-port") {
         std::filesystem::remove(portFile_);
-        pid_ = SpawnLogged({QV_ROOMS_BINARY, "--address", "127.0.0.1", "--port", "0", "--port-file", portFile_.string()},
-                           folder / "rooms.log");
+        pid_ =
+            SpawnLogged({QV_ROOMS_BINARY, "--address", "127.0.0.1", "--port", "0", "--port-file", portFile_.string()},
+                        folder / "rooms.log");
     }
     ~RoomsProcess() {
         if (pid_ == 0) return;

@@ -49,7 +49,9 @@ public:
     }
 
 private:
-    httplib::Headers Headers() const { return cookie_.empty() ? httplib::Headers{} : httplib::Headers{{"Cookie", cookie_}}; }
+    httplib::Headers Headers() const {
+        return cookie_.empty() ? httplib::Headers{} : httplib::Headers{{"Cookie", cookie_}};
+    }
     void Keep(const httplib::Result& reply) {
         if (!reply || !reply->has_header("Set-Cookie")) return;
         const std::string set = reply->get_header_value("Set-Cookie");

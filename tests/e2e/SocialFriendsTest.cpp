@@ -4,10 +4,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -40,15 +40,18 @@ protected:
     void TearDown() override { fs::remove_all(directory); }
 
     static std::string Token(httplib::Client& client, const std::string& username) {
-        const auto reply = client.Post("/oauth/token", httplib::Params{{"grant_type", "password"}, {"username", username},
-                                                                       {"password", kPassword}, {"client_id", "quorvex"}});
+        const auto reply = client.Post(
+            "/oauth/token",
+            httplib::Params{
+                {"grant_type", "password"}, {"username", username}, {"password", kPassword}, {"client_id", "quorvex"}});
         EXPECT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no reply");
         return reply ? nlohmann::json::parse(reply->body).value("access_token", "") : "";
     }
     static nlohmann::json Graph(httplib::Client& client, const std::string& token, const std::string& path,
                                 const httplib::Params* form = nullptr) {
         const httplib::Headers bearer{{"Authorization", "Bearer " + token}};
-        const auto reply = form != nullptr ? client.Post(("/graph" + path).c_str(), bearer, *form) : client.Get(("/graph" + path).c_str(), bearer);
+        const auto reply = form != nullptr ? client.Post(("/graph" + path).c_str(), bearer, *form)
+                                           : client.Get(("/graph" + path).c_str(), bearer);
         EXPECT_TRUE(reply && reply->status == 200) << path << ": " << (reply ? reply->body : "no reply");
         return reply ? nlohmann::json::parse(reply->body, nullptr, false) : nlohmann::json();
     }
@@ -69,11 +72,11 @@ protected:
         const fs::path file = folder / "script.txt";
         std::ofstream(file) << script;
         const std::string command = "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null LANGUAGE=en timeout 200 " +
-                                    std::string(QV_GAME_BINARY) + " --headless --real-time --seed 7 --assets " + QV_SOURCE_DIR +
-                                    "/assets --data-dir " + (folder / "store").string() + " --service-url " + url +
-                                    " --social-account " + player + ":" + kPassword + " --script " + file.string() +
-                                    " --output " + folder.string() + " --report " + (folder / "r.json").string() +
-                                    " > " + (folder / "game.log").string() + " 2>&1";
+                                    std::string(QV_GAME_BINARY) + " --headless --real-time --seed 7 --assets " +
+                                    QV_SOURCE_DIR + "/assets --data-dir " + (folder / "store").string() +
+                                    " --service-url " + url + " --social-account " + player + ":" + kPassword +
+                                    " --script " + file.string() + " --output " + folder.string() + " --report " +
+                                    (folder / "r.json").string() + " > " + (folder / "game.log").string() + " 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << "see " << (folder / "game.log");
         std::ifstream report(folder / "r.json");
         return nlohmann::json::parse(report);
@@ -98,7 +101,8 @@ protected:
 };
 
 TEST_F(SocialFriends, EachSeesTheOtherOnTheFriendsTabAndAsARivalAndAShareBecomesAPage) {
-    const qv::testing::ServiceProcess service(directory, (directory / "service.db").string(), {"--allow-password-grant"});
+    const qv::testing::ServiceProcess service(directory, (directory / "service.db").string(),
+                                              {"--allow-password-grant"});
     const std::string url = service.WaitUrl();
     ASSERT_FALSE(url.empty()) << "quorvex-service did not start; see " << (directory / "service.log");
     qv::testing::ProviderBrowser(url).SignUp("ana", "Ana Lima", "Ana", kPassword);
@@ -130,7 +134,8 @@ TEST_F(SocialFriends, EachSeesTheOtherOnTheFriendsTabAndAsARivalAndAShareBecomes
     }
     // Ana shares from the menu: the post becomes a page of the provider, opened in the browser, and her first
     // share unlocks the reward character.
-    const nlohmann::json shared = Play("ana", url, "wait 4.5\nclick ButtonShare\nwait 0.8\nclick ButtonShareNow\nwait 3\ndump Modules\n");
+    const nlohmann::json shared =
+        Play("ana", url, "wait 4.5\nclick ButtonShare\nwait 0.8\nclick ButtonShareNow\nwait 3\ndump Modules\n");
     ASSERT_EQ(shared["dumps"].size(), 1u) << shared["errors"];
     const nlohmann::json& unlocked = shared["dumps"][0]["items"]["Modules"]["listHeroUnlock"];
     EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), "002"), unlocked.end()) << unlocked;
@@ -144,7 +149,8 @@ TEST_F(SocialFriends, EachSeesTheOtherOnTheFriendsTabAndAsARivalAndAShareBecomes
     EXPECT_NE(shownPage->body.find("og:title"), std::string::npos);
     EXPECT_NE(shownPage->body.find("5000"), std::string::npos) << "the score text";
     if (const char* keep = std::getenv("QV_E2E_PICTURES"); keep != nullptr && *keep != '\0')
-        fs::copy_file(directory / "ana" / "friends.png", fs::path(keep) / "friends.png", fs::copy_options::overwrite_existing);
+        fs::copy_file(directory / "ana" / "friends.png", fs::path(keep) / "friends.png",
+                      fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

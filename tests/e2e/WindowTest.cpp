@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/Modules.h"
-#include "e2e/HeadlessPlayer.h"
 #include "data/SaveLoadData.h"
 #include "data/SavedProgress.h"
+#include "e2e/HeadlessPlayer.h"
 #include "platform/object/Assets.h"
 #include "platform/store/Prefs.h"
 
@@ -32,9 +32,7 @@ protected:
     static bool XvfbStarts() { return std::system("xvfb-run -a true > /dev/null 2>&1") == 0; }
 
     // A returning player with no keys, whose best score any run beats: a crash ends the run and saves it.
-    void SeedPlayer() const {
-        qv::testing::SeedReturningPlayer(directory / "store", {.keys = 0, .bestScore = 1});
-    }
+    void SeedPlayer() const { qv::testing::SeedReturningPlayer(directory / "store", {.keys = 0, .bestScore = 1}); }
     float SavedBestScore() const {
         qv::Assets::SetRoot(std::string(QV_SOURCE_DIR) + "/assets");
         EXPECT_TRUE(qv::Prefs::Open(directory / "store"));
@@ -67,8 +65,9 @@ TEST_F(Window, AMouseTapAndKeysPlayFromTheMenuThroughARunToACrash) {
                           << "sleep 3\n"
                           << "xdotool key --window \"$w\" Left\n"
                           << "wait $game\n";
-    const std::string command = "env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null timeout 120 xvfb-run -a -s '-screen 0 480x800x24' sh " +
-                                script.string() + " > " + (directory / "xvfb.log").string() + " 2>&1";
+    const std::string command =
+        "env -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null timeout 120 xvfb-run -a -s '-screen 0 480x800x24' sh " +
+        script.string() + " > " + (directory / "xvfb.log").string() + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream log(directory / "game.log");
     const std::string said{std::istreambuf_iterator<char>(log), {}};

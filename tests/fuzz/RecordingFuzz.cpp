@@ -22,7 +22,8 @@ constexpr const char* kVersion = "1.0";
 class SavedCopy {
 public:
     SavedCopy()
-        : file_(std::filesystem::temp_directory_path() / ("quorvex-fuzz-recording-" + std::to_string(::getpid()) + ".rec")) {}
+        : file_(std::filesystem::temp_directory_path() /
+                ("quorvex-fuzz-recording-" + std::to_string(::getpid()) + ".rec")) {}
     ~SavedCopy() {
         std::error_code ignored;
         std::filesystem::remove(file_, ignored);

@@ -23,7 +23,8 @@ void Check(bool promise) {
 void Multipart(std::string_view input) {
     std::string error;
     const std::size_t split = input.find('\n');
-    const std::string_view type = split == std::string_view::npos ? "multipart/form-data; boundary=B" : input.substr(0, split);
+    const std::string_view type =
+        split == std::string_view::npos ? "multipart/form-data; boundary=B" : input.substr(0, split);
     const std::string_view body = split == std::string_view::npos ? input : input.substr(split + 1);
     const std::optional<qv::web::MultipartBody> parsed = qv::web::MultipartBody::Parse(type, body, error);
     Check(parsed.has_value() == error.empty());
@@ -50,7 +51,8 @@ void Words(std::string_view input) {
     const std::string path = qv::web::AccountPages::SafeContinue(input);
     Check(path.starts_with('/') && !path.starts_with("//") && path.find('\\') == std::string::npos);
     const std::string username = qv::web::Accounts::Username(input);
-    Check(username.empty() || username.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789._-") == std::string::npos);
+    Check(username.empty() ||
+          username.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789._-") == std::string::npos);
     const int limit = qv::web::GraphEndpoints::ScoreLimit(input);
     Check(limit >= 1 && limit <= qv::web::GraphEndpoints::kMaxScoreLimit);
     if (qv::web::Pkce::ValidChallenge(input)) Check(input.size() == 43);
@@ -62,10 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 4) {
-        case 0: Multipart(input); break;
-        case 1: Form(input); break;
-        case 2: Redirect(input); break;
-        default: Words(input); break;
+        case 0:
+            Multipart(input);
+            break;
+        case 1:
+            Form(input);
+            break;
+        case 2:
+            Redirect(input);
+            break;
+        default:
+            Words(input);
+            break;
     }
     return 0;
 }

@@ -16,7 +16,9 @@ public:
         std::string method;
         Target target;
         std::vector<Bytes> arguments;
-        std::string Text(std::size_t index = 0) const { return index < arguments.size() ? TextOf(arguments[index]) : ""; }
+        std::string Text(std::size_t index = 0) const {
+            return index < arguments.size() ? TextOf(arguments[index]) : "";
+        }
     };
 
     bool connected = false;

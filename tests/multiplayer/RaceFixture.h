@@ -83,7 +83,9 @@ protected:
         dialog.SetActive(false);
         return dialog;
     }
-    static GameObject& Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
+    static GameObject& Child(GameObject& parent, const char* name) {
+        return GameObject::Create(name, &parent.transform());
+    }
     static GameObject& Template(GameObject& parent, const char* name) {
         GameObject& pattern = Child(parent, name);
         pattern.AddComponent<SendViewEnemyNew>();

@@ -12,10 +12,9 @@ TEST(WinMilestones, EachMilestonePaysWithTheOnesNotYetPaid) {
         int totalWin, bonusWin;
         std::optional<WinMilestones::Payment> paid;
     } const cases[] = {
-        {2, 0, std::nullopt},          {3, 0, {{1000, 1, 3}}},       {9, 0, {{1000, 1, 3}}},
-        {4, 1, std::nullopt},          {10, 0, {{6000, 2, 10}}},     {10, 1, {{5000, 2, 10}}},
-        {29, 2, std::nullopt},         {30, 0, {{16000, 3, 30}}},    {30, 1, {{15000, 3, 30}}},
-        {30, 2, {{10000, 3, 30}}},     {100, 3, std::nullopt},
+        {2, 0, std::nullopt},      {3, 0, {{1000, 1, 3}}},    {9, 0, {{1000, 1, 3}}}, {4, 1, std::nullopt},
+        {10, 0, {{6000, 2, 10}}},  {10, 1, {{5000, 2, 10}}},  {29, 2, std::nullopt},  {30, 0, {{16000, 3, 30}}},
+        {30, 1, {{15000, 3, 30}}}, {30, 2, {{10000, 3, 30}}}, {100, 3, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.totalWin) + " wins, milestone " + std::to_string(c.bonusWin) + " paid");
@@ -31,7 +30,11 @@ TEST(WinMilestones, EachMilestonePaysWithTheOnesNotYetPaid) {
 class RaceResult : public RaceFixture {
 protected:
     Label& ResultText(int index) {
-        return *Modules::panelTextEffectWinLose->transform().GetChild(1)->GetChild(index)->gameObject().GetComponent<Label>();
+        return *Modules::panelTextEffectWinLose->transform()
+                    .GetChild(1)
+                    ->GetChild(index)
+                    ->gameObject()
+                    .GetComponent<Label>();
     }
 };
 
@@ -125,7 +128,9 @@ protected:
         return view;
     }
     static RoomLink::Bytes Frame(std::uint8_t shade) {
-        Image image{.width = 60, .height = 80, .format = PixelFormat::rgb8,
+        Image image{.width = 60,
+                    .height = 80,
+                    .format = PixelFormat::rgb8,
                     .pixels = std::vector<std::uint8_t>(60 * 80 * 3, shade)};
         return ImageCodec::EncodeJpeg(image).bytes;
     }

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "frontend/pages/PageMainGame.h"
 #include "frontend/dialogs/ChallengeController.h"
-#include "online/DailyTasks.h"
 #include "frontend/dialogs/MissionsController.h"
+#include "frontend/pages/PageMainGame.h"
+#include "online/DailyTasks.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
@@ -47,7 +47,9 @@ protected:
         return dialog;
     }
     static bool Offering(const TaskDialog& dialog) { return !dialog.textNoContent->gameObject().activeSelf(); }
-    static bool SaysCancel(const TaskDialog& dialog) { return dialog.textApplyCancel->text == AllLanguages::Text("menuCancel"); }
+    static bool SaysCancel(const TaskDialog& dialog) {
+        return dialog.textApplyCancel->text == AllLanguages::Text("menuCancel");
+    }
 
     DailyTasks tasks;
 };
@@ -111,7 +113,7 @@ TEST_F(DailyTasksTest, TheTaskCompletedEarlierTodayIsRefusedUntilTheNextDay) {
 }
 
 TEST_F(DailyTasksTest, CoinRewardsPayAtLeastAHundredRoundedToHundredsHalvesToEven) {
-    const std::pair<int, int> cases[] = {{0, 100}, {30, 100}, {100, 100}, {150, 200}, {250, 200},
+    const std::pair<int, int> cases[] = {{0, 100},   {30, 100},  {100, 100}, {150, 200},  {250, 200},
                                          {260, 300}, {349, 300}, {350, 400}, {2450, 2400}};
     for (const auto& [amount, paid] : cases) {
         SCOPED_TRACE(amount);
@@ -137,12 +139,13 @@ TEST_F(DailyTasksTest, StockRewardsStopAtTheirLimitsAndTouchNoOtherStock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        const int others = Modules::totalKey + Modules::totalSkis + Modules::totalHeadStart +
-                           Modules::totalScoreBooster - c.stock;
+        const int others =
+            Modules::totalKey + Modules::totalSkis + Modules::totalHeadStart + Modules::totalScoreBooster - c.stock;
         DailyTasks::BonusMissionsChallenge(c.kind, "", c.amount);
         EXPECT_EQ(c.stock, c.expected);
-        EXPECT_EQ(Modules::totalKey + Modules::totalSkis + Modules::totalHeadStart + Modules::totalScoreBooster - c.stock,
-                  others);
+        EXPECT_EQ(
+            Modules::totalKey + Modules::totalSkis + Modules::totalHeadStart + Modules::totalScoreBooster - c.stock,
+            others);
     }
 }
 

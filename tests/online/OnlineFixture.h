@@ -11,9 +11,9 @@
 #include "core/HubState.h"
 #include "core/Modules.h"
 #include "data/SaveLoadData.h"
-#include "platform/net/LoopbackServer.h"
 #include "online/OnlineSettings.h"
 #include "platform/loop/Engine.h"
+#include "platform/net/LoopbackServer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
 

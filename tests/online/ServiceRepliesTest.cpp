@@ -59,10 +59,14 @@ TEST_F(ServiceRepliesTest, APlayerWithNoCountryAndNoAvatarSendsNullForBoth) {
     uploader.Post();
     ASSERT_TRUE(RunUntil([&] { return uploader.done; }));
     const Form form = Received("PostScoreQV.php");
-    const Form expected{{"table", "useQuorvex"}, {"idUser", form.find("idUser")->second},
-                        {"name", "Ann;Bee"},     {"avatar", "Null"},
-                        {"score", "2500"},       {"country", "Null"},
-                        {"win", "0"},            {"lose", "0"},
+    const Form expected{{"table", "useQuorvex"},
+                        {"idUser", form.find("idUser")->second},
+                        {"name", "Ann;Bee"},
+                        {"avatar", "Null"},
+                        {"score", "2500"},
+                        {"country", "Null"},
+                        {"win", "0"},
+                        {"lose", "0"},
                         {"fail", "0"}};
     EXPECT_EQ(form, expected);
     EXPECT_EQ(form.find("idUser")->second.size(), 64u);

@@ -9,8 +9,8 @@
 #include "online/FacebookController.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceIdentity.h"
-#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
@@ -49,7 +49,8 @@ protected:
         item.AddComponent<UiRect>().sizeDelta = {420, 44};
         item.AddComponent<UiImage>();
         GameObject::Create("Avatar", &item.transform()).AddComponent<UiImage>();
-        for (const char* label : {"Name", "Score", "Index"}) GameObject::Create(label, &item.transform()).AddComponent<Label>();
+        for (const char* label : {"Name", "Score", "Index"})
+            GameObject::Create(label, &item.transform()).AddComponent<Label>();
         return list;
     }
     bool LogIn() {
@@ -95,7 +96,8 @@ protected:
         http.Post("/oauth/token", [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(providerMutex);
             ++tokenRequests;
-            if (request.get_param_value("grant_type") != "password" || request.get_param_value("password") != "password1") {
+            if (request.get_param_value("grant_type") != "password" ||
+                request.get_param_value("password") != "password1") {
                 response.status = 400;
                 return;
             }
@@ -164,7 +166,8 @@ TEST_F(SocialTest, AFriendsReplyBuildsNumberedRowsAndTakesRivalsAtOrAboveTheBest
     Modules::totalScore = 5000;
     controller->getEnemy = true;
     controller->checkScore = false;
-    controller->OnGetScore(Reply({{"data", {Entry(6000, "Bo Ray", "7"), Entry(5000, "Cy", "8"), Entry(4999, "Di", "9")}}}));
+    controller->OnGetScore(
+        Reply({{"data", {Entry(6000, "Bo Ray", "7"), Entry(5000, "Cy", "8"), Entry(4999, "Di", "9")}}}));
     const std::vector<GameObject*> rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(Text(*rows[i], "Index"), std::to_string(i + 1));

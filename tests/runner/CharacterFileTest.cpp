@@ -4,8 +4,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "content/characters/CharacterClips.h"
 #include "core/HubState.h"
@@ -26,9 +26,8 @@ class CharacterFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HubState::Restore();
-        root = fs::temp_directory_path() /
-               ("quorvex-characters-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("quorvex-characters-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "characters");
         fs::create_directories(root / "prefabs" / "characters");
         fs::copy_file(fs::path(QV_TEST_ASSETS) / "prefabs/characters/001.json", root / "prefabs/characters/001.json");
@@ -79,13 +78,17 @@ TEST_F(CharacterFileTest, AFaultNamesTheFileAndTheFieldAndBuildsNoHero) {
         std::string fault;
     };
     const std::vector<Case> cases{
-        {"802", {{"HeroController", {{"speedJumpNormal", "fast"}}}},
+        {"802",
+         {{"HeroController", {{"speedJumpNormal", "fast"}}}},
          "characters/802.json: HeroController: field 'speedJumpNormal': expected a number"},
-        {"803", {{"HeroController", {{"speedJumpNormall", 12}}}},
+        {"803",
+         {{"HeroController", {{"speedJumpNormall", 12}}}},
          "characters/803.json: HeroController: unknown field 'speedJumpNormall'"},
         {"804", {{"colour", "red"}}, "characters/804.json: character 804: unknown field 'colour'"},
         {"805", {{"clips", 3}}, "characters/805.json: character 805: field 'clips': expected a string"},
-        {"806", {{"HeroController", nlohmann::json::array()}}, "characters/806.json: HeroController: expected an object"},
+        {"806",
+         {{"HeroController", nlohmann::json::array()}},
+         "characters/806.json: HeroController: expected an object"},
         {"807", {{"clips", "Nobody"}}, "character 807: unknown clip set 'Nobody'"},
         {"808", {{"model", "characters/none"}}, "prefabs/characters/none.json"},
         {"809", nullptr, "characters/809.json"},

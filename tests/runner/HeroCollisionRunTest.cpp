@@ -12,10 +12,10 @@
 
 #include "core/HubState.h"
 #include "core/Modules.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/ScriptCommands.h"
-#include "platform/image/ImageCodec.h"
 #include "platform/object/Assets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneData.h"

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "core/NullServices.h"
+#include "frontend/dialogs/MessageSaveMe.h"
 #include "platform/object/Assets.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/SceneData.h"
-#include "runner/HeroFixture.h"
-#include "frontend/dialogs/MessageSaveMe.h"
 #include "platform/render/ParticleEmitter.h"
-#include "track/PlayParticle.h"
+#include "runner/HeroFixture.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
+#include "track/PlayParticle.h"
 
 namespace qv::testing {
 namespace {

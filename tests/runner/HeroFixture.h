@@ -37,9 +37,7 @@ protected:
         Modules::mainCharacter = heroObject;
         Modules::statusGame = StatusGame::play;
     }
-    void TearDown() override {
-        HubState::Restore();
-    }
+    void TearDown() override { HubState::Restore(); }
 
     // A solid block whose top is at topY, spanning x in [left, right] and z in [back, front].
     GameObject& AddBlock(float left, float right, float topY, float back = -30, float front = 30, float depth = 2,

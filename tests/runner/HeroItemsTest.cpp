@@ -4,6 +4,7 @@
 
 #include "core/GameServices.h"
 #include "core/Modules.h"
+#include "frontend/pages/CountdownPanelsService.h"
 #include "frontend/pages/PanelShowUseItem.h"
 #include "online/DailyTasks.h"
 #include "platform/object/SceneData.h"
@@ -11,9 +12,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
-#include "runner/HeroFixture.h"
 #include "runner/CameraController.h"
-#include "frontend/pages/CountdownPanelsService.h"
+#include "runner/HeroFixture.h"
 #include "support/TestServices.h"
 #include "track/ItemInformation.h"
 
@@ -51,9 +51,12 @@ struct DurationCase {
 
 TEST_F(HeroItemsTest, DurationsGrowThreeSecondsAnUpgradeLevel) {
     const std::vector<DurationCase> cases{
-        {TypeItems::sneaker, {5, 10}, Modules::levelUpgradePower},  {TypeItems::magnet, {5, 10}, Modules::levelUpgradeMagnet},
-        {TypeItems::jetpack, {5, 10}, Modules::levelUpgradeRocket}, {TypeItems::xpoint, {5, 10}, Modules::levelUpgradeXPoint},
-        {TypeItems::hoverbike, {5, 10}, Modules::levelUpgradeCable}, {TypeItems::hoverboard, {10, 12}, Modules::levelUpgradeSkis},
+        {TypeItems::sneaker, {5, 10}, Modules::levelUpgradePower},
+        {TypeItems::magnet, {5, 10}, Modules::levelUpgradeMagnet},
+        {TypeItems::jetpack, {5, 10}, Modules::levelUpgradeRocket},
+        {TypeItems::xpoint, {5, 10}, Modules::levelUpgradeXPoint},
+        {TypeItems::hoverbike, {5, 10}, Modules::levelUpgradeCable},
+        {TypeItems::hoverboard, {10, 12}, Modules::levelUpgradeSkis},
         {TypeItems::trampoline, {10, 12}, Modules::levelUpgradeSkis},
     };
     for (const DurationCase& c : cases) {
@@ -253,7 +256,8 @@ TEST_F(HeroItemsTest, PanelsCopiedFromTheShippedTemplatesCountDownOnceAndStackAR
     Modules::panelShowEatItemsRight = SceneData::Prefab("hud/PanelShowEatItemsRight");
     ASSERT_NE(Modules::panelShowEatItemsLeft, nullptr);
     ASSERT_NE(Modules::panelShowEatItemsRight, nullptr);
-    Modules::listIconItem = {"IconHoverboard", "IconSneakers", "IconMagnet", "IconJetpack", "IconMultiplier", "IconCable"};
+    Modules::listIconItem = {"IconHoverboard", "IconSneakers",   "IconMagnet",
+                             "IconJetpack",    "IconMultiplier", "IconCable"};
     Modules::totalHeadStart = Modules::totalScoreBooster = 0;
     const std::vector<std::pair<TypeItems, std::string>> picked{
         {TypeItems::magnet, "IconMagnet"}, {TypeItems::sneaker, "IconSneakers"}, {TypeItems::xpoint, "IconMultiplier"}};

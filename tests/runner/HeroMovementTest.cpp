@@ -222,9 +222,7 @@ protected:
         Modules::stepGuide = 0;
         Services().texts = &french;
     }
-    float ArrowDegrees() const {
-        return std::fmod(arrow->transform().localEulerAngles().z + 360.0f, 360.0f);
-    }
+    float ArrowDegrees() const { return std::fmod(arrow->transform().localEulerAngles().z + 360.0f, 360.0f); }
 
     struct French final : NoTexts {
         std::string Text(std::string_view key) override { return "fr:" + std::string(key); }
@@ -257,14 +255,20 @@ TEST_F(HeroTutorialTest, EachSwipeAdvancesOnlyItsOwnStepAndOuterLaneSwipesDoNoth
     for (const Case& c : cases) {
         const int laneBefore = hero->numberLaneOld;
         switch (c.swipe) {
-            case kLeft: hero->MoveLeft(true); break;
-            case kRight: hero->MoveRight(true); break;
-            case kUp: hero->MoveUp(true); break;
-            case kDown: hero->MoveDown(true); break;
+            case kLeft:
+                hero->MoveLeft(true);
+                break;
+            case kRight:
+                hero->MoveRight(true);
+                break;
+            case kUp:
+                hero->MoveUp(true);
+                break;
+            case kDown:
+                hero->MoveDown(true);
+                break;
         }
-        const bool acted = c.swipe == kUp     ? hero->mesStartJump
-                           : c.swipe == kDown ? hero->isDown
-                                              : hero->mesStartMove;
+        const bool acted = c.swipe == kUp ? hero->mesStartJump : c.swipe == kDown ? hero->isDown : hero->mesStartMove;
         EXPECT_EQ(acted, c.acts) << "swipe " << c.swipe << " at step " << c.step;
         EXPECT_EQ(hero->addMoreMove, 0);
         EXPECT_EQ(Modules::stepGuide, c.step);
@@ -289,10 +293,9 @@ TEST_F(HeroMovementTest, LeavingTheWorldEndsTheRunAndTheBonusRoadEndsLower) {
         bool runEnds;
         bool bonusRoadEnds;
     } const cases[] = {
-        {{0, -49, 0}, false, false, false}, {{0, -51, 0}, false, true, false},
-        {{10.5f, 0, 0}, false, true, false}, {{-10.5f, 0, 0}, false, true, false},
-        {{9.5f, 0, 0}, false, false, false}, {{0, -4, 0}, true, false, false},
-        {{0, -6, 0}, true, false, true},     {{12, -60, 0}, true, false, true},
+        {{0, -49, 0}, false, false, false},   {{0, -51, 0}, false, true, false},   {{10.5f, 0, 0}, false, true, false},
+        {{-10.5f, 0, 0}, false, true, false}, {{9.5f, 0, 0}, false, false, false}, {{0, -4, 0}, true, false, false},
+        {{0, -6, 0}, true, false, true},      {{12, -60, 0}, true, false, true},
     };
     struct RoomResets final : NoRoom {
         int count = 0;

@@ -103,7 +103,8 @@ private:
         if (!standing) return;
         if (std::abs(at.y - kLedgeTop) < 0.1f) record.stoodOnLedge = true;
         for (const TerrainInformation* chunk : TerrainController::OnMainCamera()->listShowTerrain) {
-            if (std::abs(chunk->transform().position().z - at.z) < kHalfChunk) record.chunksStoodOn.insert(chunk->codeTerrain);
+            if (std::abs(chunk->transform().position().z - at.z) < kHalfChunk)
+                record.chunksStoodOn.insert(chunk->codeTerrain);
         }
     }
 

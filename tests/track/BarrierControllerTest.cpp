@@ -10,9 +10,9 @@
 #include "platform/loop/Engine.h"
 #include "platform/loop/Random.h"
 #include "platform/object/GameObject.h"
+#include "support/TestSoundPool.h"
 #include "track/BarrierController.h"
 #include "track/TerrainInformation.h"
-#include "support/TestSoundPool.h"
 
 namespace qv::testing {
 namespace {

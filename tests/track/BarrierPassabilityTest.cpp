@@ -177,7 +177,8 @@ Bounds BoundsInChunk(const BoxCollider& collider, const TerrainInformation& chun
 bool StopsSwipeOutwards(const BarrierInformation& wall, const TerrainInformation& chunk, int side) {
     const auto* collider = wall.gameObject().GetComponent<BoxCollider>();
     if (collider == nullptr || wall.gameObject().layer() != Layers::kBarrier) return false;
-    if (!(side < 0 ? wall.isWallLeft : wall.isWallRight) || InsideAnObstacleThatMayHide(wall.gameObject())) return false;
+    if (!(side < 0 ? wall.isWallLeft : wall.isWallRight) || InsideAnObstacleThatMayHide(wall.gameObject()))
+        return false;
     const Bounds bounds = BoundsInChunk(*collider, chunk);
     const float innerFace = side < 0 ? -bounds.min().x : bounds.max().x;
     const float outerLane = kLanes.back();

@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GameServices.h"
 #include "core/HubState.h"
-#include "platform/loop/Engine.h"
-#include "platform/loop/Random.h"
-#include "platform/object/GameObject.h"
-#include "platform/object/Layers.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "track/BonusRoadDown.h"
 #include "core/Modules.h"
 #include "core/NullServices.h"
-#include "core/GameServices.h"
+#include "platform/loop/Engine.h"
+#include "platform/loop/Random.h"
 #include "platform/object/Assets.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
+#include "platform/object/Layers.h"
 #include "platform/object/SceneData.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "runner/HeroController.h"
 #include "runner/HeroFixture.h"
 #include "runner/HeroTemplates.h"
+#include "track/BonusRoadDown.h"
 
 namespace qv::testing {
 namespace {

@@ -130,11 +130,19 @@ struct EighthCoinCase {
 
 TEST_F(AirborneLineTest, TheEighthCoinOfALineBringsPickUps) {
     const std::vector<EighthCoinCase> cases{
-        {"trampoline: two, in the other lanes, flights included", true, {TypeItems::jetpack, TypeItems::hoverbike}, 2, 2,
+        {"trampoline: two, in the other lanes, flights included",
+         true,
+         {TypeItems::jetpack, TypeItems::hoverbike},
+         2,
+         2,
          true},
         {"trampoline with one free: none", true, {TypeItems::magnet}, 0, 0, true},
-        {"jetpack: one or two, never a flight", false,
-         {TypeItems::jetpack, TypeItems::hoverbike, TypeItems::magnet, TypeItems::key}, 1, 2, false},
+        {"jetpack: one or two, never a flight",
+         false,
+         {TypeItems::jetpack, TypeItems::hoverbike, TypeItems::magnet, TypeItems::key},
+         1,
+         2,
+         false},
     };
     for (const EighthCoinCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,8 +235,8 @@ struct PulledCoinCase {
 };
 
 TEST_F(CollectiblesTest, APulledCoinIsCountedAtItsTargetButNotWhenTheRunEnds) {
-    for (const PulledCoinCase& c : {PulledCoinCase{"play", StatusGame::play, 1},
-                                    PulledCoinCase{"over", StatusGame::over, 0}}) {
+    for (const PulledCoinCase& c :
+         {PulledCoinCase{"play", StatusGame::play, 1}, PulledCoinCase{"over", StatusGame::over, 0}}) {
         SCOPED_TRACE(c.name);
         Modules::statusGame = StatusGame::play;
         Modules::coinPlayer = 0;

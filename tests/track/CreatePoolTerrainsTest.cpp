@@ -62,8 +62,9 @@ TEST_F(CreatePoolTerrainsTest, ABrokenPoolFileIsRefusedNamingTheFile) {
     EXPECT_EQ(SceneData::Prefab("track/PoolTerrains"), nullptr);
     Assets::SetRoot(QV_TEST_ASSETS);
     std::filesystem::remove_all(root);
-    EXPECT_TRUE(log.Contains("prefabs/track/PoolTerrains.json: object 'PoolTerrains': component 'CreatePoolTerrains': "
-                             "scene 0: code Q7 has no chunk template"))
+    EXPECT_TRUE(
+        log.Contains("prefabs/track/PoolTerrains.json: object 'PoolTerrains': component 'CreatePoolTerrains': "
+                     "scene 0: code Q7 has no chunk template"))
         << log.Text();
 }
 
@@ -98,9 +99,7 @@ TEST_F(CreatePoolTerrainsTest, NamedTemplatesAreReadAFewPerStepUntilTheBuildingS
     SceneData::ClearPrefabs();
 }
 
-TEST_F(CreatePoolTerrainsTest, PoolSurvivesASceneChange) {
-    EXPECT_EQ(poolObject->scene(), &engine.persistentScene());
-}
+TEST_F(CreatePoolTerrainsTest, PoolSurvivesASceneChange) { EXPECT_EQ(poolObject->scene(), &engine.persistentScene()); }
 
 }  // namespace
 }  // namespace qv::testing

@@ -30,8 +30,12 @@ protected:
         GameObject::Create("TextHighScore", &root.transform()).AddComponent<Label>();
         return root;
     }
-    static UiImage& Avatar(GameObject& root) { return *root.transform().Find("Avatar")->gameObject().GetComponent<UiImage>(); }
-    static std::string& Name(GameObject& root) { return root.transform().Find("TextHighScore")->gameObject().GetComponent<Label>()->text; }
+    static UiImage& Avatar(GameObject& root) {
+        return *root.transform().Find("Avatar")->gameObject().GetComponent<UiImage>();
+    }
+    static std::string& Name(GameObject& root) {
+        return root.transform().Find("TextHighScore")->gameObject().GetComponent<Label>()->text;
+    }
     std::size_t Markers() const { return track->containEffectAvatar->children().size(); }
 
     // Three rivals, the one on the panel last in the lists.

@@ -102,7 +102,11 @@ struct VariantCase {
 TEST_F(TerrainControllerTest, VariantRules) {
     const VariantCase cases[] = {
         {"percent 0 never swaps", 0, {"V"}, {"B", "X1", "X2", "X3", "X4", "V"}, "B"},
-        {"percent 100 swaps for a hidden entry outside the window", 100, {"V"}, {"B", "X1", "X2", "X3", "X4", "V"}, "V"},
+        {"percent 100 swaps for a hidden entry outside the window",
+         100,
+         {"V"},
+         {"B", "X1", "X2", "X3", "X4", "V"},
+         "V"},
         {"an entry inside the window is never used", 100, {"V"}, {"B", "X1", "V", "X3", "X4", "X5"}, "B"},
         {"a variant with no pool entry leaves the base", 100, {"W"}, {"B", "X1", "X2", "X3", "X4", "V"}, "B"},
         {"no variants listed", 100, {}, {"B", "X1", "X2", "X3", "X4", "V"}, "B"},
@@ -126,7 +130,9 @@ TEST_F(TerrainControllerTest, RestoreReplaysVariantsOfTheCodeList) {
     AddTemplate({"C1", 10, {"B09"}, 0});
     AddTemplate({"C2", 10, {"A03"}, 100});
     AddTemplate({"A00", 20});
-    BuildPool({{"C0", "C1", "C2", "C3", "C4", "C5", "A00", "A03"}, {"N0", "N1", "N2", "N3", "N4"}, {"Q0", "Q1", "Q2", "Q3", "Q4"}});
+    BuildPool({{"C0", "C1", "C2", "C3", "C4", "C5", "A00", "A03"},
+               {"N0", "N1", "N2", "N3", "N4"},
+               {"Q0", "Q1", "Q2", "Q3", "Q4"}});
     track->listIndexScenesNormal = {0, 1};
     track->listIndexScenesBonus = {2};
     Modules::listCodeTerrain = "A00;A03";
@@ -256,9 +262,21 @@ TEST_F(TerrainControllerTest, BrokenDataIsReportedAndLeavesTheTrackEmpty) {
     const Strings five{"A0", "A1", "A2", "A3", "A4"};
     const Strings fiveB{"B0", "B1", "B2", "B3", "B4"};
     const BrokenData cases[] = {
-        {"code without template", {five, {"B0", "B1", "B2", "B3", "ZZ"}, fiveB}, {0, 1}, {2}, "scene 1: code ZZ has no chunk template"},
-        {"normal scene too short", {five, {"B0", "B1", "B2", "B3"}, fiveB}, {0, 1}, {2}, "normal scene 1 has 4 codes, needs at least 5"},
-        {"bonus scene too short", {five, five, {"B0", "B1", "B2", "B3"}}, {0, 1}, {2}, "bonus scene 2 has 4 codes, needs at least 5"},
+        {"code without template",
+         {five, {"B0", "B1", "B2", "B3", "ZZ"}, fiveB},
+         {0, 1},
+         {2},
+         "scene 1: code ZZ has no chunk template"},
+        {"normal scene too short",
+         {five, {"B0", "B1", "B2", "B3"}, fiveB},
+         {0, 1},
+         {2},
+         "normal scene 1 has 4 codes, needs at least 5"},
+        {"bonus scene too short",
+         {five, five, {"B0", "B1", "B2", "B3"}},
+         {0, 1},
+         {2},
+         "bonus scene 2 has 4 codes, needs at least 5"},
         {"one normal scene", {five, five, fiveB}, {0, 0}, {2}, "at least two different scenes"},
         {"no bonus scene", {five, fiveB}, {0, 1}, {}, "listIndexScenesBonus needs at least one scene"},
         {"scene index outside the pool", {five, fiveB}, {0, 1}, {7}, "bonus scene 7 is not in the pool"},

@@ -17,7 +17,8 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
     int starts = 0;
     const OperationTable& Operations() const override {
-        static const OperationTable table = OperationTable::Of<CountingCollectible>({{"CallStart", &CountingCollectible::CallStart}});
+        static const OperationTable table =
+            OperationTable::Of<CountingCollectible>({{"CallStart", &CountingCollectible::CallStart}});
         return table;
     }
     void CallStart() { ++starts; }
@@ -67,7 +68,8 @@ protected:
         }
         for (std::size_t i = 0; i < information->listInsteads.size(); ++i) {
             EXPECT_FALSE(information->listInsteads[i]->activeSelf());
-            EXPECT_EQ(information->listInsteads[i]->transform().localPosition(), information->listOriginPointInsteads[i]);
+            EXPECT_EQ(information->listInsteads[i]->transform().localPosition(),
+                      information->listOriginPointInsteads[i]);
         }
     }
 
@@ -97,7 +99,8 @@ TEST_F(TerrainInformationTest, GathersDisplaysAndInsteadsInOrder) {
     information->listObjectChilds = {&single, &holder};
 
     information->GetStart();
-    const std::vector<GameObject*> expected{direct[0], direct[1], coins[0], coins[1], coins[2], &single, held[0], held[1]};
+    const std::vector<GameObject*> expected{direct[0], direct[1], coins[0], coins[1],
+                                            coins[2],  &single,   held[0],  held[1]};
     EXPECT_EQ(information->listDisplays, expected);
     EXPECT_EQ(information->listInsteads.size(), 3u);
     EXPECT_EQ(information->listOriginPointDisplays.size(), 8u);

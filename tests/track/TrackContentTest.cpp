@@ -55,7 +55,8 @@ protected:
     bool Started() const { return !track->listShowTerrain.empty(); }
     std::vector<const TerrainInformation*> Templates() const {
         std::vector<const TerrainInformation*> found;
-        for (const GameObject* chunk : pool->listTypeTerrain) found.push_back(chunk->GetComponent<TerrainInformation>());
+        for (const GameObject* chunk : pool->listTypeTerrain)
+            found.push_back(chunk->GetComponent<TerrainInformation>());
         return found;
     }
     const std::vector<std::string>& Codes(int scene) const { return pool->listSceneTerrain[scene].listTerrain; }
@@ -130,7 +131,8 @@ TEST_F(TrackContentTest, EveryVariantIsReachableFromSomePlaceOfItsBase) {
         const std::vector<std::string>& codes = Codes(static_cast<int>(scene));
         const int count = static_cast<int>(codes.size());
         for (int i = 0; i < count; ++i) {
-            const std::vector<std::string>& variants = pool->FindTemplate(codes[i])->GetComponent<TerrainInformation>()->listTerrainRan;
+            const std::vector<std::string>& variants =
+                pool->FindTemplate(codes[i])->GetComponent<TerrainInformation>()->listTerrainRan;
             for (const std::string& variant : variants) {
                 bool reachable = false;
                 for (int base = 0; base < count && !reachable; ++base) {

@@ -94,7 +94,8 @@ protected:
     }
     std::vector<float> ShownZ() const {
         std::vector<float> z;
-        for (const TerrainInformation* chunk : track->listShowTerrain) z.push_back(chunk->transform().localPosition().z);
+        for (const TerrainInformation* chunk : track->listShowTerrain)
+            z.push_back(chunk->transform().localPosition().z);
         return z;
     }
     // Ticks at 50 frames a second for the given seconds.

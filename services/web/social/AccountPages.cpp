@@ -29,8 +29,8 @@ std::string TextInput(std::string_view label, std::string_view name, std::string
            HtmlPage::Escape(value) + "\" autocomplete=\"" + std::string(autocomplete) + "\">";
 }
 
-std::string PostButton(std::string_view action, const Session& session, std::string_view fields,
-                       std::string_view label, bool inline_ = true) {
+std::string PostButton(std::string_view action, const Session& session, std::string_view fields, std::string_view label,
+                       bool inline_ = true) {
     return "<form method=\"post\" action=\"" + HtmlPage::Escape(action) + "\"" + (inline_ ? " class=\"inline\"" : "") +
            ">" + HtmlPage::Hidden("csrf", session.csrf) + std::string(fields) + "<button>" + std::string(label) +
            "</button></form>";
@@ -53,12 +53,12 @@ void ShowMessage(HttpReply& reply, int status, std::string_view title, std::stri
 }
 
 std::vector<Route> AccountPages::Routes() {
-    const auto route = [this](const char* method, const char* path, void (AccountPages::*handler)(const HttpRequest&,
-                                                                                                HttpReply&)) {
-        return Route{.method = method, .path = path,
-                     .handler = [this, handler](const HttpRequest& request, HttpReply& reply) {
-                         (this->*handler)(request, reply);
-                     }};
+    const auto route = [this](const char* method, const char* path,
+                              void (AccountPages::*handler)(const HttpRequest&, HttpReply&)) {
+        return Route{
+            .method = method, .path = path, .handler = [this, handler](const HttpRequest& request, HttpReply& reply) {
+                (this->*handler)(request, reply);
+            }};
     };
     std::vector<Route> routes = {
         route("GET", "/login", &AccountPages::LoginForm),   route("POST", "/login", &AccountPages::LogIn),
@@ -207,9 +207,8 @@ void AccountPages::ShowAccount(HttpReply& reply, const qv::web::Account& account
     if (!invitations.empty()) {
         html += "<h2>Invitations</h2><ul>";
         for (const ReceivedInvitation& invitation : invitations) {
-            html += "<li><b>" + HtmlPage::Escape(invitation.from.name) + "</b>: " +
-                    HtmlPage::Escape(invitation.title) + (invitation.message.empty() ? "" : " — ") +
-                    HtmlPage::Escape(invitation.message) + "</li>";
+            html += "<li><b>" + HtmlPage::Escape(invitation.from.name) + "</b>: " + HtmlPage::Escape(invitation.title) +
+                    (invitation.message.empty() ? "" : " — ") + HtmlPage::Escape(invitation.message) + "</li>";
         }
         html += "</ul>";
     }
@@ -287,7 +286,8 @@ void AccountPages::FriendLink(const HttpRequest& request, HttpReply& reply) {
         code.size() > 16 ? std::nullopt : context_.store.FindAccountByFriendCode(code);
     if (!other) return ShowMessage(reply, 404, "No such friend link", "No one has that friend code.");
     HtmlPage("Add a friend")
-        .Add("<h1>Add " + HtmlPage::Escape(other->name) + " as a friend?</h1><p>You become friends once both of you "
+        .Add("<h1>Add " + HtmlPage::Escape(other->name) +
+             " as a friend?</h1><p>You become friends once both of you "
              "have asked.</p>" +
              PostButton("/account/friends", *session, HtmlPage::Hidden("code", other->friendCode), "Send request",
                         false))

@@ -39,8 +39,8 @@ private:
 
     static void ShowSignUp(HttpReply& reply, const Session& session, std::string_view continueTo,
                            std::string_view error, const Accounts::SignUp& typed, int status);
-    void ShowAccount(HttpReply& reply, const qv::web::Account& account, const Session& session,
-                     std::string_view notice, int status = 200);
+    void ShowAccount(HttpReply& reply, const qv::web::Account& account, const Session& session, std::string_view notice,
+                     int status = 200);
     // The logged-in session, or nothing with the reply sent on to the login page.
     std::optional<Session> LoggedIn(const HttpRequest& request, HttpReply& reply, std::string_view continueTo);
 

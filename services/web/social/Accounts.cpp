@@ -41,8 +41,11 @@ Accounts::Created Accounts::Create(const SignUp& form, std::string_view peer) {
     }
     if (!context_.logins.AllowAddress(peer)) return {.error = "Too many attempts; please wait a minute.", .held = true};
     if (context_.store.FindAccountByUsername(username)) return {.error = "That username is taken."};
-    Account account{.username = username, .name = name, .firstName = firstName,
-                    .passwordHash = PasswordHasher::Hash(form.password), .createdAt = context_.clock()};
+    Account account{.username = username,
+                    .name = name,
+                    .firstName = firstName,
+                    .passwordHash = PasswordHasher::Hash(form.password),
+                    .createdAt = context_.clock()};
     // An id or friend code drawn twice is drawn again; a username taken meanwhile is reported.
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
         account.id = Secrets::DecimalId(kIdDigits);
@@ -53,8 +56,7 @@ Accounts::Created Accounts::Create(const SignUp& form, std::string_view peer) {
     return {.error = "The account could not be made; please try again."};
 }
 
-Accounts::Checked Accounts::Authenticate(std::string_view username, std::string_view password,
-                                         std::string_view peer) {
+Accounts::Checked Accounts::Authenticate(std::string_view username, std::string_view password, std::string_view peer) {
     const std::string key = Username(username);
     if (!context_.logins.Allow(key.empty() ? std::string(username.substr(0, kMaxUsername)) : key, peer)) {
         return {.result = Check::held};

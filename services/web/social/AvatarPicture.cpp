@@ -25,7 +25,8 @@ Image Square(const Image& source) {
             const int x1 = std::max(x0 + 1, left + (x + 1) * side / AvatarPicture::kSide);
             unsigned long sums[4] = {0, 0, 0, 0};
             for (int sy = y0; sy < y1; ++sy) {
-                const std::uint8_t* row = source.pixels.data() + (static_cast<std::size_t>(sy) * source.width) * channels;
+                const std::uint8_t* row =
+                    source.pixels.data() + (static_cast<std::size_t>(sy) * source.width) * channels;
                 for (int sx = x0; sx < x1; ++sx) {
                     for (int c = 0; c < channels; ++c) sums[c] += row[sx * channels + c];
                 }

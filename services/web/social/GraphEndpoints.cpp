@@ -58,9 +58,13 @@ std::string Address(std::string_view address) {
 
 std::vector<Route> GraphEndpoints::Routes() {
     return {
-        {.method = "GET", .path = std::string(kPrefix), .prefix = true,
+        {.method = "GET",
+         .path = std::string(kPrefix),
+         .prefix = true,
          .handler = [this](const HttpRequest& request, HttpReply& reply) { Get(request, reply); }},
-        {.method = "POST", .path = std::string(kPrefix), .prefix = true,
+        {.method = "POST",
+         .path = std::string(kPrefix),
+         .prefix = true,
          .handler = [this](const HttpRequest& request, HttpReply& reply) { Post(request, reply); }},
     };
 }
@@ -121,7 +125,9 @@ void GraphEndpoints::Picture(std::string_view userId, HttpReply& reply) {
 void GraphEndpoints::Me(const std::string& userId, HttpReply& reply) {
     const std::optional<Account> account = context_.store.FindAccount(userId);
     if (!account) return JsonReply::GraphError(reply, 401, "the account no longer exists");
-    JsonReply::Send(reply, {{"id", account->id}, {"first_name", account->firstName}, {"name", account->name},
+    JsonReply::Send(reply, {{"id", account->id},
+                            {"first_name", account->firstName},
+                            {"name", account->name},
                             {"friend_code", account->friendCode}});
 }
 
@@ -183,8 +189,13 @@ void GraphEndpoints::Share(const std::string& userId, const HttpRequest& request
     const std::string picture = Address(reader.Text("picture", kMaxAddressBytes));
     if (!reader.Ok()) return JsonReply::GraphError(reply, 400, reader.Error());
     const std::string id = Secrets::Token(kShareIdBytes);
-    context_.store.CreateShare({.id = id, .userId = userId, .title = title, .description = description,
-                                .link = link, .picture = picture, .createdAt = context_.clock()});
+    context_.store.CreateShare({.id = id,
+                                .userId = userId,
+                                .title = title,
+                                .description = description,
+                                .link = link,
+                                .picture = picture,
+                                .createdAt = context_.clock()});
     JsonReply::Send(reply, {{"id", id}, {"url", context_.baseUrl + "s/" + id}});
 }
 

@@ -32,9 +32,12 @@ std::string PlainText(std::string_view text) {
 
 std::vector<Route> InvitePages::Routes() {
     return {
-        {.method = "GET", .path = "/invite",
+        {.method = "GET",
+         .path = "/invite",
          .handler = [this](const HttpRequest& request, HttpReply& reply) { Picker(request, reply); }},
-        {.method = "POST", .path = "/invite", .maxBodyBytes = kMaxFormBytes,
+        {.method = "POST",
+         .path = "/invite",
+         .maxBodyBytes = kMaxFormBytes,
          .handler = [this](const HttpRequest& request, HttpReply& reply) { Send(request, reply); }},
     };
 }
@@ -54,8 +57,8 @@ std::optional<InvitePages::Request> InvitePages::Read(const Lookup& field) {
     return request;
 }
 
-void InvitePages::ShowPicker(HttpReply& reply, const Session& session, const Request& request,
-                             std::string_view error, int status) {
+void InvitePages::ShowPicker(HttpReply& reply, const Session& session, const Request& request, std::string_view error,
+                             int status) {
     const std::vector<Person> friends = context_.store.Friends(session.userId);
     std::string html = "<h1>" + HtmlPage::Escape(request.title.empty() ? "Invite friends" : request.title) + "</h1>";
     if (!request.message.empty()) html += "<p>" + HtmlPage::Escape(request.message) + "</p>";
@@ -122,12 +125,16 @@ void InvitePages::Send(const HttpRequest& http, HttpReply& reply) {
                           "Pick at most " + std::to_string(request->maxRecipients) + " friends.", 400);
     }
     const std::string id = Secrets::Token(kIdBytes);
-    context_.store.CreateInvitation({.id = id, .fromUserId = session->userId, .title = request->title,
-                                     .message = request->message, .createdAt = context_.clock()},
+    context_.store.CreateInvitation({.id = id,
+                                     .fromUserId = session->userId,
+                                     .title = request->title,
+                                     .message = request->message,
+                                     .createdAt = context_.clock()},
                                     picked);
     std::string to;
     for (const std::string& recipient : picked) to += (to.empty() ? "" : ",") + recipient;
-    SeeOther(reply, LoopbackRedirect::With(request->redirectUri, {{"request", id}, {"to", to}, {"state", request->state}}));
+    SeeOther(reply,
+             LoopbackRedirect::With(request->redirectUri, {{"request", id}, {"to", to}, {"state", request->state}}));
 }
 
 }  // namespace qv::web

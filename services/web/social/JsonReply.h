@@ -19,7 +19,8 @@ struct JsonReply {
 
     // The shape graph errors take: {"error":{"message","type","code"}}.
     static void GraphError(HttpReply& reply, int status, std::string_view message) {
-        Send(reply, {{"error", {{"message", message}, {"type", "OAuthException"}, {"code", status == 401 ? 190 : 100}}}},
+        Send(reply,
+             {{"error", {{"message", message}, {"type", "OAuthException"}, {"code", status == 401 ? 190 : 100}}}},
              status);
         if (status == 401) reply.SetHeader("WWW-Authenticate", "Bearer error=\"invalid_token\"");
     }

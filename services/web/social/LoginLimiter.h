@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "web/ServiceSettings.h"
 #include "common/TokenBucketLimiter.h"
+#include "web/ServiceSettings.h"
 
 namespace qv::web {
 

@@ -14,8 +14,7 @@ class MultipartBody {
 public:
     static constexpr std::size_t kMaxParts = 8;
 
-    static std::optional<MultipartBody> Parse(std::string_view contentType, std::string_view body,
-                                              std::string& error);
+    static std::optional<MultipartBody> Parse(std::string_view contentType, std::string_view body, std::string& error);
 
     std::optional<std::string_view> Field(std::string_view name) const;
 

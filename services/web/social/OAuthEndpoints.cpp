@@ -14,26 +14,27 @@ namespace {
 constexpr std::size_t kMaxStateBytes = 512;
 constexpr std::size_t kMaxScopeBytes = 256;
 
-std::string FieldOf(const FormBody& form, std::string_view name) {
-    return std::string(form.Field(name).value_or(""));
-}
+std::string FieldOf(const FormBody& form, std::string_view name) { return std::string(form.Field(name).value_or("")); }
 
 }  // namespace
 
 std::vector<Route> OAuthEndpoints::Routes() {
     return {
-        {.method = "GET", .path = "/oauth/authorize",
+        {.method = "GET",
+         .path = "/oauth/authorize",
          .handler = [this](const HttpRequest& request, HttpReply& reply) { Authorize(request, reply); }},
-        {.method = "POST", .path = "/oauth/authorize",
+        {.method = "POST",
+         .path = "/oauth/authorize",
          .handler = [this](const HttpRequest& request, HttpReply& reply) { Approve(request, reply); }},
-        {.method = "POST", .path = "/oauth/token",
+        {.method = "POST",
+         .path = "/oauth/token",
          .handler = [this](const HttpRequest& request, HttpReply& reply) { Token(request, reply); }},
     };
 }
 
 OAuthEndpoints::Request OAuthEndpoints::Read(const Lookup& field) {
     const auto text = [&](std::string_view name) { return std::string(field(name).value_or("")); };
-    return {text("client_id"), text("redirect_uri"),          text("state"), text("response_type"),
+    return {text("client_id"),      text("redirect_uri"),          text("state"), text("response_type"),
             text("code_challenge"), text("code_challenge_method"), text("scope")};
 }
 
@@ -74,18 +75,22 @@ void OAuthEndpoints::Authorize(const HttpRequest& http, HttpReply& reply) {
     const std::optional<Account> account = context_.store.FindAccount(session.userId);
     if (!account) return ShowMessage(reply, 404, "No such account", "This account no longer exists.");
     std::string hidden = HtmlPage::Hidden("csrf", session.csrf);
-    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
-             {"response_type", request.responseType}, {"client_id", request.clientId},
-             {"redirect_uri", request.redirectUri}, {"state", request.state},
-             {"code_challenge", request.challenge}, {"code_challenge_method", request.challengeMethod},
-             {"scope", request.scope}}) {
+    for (const auto& [name, value] :
+         std::vector<std::pair<std::string, std::string>>{{"response_type", request.responseType},
+                                                          {"client_id", request.clientId},
+                                                          {"redirect_uri", request.redirectUri},
+                                                          {"state", request.state},
+                                                          {"code_challenge", request.challenge},
+                                                          {"code_challenge_method", request.challengeMethod},
+                                                          {"scope", request.scope}}) {
         hidden += HtmlPage::Hidden(name, value);
     }
     HtmlPage("Allow Quorvex")
         .Add("<h1>Let the Quorvex game use your account?</h1><p>Logged in as <b>" + HtmlPage::Escape(account->name) +
              "</b> (" + HtmlPage::Escape(account->username) +
              ").</p><p>The game will see your first name, avatar and friends, keep your best score, and post shares "
-             "and invitations you ask it to.</p><form method=\"post\" action=\"/oauth/authorize\">" + hidden +
+             "and invitations you ask it to.</p><form method=\"post\" action=\"/oauth/authorize\">" +
+             hidden +
              "<button name=\"decision\" value=\"allow\">Allow</button> "
              "<button class=\"quiet\" name=\"decision\" value=\"deny\">Cancel</button></form>")
         .Send(reply);
@@ -99,17 +104,20 @@ void OAuthEndpoints::Approve(const HttpRequest& http, HttpReply& reply) {
     if (!Valid(request, reply)) return;
     const std::optional<Session> session = context_.sessions.Current(http);
     if (!session || session->userId.empty() || !BrowserSessions::CsrfHolds(*session, form->Field("csrf"))) {
-        return ShowMessage(reply, 403, "Not approved", "The form had expired; please go back to the game and try again.");
+        return ShowMessage(reply, 403, "Not approved",
+                           "The form had expired; please go back to the game and try again.");
     }
     if (form->Field("decision") != "allow") {
-        return SeeOther(reply, LoopbackRedirect::With(request.redirectUri,
-                                                      {{"error", "access_denied"}, {"state", request.state}}));
+        return SeeOther(
+            reply, LoopbackRedirect::With(request.redirectUri, {{"error", "access_denied"}, {"state", request.state}}));
     }
     const std::string code = Secrets::Token();
     const std::int64_t now = context_.clock();
     context_.store.CreateCode(Secrets::Hash(code),
-                              {.userId = session->userId, .redirectUri = request.redirectUri,
-                               .challenge = request.challenge, .expiresAt = now + kCodeSeconds},
+                              {.userId = session->userId,
+                               .redirectUri = request.redirectUri,
+                               .challenge = request.challenge,
+                               .expiresAt = now + kCodeSeconds},
                               now);
     SeeOther(reply, LoopbackRedirect::With(request.redirectUri, {{"code", code}, {"state", request.state}}));
 }

@@ -50,8 +50,8 @@ std::vector<SqlRow> PostgresSocialConnection::Run(std::string_view sql, const st
     std::vector<const char*> values;
     for (const std::string& text : texts) values.push_back(text.c_str());
     const PostgresResult result(PQexecParams(connection_.get(), std::string(sql).c_str(),
-                                             static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                                             nullptr, 0));
+                                             static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr,
+                                             0));
     if (!Succeeded(result)) {
         const std::string error = ErrorOf(connection_.get());
         if (PQstatus(connection_.get()) == CONNECTION_BAD) PQreset(connection_.get());

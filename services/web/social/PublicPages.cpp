@@ -10,9 +10,13 @@ namespace qv::web {
 
 std::vector<Route> PublicPages::Routes() {
     return {
-        {.method = "GET", .path = "/s/", .prefix = true,
+        {.method = "GET",
+         .path = "/s/",
+         .prefix = true,
          .handler = [this](const HttpRequest& request, HttpReply& reply) { SharePage(request, reply); }},
-        {.method = "GET", .path = "/v/", .prefix = true,
+        {.method = "GET",
+         .path = "/v/",
+         .prefix = true,
          .handler = [this](const HttpRequest& request, HttpReply& reply) { VideoPage(request, reply); }},
     };
 }
@@ -24,7 +28,9 @@ void PublicPages::SharePage(const HttpRequest& request, HttpReply& reply) {
     const std::optional<Account> by = context_.store.FindAccount(share->userId);
     const std::string title = share->title.empty() ? "Quorvex" : share->title;
     HtmlPage page(title);
-    page.Meta("og:type", "website").Meta("og:title", title).Meta("og:description", share->description)
+    page.Meta("og:type", "website")
+        .Meta("og:title", title)
+        .Meta("og:description", share->description)
         .Meta("og:url", context_.baseUrl + "s/" + share->id);
     if (!share->picture.empty()) page.Meta("og:image", share->picture);
     std::string html = "<h1>" + HtmlPage::Escape(title) + "</h1>";
@@ -50,7 +56,8 @@ void PublicPages::VideoPage(const HttpRequest& request, HttpReply& reply) {
     if (extension.empty()) {
         const std::string title = video->title.empty() ? "A Quorvex run" : video->title;
         HtmlPage(title)
-            .Meta("og:type", "video.other").Meta("og:title", title)
+            .Meta("og:type", "video.other")
+            .Meta("og:title", title)
             .Meta("og:video", context_.baseUrl + "v/" + file)
             .Add("<h1>" + HtmlPage::Escape(title) + "</h1><video controls preload=\"metadata\" src=\"/v/" + file +
                  "\"></video><p class=\"note\">Score " + std::to_string(video->score) + "</p>")

@@ -39,7 +39,6 @@ struct SocialSchema {
         "CREATE INDEX IF NOT EXISTS social_videos_by_user ON social_videos (user_id, created_at)",
     };
 
-
     static constexpr std::string_view kCreateAccount =
         "INSERT INTO social_accounts (id, username, name, first_name, password_hash, friend_code, created_at)"
         " VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT DO NOTHING RETURNING id";

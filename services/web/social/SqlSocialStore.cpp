@@ -22,9 +22,7 @@ std::int64_t Integer(const std::string& text) {
     }
 }
 
-Account AccountOf(const SqlRow& row) {
-    return {row[0], row[1], row[2], row[3], row[4], row[5], Integer(row[6])};
-}
+Account AccountOf(const SqlRow& row) { return {row[0], row[1], row[2], row[3], row[4], row[5], Integer(row[6])}; }
 
 std::vector<Person> PeopleOf(const std::vector<SqlRow>& rows) {
     std::vector<Person> people;
@@ -32,9 +30,7 @@ std::vector<Person> PeopleOf(const std::vector<SqlRow>& rows) {
     return people;
 }
 
-Video VideoOf(const SqlRow& row) {
-    return {Integer(row[0]), row[1], row[2], Integer(row[3]), row[4], Integer(row[5])};
-}
+Video VideoOf(const SqlRow& row) { return {Integer(row[0]), row[1], row[2], Integer(row[3]), row[4], Integer(row[5])}; }
 
 std::string Base64(const std::string& bytes) {
     std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
@@ -64,8 +60,8 @@ std::optional<Account> SqlSocialStore::OneAccount(std::string_view sql, std::str
 }
 
 bool SqlSocialStore::CreateAccount(const Account& account) {
-    return !Run(S::kCreateAccount, {account.id, account.username, account.name, account.firstName,
-                                    account.passwordHash, account.friendCode, account.createdAt})
+    return !Run(S::kCreateAccount, {account.id, account.username, account.name, account.firstName, account.passwordHash,
+                                    account.friendCode, account.createdAt})
                 .empty();
 }
 
@@ -201,8 +197,7 @@ std::vector<ReceivedInvitation> SqlSocialStore::InvitationsFor(std::string_view 
 }
 
 bool SqlSocialStore::CreateVideo(const Video& video) {
-    return !Run(S::kCreateVideo,
-                {video.id, video.userId, video.title, video.score, video.mediaType, video.createdAt})
+    return !Run(S::kCreateVideo, {video.id, video.userId, video.title, video.score, video.mediaType, video.createdAt})
                 .empty();
 }
 

@@ -31,13 +31,11 @@ SqliteSocialConnection::SqliteSocialConnection(const std::string& path) {
     sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
     for (const std::string_view pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
         SqliteQuery query(connection_, pragma);
-        while (query.Step()) {
-        }
+        while (query.Step()) {}
     }
     for (const std::string_view statement : SocialSchema::kCreate) {
         SqliteQuery query(connection_, statement);
-        while (query.Step()) {
-        }
+        while (query.Step()) {}
     }
 }
 

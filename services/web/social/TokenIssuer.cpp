@@ -8,12 +8,18 @@ nlohmann::json TokenIssuer::Issue(const std::string& userId, const std::string& 
     const std::string access = Secrets::Token();
     const std::string refresh = Secrets::Token();
     const std::int64_t now = context_.clock();
-    context_.store.StoreGrant({.accessHash = Secrets::Hash(access), .refreshHash = Secrets::Hash(refresh),
-                               .userId = userId, .family = family, .accessExpiresAt = now + kAccessSeconds,
+    context_.store.StoreGrant({.accessHash = Secrets::Hash(access),
+                               .refreshHash = Secrets::Hash(refresh),
+                               .userId = userId,
+                               .family = family,
+                               .accessExpiresAt = now + kAccessSeconds,
                                .refreshExpiresAt = now + kRefreshSeconds},
                               now);
-    return {{"access_token", access}, {"token_type", "Bearer"}, {"expires_in", kAccessSeconds},
-            {"refresh_token", refresh}, {"user_id", userId}};
+    return {{"access_token", access},
+            {"token_type", "Bearer"},
+            {"expires_in", kAccessSeconds},
+            {"refresh_token", refresh},
+            {"user_id", userId}};
 }
 
 std::optional<std::string> TokenIssuer::Bearer(const HttpRequest& request) {

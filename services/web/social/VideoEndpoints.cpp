@@ -20,12 +20,17 @@ VideoEndpoints::VideoEndpoints(SocialContext& context) : context_(context), toke
 }
 
 std::vector<Route> VideoEndpoints::Routes() {
-    return {{.method = "POST", .path = kPath, .maxBodyBytes = kMaxVideoBytes, .bodyToFile = true,
+    return {{.method = "POST",
+             .path = kPath,
+             .maxBodyBytes = kMaxVideoBytes,
+             .bodyToFile = true,
              .bodyTypes = {"video/webm", "video/mp4"},
              .handler = [this](const HttpRequest& request, HttpReply& reply) { Upload(request, reply); }}};
 }
 
-std::string VideoEndpoints::ExtensionOf(std::string_view mediaType) { return mediaType == "video/mp4" ? "mp4" : "webm"; }
+std::string VideoEndpoints::ExtensionOf(std::string_view mediaType) {
+    return mediaType == "video/mp4" ? "mp4" : "webm";
+}
 
 std::filesystem::path VideoEndpoints::FileOf(const std::filesystem::path& folder, const Video& video) {
     return folder / (std::to_string(video.id) + "." + ExtensionOf(video.mediaType));
@@ -46,13 +51,16 @@ void VideoEndpoints::Upload(const HttpRequest& request, HttpReply& reply) {
     // The recorder's metadata holds the score as the game's float prints it; halves go to even, as the game
     // rounds the scores it posts (llrint in the default rounding mode).
     double score = 0;
-    const auto [end, error] = std::from_chars(scoreText.data(), scoreText.data() + scoreText.size(), score,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(scoreText.data(), scoreText.data() + scoreText.size(), score, std::chars_format::fixed);
     if (error != std::errc{} || end != scoreText.data() + scoreText.size() || !(score >= 0 && score <= kMaxScore)) {
         return JsonReply::GraphError(reply, 400, "score is not a decimal number from 0 to 2147483647");
     }
-    Video video{.userId = *userId, .title = BoardTextCleaner::Name(request.Query("title").value_or("")),
-                .score = std::llrint(score), .mediaType = mediaType, .createdAt = context_.clock()};
+    Video video{.userId = *userId,
+                .title = BoardTextCleaner::Name(request.Query("title").value_or("")),
+                .score = std::llrint(score),
+                .mediaType = mediaType,
+                .createdAt = context_.clock()};
     bool created = false;
     for (int attempt = 0; attempt < kIdAttempts && !created; ++attempt) {
         video.id = Secrets::PositiveInt31();

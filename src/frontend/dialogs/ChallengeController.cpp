@@ -16,9 +16,19 @@ void ChallengeController::VisitFields(FieldVisitor& v) {
 }
 
 TaskKind ChallengeController::Kind() const {
-    return {"menuChallenge", "menuTitleChallenge", "menuNoteChallenge", "menuNoChallenge", "ChallengeTazlo", 5,
-            Modules::linkGetChallenge, Modules::dataChallengeUse, Modules::dataChallengeNew, Modules::dataChallengeOld,
-            Modules::newChallenge, Modules::autoGetChallenge, &SavedProgress::SaveDataChallenge,
+    return {"menuChallenge",
+            "menuTitleChallenge",
+            "menuNoteChallenge",
+            "menuNoChallenge",
+            "ChallengeTazlo",
+            5,
+            Modules::linkGetChallenge,
+            Modules::dataChallengeUse,
+            Modules::dataChallengeNew,
+            Modules::dataChallengeOld,
+            Modules::newChallenge,
+            Modules::autoGetChallenge,
+            &SavedProgress::SaveDataChallenge,
             [] { Services().runGoals->ResetChallenge(); }};
 }
 

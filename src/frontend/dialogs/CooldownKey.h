@@ -12,7 +12,8 @@ class CooldownKey final : public CooldownReward {
 
 public:
     CooldownKey()
-        : CooldownReward({"GetKey", "Key", &Modules::totalKey, &SavedProgress::SaveKey, "menuGetKeys", "menuNoteKeys"}) {}
+        : CooldownReward(
+              {"GetKey", "Key", &Modules::totalKey, &SavedProgress::SaveKey, "menuGetKeys", "menuNoteKeys"}) {}
 };
 
 }  // namespace qv

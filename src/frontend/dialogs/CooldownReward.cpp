@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DialogBox.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "core/DialogBox.h"
 #include "frontend/dialogs/RewardSettings.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Clock.h"

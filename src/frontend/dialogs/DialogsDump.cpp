@@ -4,11 +4,11 @@
 
 #include "core/Modules.h"
 #include "frontend/dialogs/MessageBuyKeys.h"
+#include "frontend/dialogs/MessageSaveMe.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
-#include "frontend/dialogs/MessageSaveMe.h"
 
 namespace qv {
 namespace {
@@ -46,8 +46,6 @@ nlohmann::json DumpDialogs() {
 
 }  // namespace
 
-void DialogsDump::Add(std::string_view owner) {
-    ScriptCommands::AddDump("Dialogs", owner, DumpDialogs);
-}
+void DialogsDump::Add(std::string_view owner) { ScriptCommands::AddDump("Dialogs", owner, DumpDialogs); }
 
 }  // namespace qv

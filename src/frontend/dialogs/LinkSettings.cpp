@@ -25,7 +25,8 @@ LinkSettings LinkSettings::Read() {
         file.Report();
         return {};
     }
-    for (auto [name, address] : {std::pair{"privacyPolicyUrl", &read.privacyPolicyUrl}, {"storeUrl", &read.storeUrl},
+    for (auto [name, address] : {std::pair{"privacyPolicyUrl", &read.privacyPolicyUrl},
+                                 {"storeUrl", &read.storeUrl},
                                  {"iconUrl", &read.iconUrl}}) {
         if (SystemBrowser::IsOpenableAddress(*address) || (address == &read.iconUrl && address->empty())) continue;
         file.Fail(std::string("link settings: field '") + name + "'", "must be an http(s) address");

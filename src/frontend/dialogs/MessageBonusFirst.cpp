@@ -1,7 +1,7 @@
 #include "frontend/dialogs/MessageBonusFirst.h"
 
-#include "core/Modules.h"
 #include "core/DialogBox.h"
+#include "core/Modules.h"
 #include "frontend/dialogs/DialogTexts.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"

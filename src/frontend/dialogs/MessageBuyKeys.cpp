@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Modules.h"
 #include "core/DialogBox.h"
+#include "core/Modules.h"
 #include "frontend/dialogs/DialogTexts.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"

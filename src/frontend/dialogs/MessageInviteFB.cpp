@@ -5,14 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Balances.h"
+#include "core/DialogBox.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "core/DialogBox.h"
 #include "frontend/texts/AllLanguages.h"
-#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Label.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 #include "frontend/dialogs/MessagePauseGame.h"
 
 #include "core/Balances.h"
+#include "core/DialogBox.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "core/DialogBox.h"
 #include "frontend/dialogs/MessageTimeCount.h"
 #include "frontend/texts/AllLanguages.h"
 #include "online/Recorder.h"

@@ -1,8 +1,8 @@
 #include "frontend/dialogs/MessageRate.h"
 
+#include "core/DialogBox.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "core/DialogBox.h"
 #include "frontend/dialogs/LinkSettings.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/SystemBrowser.h"

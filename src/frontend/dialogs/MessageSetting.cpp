@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/DialogBox.h"
 #include "core/Modules.h"
 #include "core/SceneMusic.h"
 #include "data/SavedProgress.h"
-#include "core/DialogBox.h"
 #include "frontend/dialogs/LinkSettings.h"
 #include "frontend/reminders/CallNotifications.h"
 #include "frontend/texts/AllLanguages.h"
@@ -124,7 +124,8 @@ void MessageSetting::Update() {
 
 void MessageSetting::StartShowMessage() {
     const std::size_t column = AllLanguages::Column();
-    if (iconFlag != nullptr && column < AllLanguages::listIconLang.size()) iconFlag->sprite = AllLanguages::listIconLang[column];
+    if (iconFlag != nullptr && column < AllLanguages::listIconLang.size())
+        iconFlag->sprite = AllLanguages::listIconLang[column];
     AllLanguages::Show(textTitle, "menuSetting");
     AllLanguages::Show(textLanguage, "menuLanguage");
     AllLanguages::Show(textBGMusic, "menuBGMusic");
@@ -140,7 +141,8 @@ void MessageSetting::StartShowMessage() {
     AllLanguages::Show(textButtonPrivacyPolicy, "menuPrivacyPolicy");
     AllLanguages::Show(textButtonQuitGame, "menuQuitGame");
     ShowValues();
-    if (sliderSensitivity != nullptr) sliderSensitivity->SetValue(static_cast<float>(Modules::valueSensitivity) / 100.0f);
+    if (sliderSensitivity != nullptr)
+        sliderSensitivity->SetValue(static_cast<float>(Modules::valueSensitivity) / 100.0f);
 }
 
 void MessageSetting::ShowValues() {

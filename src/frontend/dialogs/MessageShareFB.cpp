@@ -1,7 +1,7 @@
 #include "frontend/dialogs/MessageShareFB.h"
 
-#include "core/Modules.h"
 #include "core/DialogBox.h"
+#include "core/Modules.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"

@@ -9,9 +9,9 @@
 #include "platform/device/Log.h"
 #include "platform/device/SystemBrowser.h"
 #include "platform/math/Mathf.h"
-#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
 #include "platform/recorder/ScreenRecorder.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/ui/Label.h"
 
 namespace qv {
@@ -75,12 +75,14 @@ void MessageShareVideo::ButtonUploadClick() {
         std::move(bytes), VideoEncoder::MimeType(recorder.Container()), MetadataOf(recorder, "name"),
         WholeScore(MetadataOf(recorder, "score")), [this, alive = alive_](const SocialResult& result) {
             const int videoId = result.Ok() ? VideoIdOf(result.resultDictionary) : 0;
-            if (videoId <= 0) Log::Warning("recorder: upload failed: " + (result.Ok() ? result.rawResult : result.error));
+            if (videoId <= 0)
+                Log::Warning("recorder: upload failed: " + (result.Ok() ? result.rawResult : result.error));
             if (videoId > 0) {
                 ScreenRecorder::Get().ReportUploaded(videoId);
                 SystemBrowser::Open(result.resultDictionary.value("url", ""));
             }
-            if (*alive) AllLanguages::Show(textNote, videoId > 0 ? "videoUploaded" : "videoNotUploaded", AllLanguages::FontB());
+            if (*alive)
+                AllLanguages::Show(textNote, videoId > 0 ? "videoUploaded" : "videoNotUploaded", AllLanguages::FontB());
         });
 }
 

@@ -1,7 +1,7 @@
 #include "frontend/dialogs/MissionsController.h"
 
-#include "core/Modules.h"
 #include "core/GameServices.h"
+#include "core/Modules.h"
 #include "data/SavedProgress.h"
 #include "online/BoardText.h"
 #include "online/DailyTasks.h"
@@ -18,9 +18,19 @@ void MissionsController::VisitFields(FieldVisitor& v) {
 }
 
 TaskKind MissionsController::Kind() const {
-    return {"menuMissions", "menuTitleMissions", "menuNoteMissions", "menuNoMissions", "MissionsTazlo", 6,
-            Modules::linkGetMissions, Modules::dataMissionsUse, Modules::dataMissionsNew, Modules::dataMissionsOld,
-            Modules::newMissions, Modules::autoGetMissions, &SavedProgress::SaveDataMissions,
+    return {"menuMissions",
+            "menuTitleMissions",
+            "menuNoteMissions",
+            "menuNoMissions",
+            "MissionsTazlo",
+            6,
+            Modules::linkGetMissions,
+            Modules::dataMissionsUse,
+            Modules::dataMissionsNew,
+            Modules::dataMissionsOld,
+            Modules::newMissions,
+            Modules::autoGetMissions,
+            &SavedProgress::SaveDataMissions,
             [] { Services().runGoals->ResetMissions(); }};
 }
 

@@ -1,9 +1,9 @@
 #include "frontend/dialogs/RewardedVideoCall.h"
 
 #include "frontend/dialogs/CooldownReward.h"
+#include "platform/ads/AdService.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
-#include "platform/ads/AdService.h"
 
 namespace qv {
 

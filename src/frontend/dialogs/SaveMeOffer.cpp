@@ -1,7 +1,7 @@
 #include "frontend/dialogs/SaveMeOffer.h"
 
-#include "core/Modules.h"
 #include "core/DialogBox.h"
+#include "core/Modules.h"
 #include "platform/object/GameObject.h"
 
 namespace qv {

@@ -14,9 +14,8 @@ namespace {
 
 // Characters, not bytes: every UTF-8 byte but a continuation byte starts one.
 float CharacterCount(std::string_view text) {
-    return static_cast<float>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u;
-    }));
+    return static_cast<float>(std::count_if(
+        text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u; }));
 }
 
 }  // namespace

@@ -32,12 +32,9 @@ void ChangeImageClick::ButtonClick() {
         Log::Error("ChangeImageClick '" + gameObject().name + "' has no page");
         return;
     }
-    if (nameFunction == "ButtonHeroClick")
-        page->ButtonHeroClick(codeObject);
-    else if (nameFunction == "ButtonSkisClick")
-        page->ButtonSkisClick(codeObject);
-    else
-        Log::Error("ChangeImageClick '" + gameObject().name + "': the page has no operation '" + nameFunction + "'");
+    if (nameFunction == "ButtonHeroClick") page->ButtonHeroClick(codeObject);
+    else if (nameFunction == "ButtonSkisClick") page->ButtonSkisClick(codeObject);
+    else Log::Error("ChangeImageClick '" + gameObject().name + "': the page has no operation '" + nameFunction + "'");
     OpenImageFront();
 }
 

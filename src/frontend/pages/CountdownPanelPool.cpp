@@ -15,7 +15,9 @@
 namespace qv {
 
 namespace {
-GameObject* Template(int column) { return column == 0 ? Modules::panelShowEatItemsLeft : Modules::panelShowEatItemsRight; }
+GameObject* Template(int column) {
+    return column == 0 ? Modules::panelShowEatItemsLeft : Modules::panelShowEatItemsRight;
+}
 
 // Whether a child of the container is a pooled panel of the column.
 auto PanelOf(int column) {
@@ -45,7 +47,8 @@ void RenewFrom(GameObject& panel, const GameObject& templatePanel) {
     if (auto* rect = panel.GetComponent<UiRect>())
         rect->anchoredPosition = templatePanel.GetComponent<UiRect>()->anchoredPosition;
     if (auto* fade = panel.GetComponent<UiFade>()) fade->alpha = templatePanel.GetComponent<UiFade>()->alpha;
-    if (auto* body = panel.GetComponent<PanelBody2D>()) body->velocity = templatePanel.GetComponent<PanelBody2D>()->velocity;
+    if (auto* body = panel.GetComponent<PanelBody2D>())
+        body->velocity = templatePanel.GetComponent<PanelBody2D>()->velocity;
     // A fresh copy is drawn over the others and starts after every behaviour made before it.
     panel.transform().SetAsLastSibling();
     Engine::Current().Restart(panel);
@@ -69,7 +72,8 @@ GameObject& CountdownPanelPool::Take(GameObject& templatePanel, int slot) {
     RenewFrom(panel, templatePanel);
     // Rows go down from the template's place, one panel height apart.
     const int row = slot / 2;
-    if (auto* rect = panel.GetComponent<UiRect>()) rect->anchoredPosition.y -= static_cast<float>(row) * rect->sizeDelta.y;
+    if (auto* rect = panel.GetComponent<UiRect>())
+        rect->anchoredPosition.y -= static_cast<float>(row) * rect->sizeDelta.y;
     return panel;
 }
 

@@ -21,7 +21,8 @@ PanelShowUseItem* ShownPanel(GameObject& child) {
 
 bool SlotUsed(int slot) {
     for (const auto& child : Modules::containMesItems->children()) {
-        if (const PanelShowUseItem* panel = ShownPanel(*child); panel != nullptr && panel->numberSlot == slot) return true;
+        if (const PanelShowUseItem* panel = ShownPanel(*child); panel != nullptr && panel->numberSlot == slot)
+            return true;
     }
     return false;
 }
@@ -62,7 +63,8 @@ GameObject& CountdownPanelsService::CreatePanel(int slot) {
     Transform* parent = &Modules::containMesItems->transform();
     if (templatePanel == nullptr) {
         static const bool told =
-            (Log::Warning("power-ups: the countdown panel templates are not set, so the countdowns show nothing"), true);
+            (Log::Warning("power-ups: the countdown panel templates are not set, so the countdowns show nothing"),
+             true);
         (void)told;
         return GameObject::Create("PanelShowUseItem", parent);
     }
@@ -83,7 +85,8 @@ void CountdownPanelsService::FillPanel(GameObject& panel, TypeItems item, std::s
 
 void CountdownPanelsService::SetPanelShowItem(TypeItems item, std::string_view icon) {
     if (Modules::containMesItems == nullptr) {
-        static const bool told = (Log::Warning("power-ups: containMesItems is not set, so no power-up counts down"), true);
+        static const bool told =
+            (Log::Warning("power-ups: containMesItems is not set, so no power-up counts down"), true);
         (void)told;
         return;
     }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kPicturePixels = 192;  // square, twice a row's picture on the 480-wide canvas
 constexpr float kIdlePoseSeconds = 0.4f;
-constexpr Vector3 kHeroAngle{0, 200, 0};      // facing the viewer, turned a little to show depth
+constexpr Vector3 kHeroAngle{0, 200, 0};    // facing the viewer, turned a little to show depth
 constexpr Vector3 kBoardAngle{-35, 55, 0};  // lengthwise across the picture, its deck towards the viewer
 
 // A display copy of a template, drawn and removed at once: deactivated first so no frame ever sees it.

@@ -20,8 +20,7 @@ OperationTable ItemBar::DeclareOperations() {
 
 void ItemBar::CreateButtonItemBuys() {
     const bool headStart = Modules::totalHeadStart >= 1;
-    if (headStart)
-        CallButtonItemBuy(0, 0, Modules::iconHeadStart, Modules::totalHeadStart, ButtonItemBuy::kHeadStart);
+    if (headStart) CallButtonItemBuy(0, 0, Modules::iconHeadStart, Modules::totalHeadStart, ButtonItemBuy::kHeadStart);
     if (Modules::totalScoreBooster >= 1) {
         CallButtonItemBuy(0, headStart ? kButtonSpacing : 0, Modules::iconScoreBooster, Modules::totalScoreBooster,
                           ButtonItemBuy::kScoreBooster);
@@ -39,7 +38,8 @@ void ItemBar::ReCreateButtonItemBuys() {
 GameObject* ItemBar::CallButtonItemBuy(float pointX, float pointY, const std::string& iconButton, int totalTime,
                                        std::string_view codeItem) {
     if (panelShowBuyItems == nullptr || Modules::containButtonBuy == nullptr) {
-        Log::Error("the item bar on '" + gameObject().name + "' needs panelShowBuyItems and the hub's containButtonBuy");
+        Log::Error("the item bar on '" + gameObject().name +
+                   "' needs panelShowBuyItems and the hub's containButtonBuy");
         return nullptr;
     }
     GameObject& button = Instantiate(*panelShowBuyItems, &Modules::containButtonBuy->transform());

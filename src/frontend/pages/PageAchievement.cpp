@@ -8,13 +8,13 @@
 #include "frontend/pages/TextLoading.h"
 #include "frontend/texts/AllLanguages.h"
 #include "online/FacebookController.h"
+#include "platform/ads/AdService.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
-#include "platform/social/SocialNetwork.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
-#include "platform/ads/AdService.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
@@ -206,11 +206,13 @@ void PageAchievement::ChangeAllLanguage() {
     SetLabel(textDoubleCoin, text("topDoubleCoin"), font);
     SetLabel(textNoName, text("topNoName"), font);
     for (Label* label : {textTopFriendA, textTopFriendB, textTopFriendC}) SetLabel(label, text("topTopFriend"), font);
-    for (Label* label : {textTopCountryA, textTopCountryB, textTopCountryC}) SetLabel(label, text("topTopCountry"), font);
+    for (Label* label : {textTopCountryA, textTopCountryB, textTopCountryC})
+        SetLabel(label, text("topTopCountry"), font);
     for (Label* label : {textTopWorldA, textTopWorldB, textTopWorldC}) SetLabel(label, text("topTopWorld"), font);
     for (Label* label : {textTopMultiplayerA, textTopMultiplayerB, textTopMultiplayerC})
         SetLabel(label, text("topTopMultiplayer"), font);
-    for (Label* label : {textLoadingA, textLoadingB, textLoadingC, textLoadingD}) SetLabel(label, text("topLoading"), font);
+    for (Label* label : {textLoadingA, textLoadingB, textLoadingC, textLoadingD})
+        SetLabel(label, text("topLoading"), font);
     SetLabel(textLoginFB, text("topLoginFacebook"), font);
     SetLabel(textNoteBonus, text("topNoteGetStart") + kLoginBonusText + text("topNoteGetEnd"), font);
 }
@@ -325,9 +327,9 @@ void PageAchievement::ButtonLoginFacebook() {
 void PageAchievement::SetTabs(int friendTab, int countryTab, int worldTab, int multiplayerTab) {
     Modules::PlayAudioClipFree("audioButton", false);
     const std::pair<GameObject*, int> tabs[] = {{parentListFriend, friendTab},
-                                                 {parentListCountry, countryTab},
-                                                 {parentListWorld, worldTab},
-                                                 {parentListMultiplayer, multiplayerTab}};
+                                                {parentListCountry, countryTab},
+                                                {parentListWorld, worldTab},
+                                                {parentListMultiplayer, multiplayerTab}};
     for (const auto& [container, state] : tabs) {
         if (state >= 0) SetShown(container, state == 1);
     }

@@ -183,7 +183,8 @@ void PageConstructHero::LoadHeroChoose() {
     const GameObject& hero = *Modules::listHeroUse[static_cast<std::size_t>(index)];
     const auto& controller = *hero.GetComponent<HeroController>();
     ShowHeroModel(hero);
-    if (heroChooseShow != nullptr) heroChooseShow->GetComponent<HeroController>()->CallAniMenu(controller.aniIdleMenu, 1, true);
+    if (heroChooseShow != nullptr)
+        heroChooseShow->GetComponent<HeroController>()->CallAniMenu(controller.aniIdleMenu, 1, true);
     ShowBadge(iconHeroSale, controller.iconSale);
     SetText(textNoteHero, AllLanguages::ListText("heroInfoHero", static_cast<std::size_t>(controller.noteHero)),
             AllLanguages::FontB());
@@ -346,8 +347,7 @@ void PageConstructHero::ChangeAllLanguage() {
 
 // The preview turns on its stage by the real frame time, so a paused game does not stop it.
 void PageConstructHero::Update() {
-    if (heroChooseShow != nullptr)
-        heroChooseShow->transform().Rotate({0, speedTurnShow * Time::unscaledDeltaTime, 0});
+    if (heroChooseShow != nullptr) heroChooseShow->transform().Rotate({0, speedTurnShow * Time::unscaledDeltaTime, 0});
     if (Input::GetBackKeyDown()) ButtonGoHomeClick();
 }
 

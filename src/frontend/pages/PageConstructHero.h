@@ -127,8 +127,7 @@ private:
         RowState state;
         float cost;
     };
-    GameObject* AddRow(const GameObject& rowTemplate, UiRect& content, int index, const RowEntry& entry,
-                       bool chosen);
+    GameObject* AddRow(const GameObject& rowTemplate, UiRect& content, int index, const RowEntry& entry, bool chosen);
     static RowState RowStateOf(const std::string& code, const std::string& codeUse,
                                const std::vector<std::string>& unlocked);
     void ShowRowState(GameObject& row, RowState state, float cost) const;

@@ -11,12 +11,12 @@
 #include "frontend/pages/SkisController.h"
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Log.h"
+#include "platform/loop/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
-#include "platform/loop/Engine.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/UiRect.h"
 #include "runner/HeroController.h"
 
@@ -112,8 +112,8 @@ bool PageConstructHero::AddRowSkis() {
     return true;
 }
 
-GameObject* PageConstructHero::AddRow(const GameObject& rowTemplate, UiRect& content, int index,
-                                      const RowEntry& entry, bool chosen) {
+GameObject* PageConstructHero::AddRow(const GameObject& rowTemplate, UiRect& content, int index, const RowEntry& entry,
+                                      bool chosen) {
     if (rowTemplate.GetComponent<ChangeImageClick>() == nullptr) {
         Log::Error("PageConstructHero: the row template '" + rowTemplate.name + "' has no ChangeImageClick");
         return nullptr;
@@ -130,10 +130,8 @@ GameObject* PageConstructHero::AddRow(const GameObject& rowTemplate, UiRect& con
     auto* click = row.GetComponent<ChangeImageClick>();
     click->codeObject = entry.code;
     click->page = this;
-    if (chosen)
-        click->OpenImageFront();
-    else
-        click->CloseImageFront();
+    if (chosen) click->OpenImageFront();
+    else click->CloseImageFront();
     return &row;
 }
 

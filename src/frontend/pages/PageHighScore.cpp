@@ -80,7 +80,8 @@ void PageHighScore::MovePageOver() {
 
 void PageHighScore::ChangeAllLanguage() {
     const std::string& font = AllLanguages::FontA();
-    for (auto [label, key] : {std::pair{textTitleHighScore, "otherNewHighScore"}, {textTapToContinue, "otherTapContinue"}}) {
+    for (auto [label, key] :
+         {std::pair{textTitleHighScore, "otherNewHighScore"}, {textTapToContinue, "otherTapContinue"}}) {
         AllLanguages::Show(label, key, font);
     }
 }

@@ -244,13 +244,20 @@ void PageMainGame::ChangeAllLanguage() {
     const std::string& fontA = AllLanguages::FontA();
     const std::string& fontB = AllLanguages::FontB();
     const std::pair<Label*, std::string_view> labelsA[] = {
-        {textTapToPlay, "menuTapToPlay"},       {textButMission, "menuMissions"},
-        {textButChallenge, "menuChallenge"},    {textButUpVideo, "menuUpVideo"},
-        {textButTopRun, "menuTopRun"},          {textButHero, "menuHero"},
-        {textButShop, "menuShop"},              {textButOnline, "menuOnline"},
-        {textButApply, "menuApply"},            {textButCancel, "menuCancel"},
-        {textFindOpponents, "menuFindOpponents"}, {textTitleBonusFirst, "playBonusTitle"},
-        {textButtonBonusFirst, "playBonusButton"}, {textButShare, "menuShare"},
+        {textTapToPlay, "menuTapToPlay"},
+        {textButMission, "menuMissions"},
+        {textButChallenge, "menuChallenge"},
+        {textButUpVideo, "menuUpVideo"},
+        {textButTopRun, "menuTopRun"},
+        {textButHero, "menuHero"},
+        {textButShop, "menuShop"},
+        {textButOnline, "menuOnline"},
+        {textButApply, "menuApply"},
+        {textButCancel, "menuCancel"},
+        {textFindOpponents, "menuFindOpponents"},
+        {textTitleBonusFirst, "playBonusTitle"},
+        {textButtonBonusFirst, "playBonusButton"},
+        {textButShare, "menuShare"},
         {textButInvite, "menuInvite"},
     };
     for (const auto& [label, key] : labelsA) AllLanguages::Show(label, key, fontA);
@@ -292,7 +299,8 @@ void PageMainGame::StartWhenTrackReady() {
 
 void PageMainGame::ShowOnlyMainPage() const {
     SetActiveIfSet(containMainGame, true);
-    for (GameObject* page : {containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox}) {
+    for (GameObject* page :
+         {containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox}) {
         SetActiveIfSet(page, false);
     }
 }
@@ -332,10 +340,10 @@ void PageMainGame::CheckTapNow() {
 }
 
 bool PageMainGame::CheckNoMessageShow() const {
-    const GameObject* const dialogs[] = {mesSetting,    mesPauseGame, mesSaveMeBox,     mesNotEnoughKey, getSkisBox,
-                                         getKeysBox,    missionsBox,  challengeBox,     listLanguageBox, mesCountTime,
-                                         rateBox,       shareFBBox,   inviteFBBox,      networkBox,      roomBox,
-                                         findOpponentsBox, bonusFirstBox, resultOnlineBox, quitGameBox};
+    const GameObject* const dialogs[] = {
+        mesSetting,   mesPauseGame,     mesSaveMeBox,  mesNotEnoughKey, getSkisBox, getKeysBox,  missionsBox,
+        challengeBox, listLanguageBox,  mesCountTime,  rateBox,         shareFBBox, inviteFBBox, networkBox,
+        roomBox,      findOpponentsBox, bonusFirstBox, resultOnlineBox, quitGameBox};
     for (const GameObject* dialog : dialogs) {
         if (dialog != nullptr && dialog->activeSelf()) return false;
     }

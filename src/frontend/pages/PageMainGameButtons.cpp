@@ -2,13 +2,13 @@
 // nothing; the pages and dialogs answer by operation name.
 #include <string>
 
+#include "core/DialogBox.h"
 #include "core/GameServices.h"
 #include "core/Modules.h"
-#include "core/DialogBox.h"
 #include "frontend/dialogs/MessageInviteFB.h"
+#include "frontend/dialogs/TaskDialog.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/AllLanguages.h"
-#include "frontend/dialogs/TaskDialog.h"
 #include "online/Recorder.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Instantiate.h"

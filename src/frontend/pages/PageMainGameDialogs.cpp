@@ -4,9 +4,9 @@
 #include "frontend/dialogs/MessagePauseGame.h"
 #include "frontend/dialogs/MessageSetting.h"
 #include "frontend/dialogs/MessageTimeCount.h"
+#include "frontend/dialogs/TaskDialog.h"
 #include "frontend/pages/PageMainGame.h"
 #include "frontend/texts/MessageListLanguage.h"
-#include "frontend/dialogs/TaskDialog.h"
 #include "platform/device/Log.h"
 #include "platform/object/GameObject.h"
 
@@ -31,7 +31,8 @@ void PageMainGame::LinkDialogs() const {
     if (auto* pause = BehaviourOf<MessagePauseGame>(mesPauseGame)) {
         LinkIfUnset(pause->countTimeResume, mesCountTime);
         // The pause dialog hands the countdown its number; without one of its own it hands back the countdown's.
-        if (auto* count = BehaviourOf<MessageTimeCount>(mesCountTime)) LinkIfUnset(pause->effectCount, count->effectTimeShow);
+        if (auto* count = BehaviourOf<MessageTimeCount>(mesCountTime))
+            LinkIfUnset(pause->effectCount, count->effectTimeShow);
     }
     if (auto* setting = BehaviourOf<MessageSetting>(mesSetting)) {
         LinkIfUnset(setting->listLanguages, listLanguageBox);

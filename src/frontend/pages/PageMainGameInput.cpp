@@ -100,7 +100,8 @@ void PageMainGame::PlayKeyGestures() {
         const Vector2 centre = ScreenCentre();
         startPos = centre;
         firstSwipe = true;
-        HoldAt(centre + Vector2{mapping.direction.x * Input::screenWidth(), mapping.direction.y * Input::screenHeight()});
+        HoldAt(centre +
+               Vector2{mapping.direction.x * Input::screenWidth(), mapping.direction.y * Input::screenHeight()});
         InputButtonUp();
     }
     if (Input::GetKeyDown(SDLK_SPACE)) {

@@ -41,7 +41,8 @@ void DestroyIfSet(GameObject*& object) {
 }
 
 std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -131,7 +132,8 @@ void PageMainGame::StartTutorial() {
     SetActiveIfSet(panelGameGuide, true);
     if (panelGameGuide != nullptr) {
         if (Transform* guide = panelGameGuide->transform().Find("TextGuide")) {
-            if (auto* label = guide->gameObject().GetComponent<Label>()) label->text = AllLanguages::Text("playSwipeLeft");
+            if (auto* label = guide->gameObject().GetComponent<Label>())
+                label->text = AllLanguages::Text("playSwipeLeft");
         }
     }
     Modules::distanceEnemy = 2;

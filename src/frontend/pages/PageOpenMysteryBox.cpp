@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/Balances.h"
+#include "core/DialogBox.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "core/DialogBox.h"
 #include "frontend/dialogs/RewardSettings.h"
 #include "frontend/pages/ItemBonusInformation.h"
 #include "frontend/texts/AllLanguages.h"
@@ -38,12 +38,16 @@ struct Balance {
 
 Balance BalanceOf(std::size_t position) {
     switch (position) {
-        case PageOpenMysteryBox::kCoin: return {&Modules::totalCoin, nullptr, &SavedProgress::SaveCoin};
-        case PageOpenMysteryBox::kKey: return {&Modules::totalKey, nullptr, &SavedProgress::SaveKey};
-        case PageOpenMysteryBox::kHoverboard: return {&Modules::totalSkis, &Modules::maxHoverboard, &SavedProgress::SaveSkis};
+        case PageOpenMysteryBox::kCoin:
+            return {&Modules::totalCoin, nullptr, &SavedProgress::SaveCoin};
+        case PageOpenMysteryBox::kKey:
+            return {&Modules::totalKey, nullptr, &SavedProgress::SaveKey};
+        case PageOpenMysteryBox::kHoverboard:
+            return {&Modules::totalSkis, &Modules::maxHoverboard, &SavedProgress::SaveSkis};
         case PageOpenMysteryBox::kHeadStart:
             return {&Modules::totalHeadStart, &Modules::maxHeadstart, &SavedProgress::SaveHeadStart};
-        default: return {&Modules::totalScoreBooster, &Modules::maxScorebooster, &SavedProgress::SaveScoreBooster};
+        default:
+            return {&Modules::totalScoreBooster, &Modules::maxScorebooster, &SavedProgress::SaveScoreBooster};
     }
 }
 
@@ -103,7 +107,8 @@ void PageOpenMysteryBox::Fire(GameObject* object, std::string_view trigger) {
 GameObject* PageOpenMysteryBox::Replace(GameObject* copy, GameObject* original) {
     if (copy != nullptr) GameObject::Destroy(copy);
     if (original == nullptr) return nullptr;
-    Transform* parent = Modules::containOpenBox != nullptr ? &Modules::containOpenBox->transform() : original->transform().parent();
+    Transform* parent =
+        Modules::containOpenBox != nullptr ? &Modules::containOpenBox->transform() : original->transform().parent();
     GameObject& made = Instantiate(*original, parent);
     made.SetActive(true);
     return &made;
@@ -132,10 +137,8 @@ void PageOpenMysteryBox::TapScene() {
     if (!allowTap) return;
     if (openDone) {
         DialogBox::PlayButtonSound();
-        if (Modules::totalMysteryBox >= 1)
-            CallStart();
-        else
-            Leave();
+        if (Modules::totalMysteryBox >= 1) CallStart();
+        else Leave();
         return;
     }
     OpenBox();
@@ -227,7 +230,8 @@ void PageOpenMysteryBox::CreateItemBonus() {
 
     const std::string prefix = position >= kHoverboard ? "x" : "";
     ShowText(textTitleItem,
-             std::to_string(shown) + prefix + " " + AllLanguages::ListText("otherNameItemBonus", static_cast<std::size_t>(indexInfo)),
+             std::to_string(shown) + prefix + " " +
+                 AllLanguages::ListText("otherNameItemBonus", static_cast<std::size_t>(indexInfo)),
              AllLanguages::FontA());
     ShowText(textNoteItem, AllLanguages::ListText("otherInfoItemBonus", static_cast<std::size_t>(indexInfo)),
              AllLanguages::FontB());

@@ -128,11 +128,10 @@ void PageShopItems::ChangeAllLanguage() {
     const std::string& fontA = AllLanguages::FontA();
     const std::string& fontB = AllLanguages::FontB();
     const std::pair<Label*, std::string_view> namesA[] = {
-        {textBuyItemA, "shopBuyItem"},       {textBuyItemB, "shopBuyItem"},
-        {textUpgradeA, "shopUpgrades"},      {textUpgradeB, "shopUpgrades"},
-        {textSingleUse, "shopSingleUse"},    {textPlay, "menuPlay"},
-        {textHoverboard, "shopHoverboard"},  {textChestBox, "shopChestBox"},
-        {textHeadStart, "shopHeadStart"},    {textScoreBooster, "shopScoreBooster"},
+        {textBuyItemA, "shopBuyItem"},          {textBuyItemB, "shopBuyItem"},    {textUpgradeA, "shopUpgrades"},
+        {textUpgradeB, "shopUpgrades"},         {textSingleUse, "shopSingleUse"}, {textPlay, "menuPlay"},
+        {textHoverboard, "shopHoverboard"},     {textChestBox, "shopChestBox"},   {textHeadStart, "shopHeadStart"},
+        {textScoreBooster, "shopScoreBooster"},
     };
     for (const auto& [label, key] : namesA) ShowText(label, AllLanguages::Text(key), fontA);
     const std::pair<Label*, std::string_view> notesB[] = {
@@ -158,9 +157,9 @@ void PageShopItems::ShowUpgradeTexts() {
         Label* note;
         std::string_view key;
     } upgrades[] = {
-        {textJetpack, textJetpackNote, "shopJetpack"},         {textSuperSneaker, textSuperSneakerNote, "shopSneaker"},
-        {textMagnet, textMagnetNote, "shopCoinMagnet"},        {textMultiplier, textMultiplierNote, "shop2xMultiplier"},
-        {textHoverbike, textHoverbikeNote, "shopHoverbike"},   {textHoverboardU, textHoverboardUNote, "shopHoverboard"},
+        {textJetpack, textJetpackNote, "shopJetpack"},       {textSuperSneaker, textSuperSneakerNote, "shopSneaker"},
+        {textMagnet, textMagnetNote, "shopCoinMagnet"},      {textMultiplier, textMultiplierNote, "shop2xMultiplier"},
+        {textHoverbike, textHoverbikeNote, "shopHoverbike"}, {textHoverboardU, textHoverboardUNote, "shopHoverboard"},
     };
     for (const auto& upgrade : upgrades) {
         const std::string& name = AllLanguages::Text(upgrade.key);

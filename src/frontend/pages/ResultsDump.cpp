@@ -4,9 +4,9 @@
 #include "frontend/pages/PageAchievement.h"
 #include "online/FacebookController.h"
 #include "online/ScoreUpload.h"
-#include "platform/social/SocialNetwork.h"
 #include "platform/loop/ScriptCommands.h"
 #include "platform/object/GameObject.h"
+#include "platform/social/SocialNetwork.h"
 #include "platform/ui/Label.h"
 
 namespace qv {

@@ -9,8 +9,8 @@
 #include "frontend/texts/AllLanguages.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Log.h"
-#include "platform/object/GameObject.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/object/GameObject.h"
 
 namespace qv {
 

@@ -11,7 +11,9 @@ constexpr int kDaysInWeek = 7;
 constexpr std::int64_t kSecondsPerDay = 86400;
 
 // Monday = 0, as the table is ordered; DateTime counts from Sunday.
-std::size_t TableIndexOf(int weekdayFromSunday) { return static_cast<std::size_t>((weekdayFromSunday + 6) % kDaysInWeek); }
+std::size_t TableIndexOf(int weekdayFromSunday) {
+    return static_cast<std::size_t>((weekdayFromSunday + 6) % kDaysInWeek);
+}
 
 bool ReadNumber(std::string_view& text, int& value, int highest) {
     const char* end = text.data() + text.size();
@@ -26,19 +28,22 @@ bool ReadNumber(std::string_view& text, int& value, int highest) {
 
 DateTime ReminderDay::TimeOfDay(const std::string& time) {
     std::string_view text = time;
-    if (const std::size_t space = text.find_last_of(' '); space != std::string_view::npos) text.remove_prefix(space + 1);
+    if (const std::size_t space = text.find_last_of(' '); space != std::string_view::npos)
+        text.remove_prefix(space + 1);
     DateTime parsed;
     const bool hourAndMinute = ReadNumber(text, parsed.hour, 23) && !text.empty() && text.front() == ':' &&
                                (text.remove_prefix(1), ReadNumber(text, parsed.minute, 59));
     if (!hourAndMinute) return {};
     if (text.empty()) return parsed;
-    if (text.front() == ':' && (text.remove_prefix(1), ReadNumber(text, parsed.second, 59)) && text.empty()) return parsed;
+    if (text.front() == ':' && (text.remove_prefix(1), ReadNumber(text, parsed.second, 59)) && text.empty())
+        return parsed;
     return {};
 }
 
 std::int64_t ReminderDay::DelaySeconds(const DateTime& now, int days, const std::string& time) {
     const DateTime at = TimeOfDay(time);
-    return days * kSecondsPerDay + (at.hour - now.hour) * 3600 + (at.minute - now.minute) * 60 + (at.second - now.second);
+    return days * kSecondsPerDay + (at.hour - now.hour) * 3600 + (at.minute - now.minute) * 60 +
+           (at.second - now.second);
 }
 
 std::optional<ReminderDay> ReminderDay::Choose(const DateTime& now, int minDate, const std::vector<DayOfWeek>& table) {

@@ -45,7 +45,8 @@ void DebugController::Start() {
 
 void DebugController::Update() {
     const float frame = Time::unscaledDeltaTime;
-    smoothedFrameSeconds_ = smoothedFrameSeconds_ <= 0 ? frame : smoothedFrameSeconds_ + (frame - smoothedFrameSeconds_) * kSmoothing;
+    smoothedFrameSeconds_ =
+        smoothedFrameSeconds_ <= 0 ? frame : smoothedFrameSeconds_ + (frame - smoothedFrameSeconds_) * kSmoothing;
 }
 
 void DebugController::ShowFPS() {

@@ -53,7 +53,8 @@ void LoadController::CallStart() {
 }
 
 void LoadController::CallRun() {
-    auto* builder = Modules::poolTerrains != nullptr ? Modules::poolTerrains->GetComponent<CreatePoolTerrains>() : nullptr;
+    auto* builder =
+        Modules::poolTerrains != nullptr ? Modules::poolTerrains->GetComponent<CreatePoolTerrains>() : nullptr;
     if (builder == nullptr) {
         Log::Error("loading: poolTerrains carries no CreatePoolTerrains; the game scene cannot be reached");
         return;

@@ -3,7 +3,6 @@
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
 #include "frontend/dialogs/LinkSettings.h"
-#include "platform/object/GameObject.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 

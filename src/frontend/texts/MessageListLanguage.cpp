@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/DialogBox.h"
 #include "core/Modules.h"
 #include "data/SavedProgress.h"
-#include "core/DialogBox.h"
 #include "frontend/texts/AllLanguages.h"
 #include "frontend/texts/ButtonLanguage.h"
 #include "platform/device/Log.h"
@@ -13,8 +13,8 @@
 #include "platform/object/Instantiate.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/UiRect.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 
 namespace qv {
 
@@ -69,13 +69,16 @@ void MessageListLanguage::StartShowMessage() {
 void MessageListLanguage::StackRow(GameObject& row, Vector2 firstPosition, int index) {
     auto* rect = row.GetComponent<UiRect>();
     if (rect == nullptr) return;
-    rect->anchoredPosition = {firstPosition.x, firstPosition.y - static_cast<float>(index) * (rect->sizeDelta.y + kRowGap)};
+    rect->anchoredPosition = {firstPosition.x,
+                              firstPosition.y - static_cast<float>(index) * (rect->sizeDelta.y + kRowGap)};
 }
 
 void MessageListLanguage::FillRow(GameObject& row, std::size_t column) {
     row.name = column == 0 ? std::string(kRowTemplate) : "Item" + std::string(AllLanguages::listLangShort[column]);
-    if (Transform* avatar = row.transform().Find("Avatar"); avatar != nullptr && column < AllLanguages::listIconLang.size()) {
-        if (auto* image = avatar->gameObject().GetComponent<UiImage>()) image->sprite = AllLanguages::listIconLang[column];
+    if (Transform* avatar = row.transform().Find("Avatar");
+        avatar != nullptr && column < AllLanguages::listIconLang.size()) {
+        if (auto* image = avatar->gameObject().GetComponent<UiImage>())
+            image->sprite = AllLanguages::listIconLang[column];
     }
     if (Transform* name = row.transform().Find("Name")) {
         if (auto* label = name->gameObject().GetComponent<Label>()) {

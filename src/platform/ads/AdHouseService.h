@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/loop/EngineSystem.h"
 #include "platform/ads/AdCard.h"
 #include "platform/ads/AdCardView.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/AdSettings.h"
+#include "platform/loop/EngineSystem.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "platform/ads/AdService.h"
 
-#include "platform/loop/Engine.h"
 #include "platform/ads/AdHouseService.h"
+#include "platform/loop/Engine.h"
 
 namespace qv {
 

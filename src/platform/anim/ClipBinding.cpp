@@ -67,7 +67,9 @@ void ClipBinding::CaptureBlendStart() {
 void ClipBinding::Capture(Channel& channel, const Transform& target) {
     const AnimationTrack& track = *channel.track;
     switch (track.channel()) {
-        case TrackChannel::localEulerAngles: channel.blendStartRotation = target.localRotation(); break;
+        case TrackChannel::localEulerAngles:
+            channel.blendStartRotation = target.localRotation();
+            break;
         case TrackChannel::localPosition:
         case TrackChannel::localScale: {
             Vector3 current = TransformVector(target, track.channel());
@@ -78,7 +80,8 @@ void ClipBinding::Capture(Channel& channel, const Transform& target) {
             if (PropertyInPlace(channel, target))
                 channel.blendStart.x = channel.properties->GetAnimatedProperty(channel.propertyChannel);
             break;
-        case TrackChannel::none: break;
+        case TrackChannel::none:
+            break;
     }
 }
 
@@ -123,7 +126,8 @@ void ClipBinding::Write(Channel& channel, Transform& target, Vector3 value, floa
             channel.properties->SetAnimatedProperty(
                 channel.propertyChannel, blending ? Mathf::Lerp(channel.blendStart.x, value.x, weight) : value.x);
             break;
-        case TrackChannel::none: break;
+        case TrackChannel::none:
+            break;
     }
 }
 

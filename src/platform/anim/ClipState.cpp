@@ -84,7 +84,8 @@ bool ClipState::Reach(float from, float to, bool fromIncluded, GameObject& recei
     for (const AnimationEvent& event : clip_->events) {
         if (event.time > to + kTolerance) break;
         if (fromIncluded ? event.time < from - kTolerance : event.time <= from + kTolerance) continue;
-        if (!receiver.SendMessage(event.operation, SendMessageOptions::dontRequireReceiver)) ReportUnhandled(event, receiver);
+        if (!receiver.SendMessage(event.operation, SendMessageOptions::dontRequireReceiver))
+            ReportUnhandled(event, receiver);
         if (generation_ != generation || time != to) return false;
     }
     return true;
@@ -94,7 +95,7 @@ void ClipState::ReportUnhandled(const AnimationEvent& event, const GameObject& r
     if (reported_ || UnreceivedCalls::IsListed(receiver, event.operation)) return;
     reported_ = true;
     Log::Error("clip '" + clip_->name + "' on '" + receiver.Path() + "': no behaviour handles event '" +
-                 event.operation + "'");
+               event.operation + "'");
 }
 
 void ClipState::Apply() {

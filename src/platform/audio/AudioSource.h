@@ -16,9 +16,9 @@ class AudioSource final : public Component {
     QV_COMPONENT(AudioSource)
 
 public:
-    std::string clip;       // a name known to AudioClips
-    float pitch = 1;        // playback speed, kept within AudioVoice::kMinPitch..kMaxPitch
-    float volume = 1;       // 0..1
+    std::string clip;  // a name known to AudioClips
+    float pitch = 1;   // playback speed, kept within AudioVoice::kMinPitch..kMaxPitch
+    float volume = 1;  // 0..1
     bool loop = false;
     bool playOnAwake = true;  // plays whenever the source becomes enabled
 

@@ -43,8 +43,8 @@ void AudioVoice::Stop() {
 }
 
 void AudioVoice::Apply(const VoiceSettings& settings) {
-    const bool changed = settings.pitch != settings_.pitch || settings.volume != settings_.volume ||
-                         settings.loop != settings_.loop;
+    const bool changed =
+        settings.pitch != settings_.pitch || settings.volume != settings_.volume || settings.loop != settings_.loop;
     if (!changed) return;
     settings_ = settings;
     if (playing_ && backend_ != nullptr) backend_->Apply(id_, settings_);

@@ -49,9 +49,12 @@ DecodedImage ImageCodec::Decode(std::span<const std::uint8_t> bytes, const Image
                       "decode");
     }
     switch (DetectFormat(bytes)) {
-        case ImageFormat::png: return Logged(PngCodec::Decode(bytes, limits), "decode");
-        case ImageFormat::jpeg: return Logged(JpegCodec::Decode(bytes, limits), "decode");
-        case ImageFormat::unknown: break;
+        case ImageFormat::png:
+            return Logged(PngCodec::Decode(bytes, limits), "decode");
+        case ImageFormat::jpeg:
+            return Logged(JpegCodec::Decode(bytes, limits), "decode");
+        case ImageFormat::unknown:
+            break;
     }
     return Logged(DecodedImage{.error = "not a PNG or JPEG file"}, "decode");
 }

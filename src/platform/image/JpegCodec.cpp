@@ -52,8 +52,8 @@ EncodedImage JpegCodec::Encode(const Image& image, int quality) {
     unsigned long outputSize = encoded.bytes.size();
     const int pixelFormat = image.format == PixelFormat::rgb8 ? TJPF_RGB : TJPF_RGBA;
     // The buffer is sized for the worst case, so the encoder never needs to replace it.
-    if (tjCompress2(handle.get(), image.pixels.data(), image.width, 0, image.height, pixelFormat, &output,
-                    &outputSize, TJSAMP_420, quality, TJFLAG_NOREALLOC) != 0) {
+    if (tjCompress2(handle.get(), image.pixels.data(), image.width, 0, image.height, pixelFormat, &output, &outputSize,
+                    TJSAMP_420, quality, TJFLAG_NOREALLOC) != 0) {
         return {.error = ErrorText(handle.get())};
     }
     encoded.bytes.resize(outputSize);

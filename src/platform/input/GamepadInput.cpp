@@ -33,14 +33,21 @@ StickAxis& Axis(Uint8 axis) {
 
 SDL_Keycode KeyOfButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return SDLK_LEFT;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return SDLK_RIGHT;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return SDLK_UP;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return SDLK_DOWN;
-        case SDL_CONTROLLER_BUTTON_A: return SDLK_SPACE;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return SDLK_LEFT;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return SDLK_RIGHT;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return SDLK_UP;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return SDLK_DOWN;
+        case SDL_CONTROLLER_BUTTON_A:
+            return SDLK_SPACE;
         case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_BACK: return SDLK_AC_BACK;
-        default: return SDLK_UNKNOWN;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return SDLK_AC_BACK;
+        default:
+            return SDLK_UNKNOWN;
     }
 }
 

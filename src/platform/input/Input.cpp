@@ -31,7 +31,7 @@ struct FrameState {
 
 FrameState frame_;
 std::vector<Event> pending_;
-std::vector<Event> applying_;  // this frame's events in order: the due releases, then what arrived
+std::vector<Event> applying_;              // this frame's events in order: the due releases, then what arrived
 std::vector<SDL_Keycode> releasesQueued_;  // injected presses to release after their frame
 std::vector<SDL_Keycode> releasesDue_;     // released at the next BeginFrame
 std::string pendingText_;
@@ -161,12 +161,21 @@ void Input::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             SetScreenSize(static_cast<float>(event.data1), static_cast<float>(event.data2));
             return;
-        case SDL_WINDOWEVENT_FOCUS_LOST: windowFocused_ = false; return;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: windowFocused_ = true; return;
-        case SDL_WINDOWEVENT_MINIMIZED: windowMinimised_ = true; return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            windowFocused_ = false;
+            return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            windowFocused_ = true;
+            return;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            windowMinimised_ = true;
+            return;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: windowMinimised_ = false; return;
-        default: return;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            windowMinimised_ = false;
+            return;
+        default:
+            return;
     }
 }
 

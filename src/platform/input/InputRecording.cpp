@@ -86,7 +86,8 @@ void InputRecording::Frame(long frame, std::vector<InputEvent>& events, std::str
     events.clear();
     text.clear();
     while (nextEvent_ < events_.size() && events_[nextEvent_].frame < frame) ++nextEvent_;
-    while (nextEvent_ < events_.size() && events_[nextEvent_].frame == frame) events.push_back(events_[nextEvent_++].event);
+    while (nextEvent_ < events_.size() && events_[nextEvent_].frame == frame)
+        events.push_back(events_[nextEvent_++].event);
     while (nextText_ < texts_.size() && texts_[nextText_].frame < frame) ++nextText_;
     if (nextText_ < texts_.size() && texts_[nextText_].frame == frame) text = texts_[nextText_++].text;
 }
@@ -99,10 +100,12 @@ std::string InputRecording::Body() const {
     for (const Entry& entry : events_) {
         for (; typed < texts_.size() && texts_[typed].frame <= entry.frame; ++typed)
             out << "text " << texts_[typed].frame << ' ' << HexText(texts_[typed].text) << '\n';
-        out << "event " << entry.frame << ' ' << static_cast<int>(entry.event.kind) << ' ' << Number(entry.event.position.x)
-            << ' ' << Number(entry.event.position.y) << ' ' << entry.event.key << '\n';
+        out << "event " << entry.frame << ' ' << static_cast<int>(entry.event.kind) << ' '
+            << Number(entry.event.position.x) << ' ' << Number(entry.event.position.y) << ' ' << entry.event.key
+            << '\n';
     }
-    for (; typed < texts_.size(); ++typed) out << "text " << texts_[typed].frame << ' ' << HexText(texts_[typed].text) << '\n';
+    for (; typed < texts_.size(); ++typed)
+        out << "text " << texts_[typed].frame << ' ' << HexText(texts_[typed].text) << '\n';
     return out.str();
 }
 
@@ -186,7 +189,8 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& content, 
     const std::string body = content.substr(0, tail);
     std::string stated = content.substr(tail + 9);
     if (!stated.empty() && stated.back() == '\n') stated.pop_back();
-    if (stated != Hex(Checksum(body))) return error = named + " is damaged: its checksum does not match its content", std::nullopt;
+    if (stated != Hex(Checksum(body)))
+        return error = named + " is damaged: its checksum does not match its content", std::nullopt;
 
     std::istringstream lines(body);
     std::string line;
@@ -204,8 +208,8 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& content, 
     }
     const std::string* made = recording.Fact("game");
     if (made == nullptr || *made != gameVersion) {
-        return error = named + " was made by version " + (made != nullptr ? *made : "(unknown)") + " of the game, this is " +
-                       gameVersion + ": a replay needs the version that recorded it",
+        return error = named + " was made by version " + (made != nullptr ? *made : "(unknown)") +
+                       " of the game, this is " + gameVersion + ": a replay needs the version that recorded it",
                std::nullopt;
     }
     return recording;

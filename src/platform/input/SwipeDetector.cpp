@@ -13,8 +13,8 @@ struct KeySwipe {
     Swipe swipe;
 };
 
-constexpr KeySwipe kKeySwipes[] = {{SDLK_LEFT, Swipe::left}, {SDLK_a, Swipe::left},  {SDLK_RIGHT, Swipe::right},
-                                   {SDLK_d, Swipe::right},   {SDLK_UP, Swipe::up},   {SDLK_w, Swipe::up},
+constexpr KeySwipe kKeySwipes[] = {{SDLK_LEFT, Swipe::left}, {SDLK_a, Swipe::left}, {SDLK_RIGHT, Swipe::right},
+                                   {SDLK_d, Swipe::right},   {SDLK_UP, Swipe::up},  {SDLK_w, Swipe::up},
                                    {SDLK_DOWN, Swipe::down}, {SDLK_s, Swipe::down}};
 
 Swipe SwipeOfKeys() {

@@ -24,7 +24,7 @@ class SwipeDetector {
 public:
     float minSwipeDistX = 50;
     float minSwipeDistY = 50;
-    float doubleTapRadius = 10;      // reference pixels, scaled by the screen width
+    float doubleTapRadius = 10;  // reference pixels, scaled by the screen width
     float doubleTapSeconds = 0.25f;
     Vector2 referenceScreen{480, 800};
 

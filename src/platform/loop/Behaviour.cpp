@@ -22,8 +22,8 @@ namespace {
 const OperationTable::Entry* Resolve(const Behaviour& behaviour, std::string_view operation) {
     const OperationTable::Entry* entry = behaviour.Operations().Find(operation);
     if (entry == nullptr) {
-        Log::Error(std::string(behaviour.TypeName()) + " has no operation '" + std::string(operation) + "' (called by name on '" +
-                   behaviour.gameObject().Path() + "')");
+        Log::Error(std::string(behaviour.TypeName()) + " has no operation '" + std::string(operation) +
+                   "' (called by name on '" + behaviour.gameObject().Path() + "')");
     }
     return entry;
 }

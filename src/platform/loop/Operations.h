@@ -29,7 +29,8 @@ public:
     static OperationTable Of(std::initializer_list<std::pair<std::string_view, void (T::*)()>> operations) {
         OperationTable table;
         for (const auto& [name, method] : operations) {
-            if (table.Find(name) != nullptr) throw RegistrationError("operation '" + std::string(name) + "' is listed twice");
+            if (table.Find(name) != nullptr)
+                throw RegistrationError("operation '" + std::string(name) + "' is listed twice");
             // Captured by copy into a variable of its own: clang 14 cannot capture a structured binding.
             table.entries_.push_back(
                 {name, [method = method](Behaviour& target) { (static_cast<T&>(target).*method)(); }});

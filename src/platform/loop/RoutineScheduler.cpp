@@ -11,7 +11,9 @@ RoutineScheduler::RoutineScheduler() {
     running_.reserve(8);
 }
 
-bool RoutineScheduler::IsBusy(int id) const { return std::find(running_.begin(), running_.end(), id) != running_.end(); }
+bool RoutineScheduler::IsBusy(int id) const {
+    return std::find(running_.begin(), running_.end(), id) != running_.end();
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (Entry& entry : entries_) Release(entry);
@@ -75,11 +77,16 @@ std::size_t RoutineScheduler::count() const {
 bool RoutineScheduler::Ready(const Routine::promise_type& promise) const {
     if (Time::frameCount <= promise.suspendedFrame) return false;
     switch (promise.wait.kind) {
-        case RoutineWait::Kind::nextFrame: return true;
-        case RoutineWait::Kind::scaledSeconds: return Time::timeExact + kTimeTolerance >= promise.wait.until;
-        case RoutineWait::Kind::realSeconds: return Time::unscaledTimeExact + kTimeTolerance >= promise.wait.until;
-        case RoutineWait::Kind::condition: return promise.wait.condition();
-        case RoutineWait::Kind::routine: return false;
+        case RoutineWait::Kind::nextFrame:
+            return true;
+        case RoutineWait::Kind::scaledSeconds:
+            return Time::timeExact + kTimeTolerance >= promise.wait.until;
+        case RoutineWait::Kind::realSeconds:
+            return Time::unscaledTimeExact + kTimeTolerance >= promise.wait.until;
+        case RoutineWait::Kind::condition:
+            return promise.wait.condition();
+        case RoutineWait::Kind::routine:
+            return false;
     }
     return false;
 }

@@ -8,12 +8,12 @@ inline constexpr double kTimeTolerance = 1e-5;
 // Frame and physics time, written by the engine's tick and read by every behaviour.
 class Time {
 public:
-    static inline float time = 0;             // scaled seconds since start; frozen while timeScale is 0
-    static inline float deltaTime = 0;        // scaled frame time; the fixed step inside FixedUpdate
+    static inline float time = 0;       // scaled seconds since start; frozen while timeScale is 0
+    static inline float deltaTime = 0;  // scaled frame time; the fixed step inside FixedUpdate
     static inline float fixedDeltaTime = 0.02f;
     static inline float fixedTime = 0;
     static inline float timeScale = 1;
-    static inline float unscaledTime = 0;     // keeps running while the game is paused
+    static inline float unscaledTime = 0;  // keeps running while the game is paused
     static inline float unscaledDeltaTime = 0;
     static inline float maximumDeltaTime = 1.0f / 3.0f;
     static inline long frameCount = 0;

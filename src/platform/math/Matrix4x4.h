@@ -26,8 +26,8 @@ struct Matrix4x4 {
     float at(int row, int column) const { return m[Index(row, column)]; }
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(Vector3 point) const;      // with perspective divide
-    Vector3 MultiplyPoint3x4(Vector3 point) const;   // affine
+    Vector3 MultiplyPoint(Vector3 point) const;     // with perspective divide
+    Vector3 MultiplyPoint3x4(Vector3 point) const;  // affine
     Vector3 MultiplyVector(Vector3 vector) const;
     Matrix4x4 Inverse() const;
 };

@@ -164,9 +164,15 @@ public:
         redirect_.reset();
         if (!listener) return;
         switch (request) {
-            case wire::FailedRequest::joinRandom: listener->OnJoinRandomFailed(message.reason); break;
-            case wire::FailedRequest::joinRoom: listener->OnJoinRoomFailed(message.reason); break;
-            case wire::FailedRequest::createRoom: listener->OnCreateRoomFailed(message.reason); break;
+            case wire::FailedRequest::joinRandom:
+                listener->OnJoinRandomFailed(message.reason);
+                break;
+            case wire::FailedRequest::joinRoom:
+                listener->OnJoinRoomFailed(message.reason);
+                break;
+            case wire::FailedRequest::createRoom:
+                listener->OnCreateRoomFailed(message.reason);
+                break;
         }
     }
     void On(const wire::RoomList& message) {
@@ -253,7 +259,7 @@ private:
         if (!InLobby()) return Refuse(operation, InRoom() ? "already in a room" : "not in the lobby");
         joinKind_ = std::holds_alternative<wire::CreateRoom>(message) ? wire::FailedRequest::createRoom
                     : std::holds_alternative<wire::JoinRoom>(message) ? wire::FailedRequest::joinRoom
-                                                                       : wire::FailedRequest::joinRandom;
+                                                                      : wire::FailedRequest::joinRandom;
         if (!Send(message)) return false;
         phase_ = Phase::joining;
         return true;
@@ -316,9 +322,14 @@ private:
                 phase_ = Phase::greeting;
                 Send(wire::Hello{settings_.gameVersion, settings_.playerName});
                 break;
-            case ENET_EVENT_TYPE_RECEIVE: Received(*event.packet); break;
-            case ENET_EVENT_TYPE_DISCONNECT: Lost(); break;
-            case ENET_EVENT_TYPE_NONE: break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                Received(*event.packet);
+                break;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                Lost();
+                break;
+            case ENET_EVENT_TYPE_NONE:
+                break;
         }
     }
 

@@ -61,11 +61,11 @@ public:
     void Service(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
     // --- State ---
-    bool IsConnected() const;      // connected to a node (in the lobby or in a room)
-    bool IsConnecting() const;     // Connect called (or a redirect under way), not yet in the lobby
-    bool InLobby() const;          // connected and in no room
+    bool IsConnected() const;   // connected to a node (in the lobby or in a room)
+    bool IsConnecting() const;  // Connect called (or a redirect under way), not yet in the lobby
+    bool InLobby() const;       // connected and in no room
     bool InRoom() const;
-    bool IsMaster() const;         // in a room, as its master
+    bool IsMaster() const;               // in a room, as its master
     RoomPlayerId LocalPlayerId() const;  // 0 when not connected
     // Round-trip time to the node in milliseconds, as the transport measures it; 0 when not connected.
     int RoundTripMilliseconds() const;

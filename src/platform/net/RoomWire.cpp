@@ -24,7 +24,9 @@ struct FieldWriter {
     void Text(std::string& text, std::size_t maxBytes, const char*) { out.Text(text, maxBytes); }
     void Values(RoomValues& values) { out.Values(values); }
     template <typename Enum>
-    void Choice(Enum& value, std::uint8_t) { out.U8(static_cast<std::uint8_t>(value)); }
+    void Choice(Enum& value, std::uint8_t) {
+        out.U8(static_cast<std::uint8_t>(value));
+    }
     template <typename Item, typename ItemFields>
     void List(std::vector<Item>& items, std::size_t maxCount, std::size_t, const char*, ItemFields fields) {
         out.Count(items.size(), maxCount);
@@ -56,40 +58,59 @@ struct FieldReader {
     }
 };
 
-template <typename Io> void Fields(Io& io, Hello& m) {
+template <typename Io>
+void Fields(Io& io, Hello& m) {
     io.Text(m.gameVersion, kMaxNameBytes, "game version");
     io.Text(m.playerName, kMaxNameBytes, "player name");
 }
-template <typename Io> void Fields(Io&, JoinRandom&) {}
-template <typename Io> void Fields(Io& io, CreateRoom& m) {
+template <typename Io>
+void Fields(Io&, JoinRandom&) {}
+template <typename Io>
+void Fields(Io& io, CreateRoom& m) {
     io.Text(m.name, kMaxNameBytes, "room name");
     io.U8(m.maxPlayers);
 }
-template <typename Io> void Fields(Io& io, JoinRoom& m) { io.Text(m.name, kMaxNameBytes, "room name"); }
-template <typename Io> void Fields(Io&, ListRooms&) {}
-template <typename Io> void Fields(Io&, LeaveRoom&) {}
-template <typename Io> void Fields(Io& io, SetRoomOpen& m) { io.Bool(m.open); }
-template <typename Io> void Fields(Io& io, SendCall& m) {
+template <typename Io>
+void Fields(Io& io, JoinRoom& m) {
+    io.Text(m.name, kMaxNameBytes, "room name");
+}
+template <typename Io>
+void Fields(Io&, ListRooms&) {}
+template <typename Io>
+void Fields(Io&, LeaveRoom&) {}
+template <typename Io>
+void Fields(Io& io, SetRoomOpen& m) {
+    io.Bool(m.open);
+}
+template <typename Io>
+void Fields(Io& io, SendCall& m) {
     io.Choice(m.target, static_cast<std::uint8_t>(RoomTarget::all));
     io.I32(m.viewId);
     io.Text(m.method, kMaxNameBytes, "method name");
     io.Values(m.arguments);
 }
-template <typename Io> void Fields(Io& io, CreateObject& m) {
+template <typename Io>
+void Fields(Io& io, CreateObject& m) {
     io.U64(m.id);
     io.Text(m.templateName, kMaxNameBytes, "template name");
 }
-template <typename Io> void Fields(Io& io, DestroyObject& m) { io.U64(m.id); }
-template <typename Io> void Fields(Io& io, SendStream& m) {
+template <typename Io>
+void Fields(Io& io, DestroyObject& m) {
+    io.U64(m.id);
+}
+template <typename Io>
+void Fields(Io& io, SendStream& m) {
     io.U64(m.id);
     io.Values(m.values);
 }
 
-template <typename Io> void Fields(Io& io, RoomPlayer& m) {
+template <typename Io>
+void Fields(Io& io, RoomPlayer& m) {
     io.U32(m.id);
     io.Text(m.name, kMaxNameBytes, "player name");
 }
-template <typename Io> void Fields(Io& io, RoomSummary& m) {
+template <typename Io>
+void Fields(Io& io, RoomSummary& m) {
     io.Text(m.name, kMaxNameBytes, "room name");
     std::uint8_t players = static_cast<std::uint8_t>(m.playerCount);
     std::uint8_t maxPlayers = static_cast<std::uint8_t>(m.maxPlayers);
@@ -98,17 +119,24 @@ template <typename Io> void Fields(Io& io, RoomSummary& m) {
     m.playerCount = players;
     m.maxPlayers = maxPlayers;
 }
-template <typename Io> void Fields(Io& io, Welcome& m) {
+template <typename Io>
+void Fields(Io& io, Welcome& m) {
     io.U32(m.playerId);
     io.U8(m.sendRate);
 }
-template <typename Io> void Fields(Io& io, Refused& m) { io.Text(m.reason, kMaxReasonBytes, "reason"); }
-template <typename Io> void Fields(Io& io, Redirect& m) {
+template <typename Io>
+void Fields(Io& io, Refused& m) {
+    io.Text(m.reason, kMaxReasonBytes, "reason");
+}
+template <typename Io>
+void Fields(Io& io, Redirect& m) {
     io.Text(m.address, kMaxAddressBytes, "address");
     io.Text(m.roomName, kMaxNameBytes, "room name");
 }
-template <typename Io> void Fields(Io&, RoomCreated&) {}
-template <typename Io> void Fields(Io& io, RoomJoined& m) {
+template <typename Io>
+void Fields(Io&, RoomCreated&) {}
+template <typename Io>
+void Fields(Io& io, RoomJoined& m) {
     io.Text(m.room.name, kMaxNameBytes, "room name");
     std::uint8_t maxPlayers = static_cast<std::uint8_t>(m.room.maxPlayers);
     io.U8(maxPlayers);
@@ -117,33 +145,49 @@ template <typename Io> void Fields(Io& io, RoomJoined& m) {
     io.U32(m.room.masterId);
     io.List(m.room.players, kMaxRoomPlayers, 6, "players", [](auto& item, RoomPlayer& p) { Fields(item, p); });
 }
-template <typename Io> void Fields(Io& io, RequestFailed& m) {
+template <typename Io>
+void Fields(Io& io, RequestFailed& m) {
     io.Choice(m.request, static_cast<std::uint8_t>(FailedRequest::createRoom));
     io.Text(m.reason, kMaxReasonBytes, "reason");
 }
-template <typename Io> void Fields(Io& io, RoomList& m) {
+template <typename Io>
+void Fields(Io& io, RoomList& m) {
     io.List(m.rooms, kMaxListedRooms, 4, "rooms", [](auto& item, RoomSummary& r) { Fields(item, r); });
 }
-template <typename Io> void Fields(Io& io, PlayerEntered& m) { Fields(io, m.player); }
-template <typename Io> void Fields(Io& io, PlayerLeft& m) {
+template <typename Io>
+void Fields(Io& io, PlayerEntered& m) {
+    Fields(io, m.player);
+}
+template <typename Io>
+void Fields(Io& io, PlayerLeft& m) {
     io.U32(m.playerId);
     io.U32(m.masterId);
 }
-template <typename Io> void Fields(Io&, LeftRoom&) {}
-template <typename Io> void Fields(Io& io, RoomOpenChanged& m) { io.Bool(m.open); }
-template <typename Io> void Fields(Io& io, CallArrived& m) {
+template <typename Io>
+void Fields(Io&, LeftRoom&) {}
+template <typename Io>
+void Fields(Io& io, RoomOpenChanged& m) {
+    io.Bool(m.open);
+}
+template <typename Io>
+void Fields(Io& io, CallArrived& m) {
     io.U32(m.call.senderId);
     io.I32(m.call.viewId);
     io.Text(m.call.method, kMaxNameBytes, "method name");
     io.Values(m.call.arguments);
 }
-template <typename Io> void Fields(Io& io, ObjectCreated& m) {
+template <typename Io>
+void Fields(Io& io, ObjectCreated& m) {
     io.U64(m.object.id);
     io.U32(m.object.ownerId);
     io.Text(m.object.templateName, kMaxNameBytes, "template name");
 }
-template <typename Io> void Fields(Io& io, ObjectDestroyed& m) { io.U64(m.id); }
-template <typename Io> void Fields(Io& io, StreamArrived& m) {
+template <typename Io>
+void Fields(Io& io, ObjectDestroyed& m) {
+    io.U64(m.id);
+}
+template <typename Io>
+void Fields(Io& io, StreamArrived& m) {
     io.U64(m.id);
     io.Values(m.values);
 }
@@ -178,26 +222,26 @@ Decoded<Variant> DecodeVariant(std::span<const std::uint8_t> bytes, std::uint8_t
     const std::uint8_t version = in.U8();
     const std::uint8_t kind = in.U8();
     if (in.Failed()) return {std::nullopt, "message shorter than its header"};
-    if (version != kWireVersion) return {std::nullopt, "wire version " + std::to_string(version) + ", not " +
-                                                           std::to_string(kWireVersion)};
+    if (version != kWireVersion)
+        return {std::nullopt, "wire version " + std::to_string(version) + ", not " + std::to_string(kWireVersion)};
     const std::size_t index = kind - firstKind;
     if (kind < firstKind || index >= std::variant_size_v<Variant>) {
         return {std::nullopt, "unknown message kind " + std::to_string(kind)};
     }
     FieldReader reader{in};
-    Variant message =
-        ReadKind<Variant>(index, reader, std::make_index_sequence<std::variant_size_v<Variant>>());
+    Variant message = ReadKind<Variant>(index, reader, std::make_index_sequence<std::variant_size_v<Variant>>());
     in.ExpectEnd();
     if (in.Failed()) return {std::nullopt, in.Error()};
     return {std::move(message), {}};
 }
 
 constexpr std::array<std::string_view, std::variant_size_v<ClientMessage>> kClientKinds = {
-    "Hello", "JoinRandom", "CreateRoom", "JoinRoom", "ListRooms", "LeaveRoom",
-    "SetRoomOpen", "SendCall", "CreateObject", "DestroyObject", "SendStream"};
+    "Hello",       "JoinRandom", "CreateRoom",   "JoinRoom",      "ListRooms", "LeaveRoom",
+    "SetRoomOpen", "SendCall",   "CreateObject", "DestroyObject", "SendStream"};
 constexpr std::array<std::string_view, std::variant_size_v<ServiceMessage>> kServiceKinds = {
-    "Welcome", "Refused", "Redirect", "RoomCreated", "RoomJoined", "RequestFailed", "RoomList", "PlayerEntered",
-    "PlayerLeft", "LeftRoom", "RoomOpenChanged", "CallArrived", "ObjectCreated", "ObjectDestroyed", "StreamArrived"};
+    "Welcome",         "Refused",     "Redirect",      "RoomCreated",     "RoomJoined",
+    "RequestFailed",   "RoomList",    "PlayerEntered", "PlayerLeft",      "LeftRoom",
+    "RoomOpenChanged", "CallArrived", "ObjectCreated", "ObjectDestroyed", "StreamArrived"};
 
 }  // namespace
 

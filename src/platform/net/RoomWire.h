@@ -23,12 +23,12 @@ namespace qv::wire {
 
 inline constexpr std::uint8_t kWireVersion = 1;
 inline constexpr std::size_t kMaxMessageBytes = 64 * 1024;
-inline constexpr std::size_t kMaxNameBytes = 64;          // room, player, template and method names
+inline constexpr std::size_t kMaxNameBytes = 64;  // room, player, template and method names
 inline constexpr std::size_t kMaxReasonBytes = 256;
 inline constexpr std::size_t kMaxAddressBytes = 256;
 inline constexpr std::size_t kMaxTextValueBytes = 4 * 1024;
 inline constexpr std::size_t kMaxBytesValueBytes = 48 * 1024;  // a 60x80 JPEG is a few KiB, an avatar more
-inline constexpr std::size_t kMaxValues = 16;             // arguments of a call, values of a stream step
+inline constexpr std::size_t kMaxValues = 16;                  // arguments of a call, values of a stream step
 inline constexpr std::size_t kMaxListedRooms = 100;
 inline constexpr std::size_t kMaxRoomPlayers = 2;
 inline constexpr std::size_t kMaxRoomObjects = 32;
@@ -122,9 +122,9 @@ struct StreamArrived {
 
 using ClientMessage = std::variant<Hello, JoinRandom, CreateRoom, JoinRoom, ListRooms, LeaveRoom, SetRoomOpen, SendCall,
                                    CreateObject, DestroyObject, SendStream>;
-using ServiceMessage = std::variant<Welcome, Refused, Redirect, RoomCreated, RoomJoined, RequestFailed, RoomList,
-                                    PlayerEntered, PlayerLeft, LeftRoom, RoomOpenChanged, CallArrived, ObjectCreated,
-                                    ObjectDestroyed, StreamArrived>;
+using ServiceMessage =
+    std::variant<Welcome, Refused, Redirect, RoomCreated, RoomJoined, RequestFailed, RoomList, PlayerEntered,
+                 PlayerLeft, LeftRoom, RoomOpenChanged, CallArrived, ObjectCreated, ObjectDestroyed, StreamArrived>;
 
 // The bytes of a message; empty when a field breaks its bound (then nothing must be sent).
 std::vector<std::uint8_t> Encode(const ClientMessage& message);

@@ -34,8 +34,8 @@ std::shared_ptr<WebRequest> WebRequests::Get(std::string url, const WebRequestOp
 }
 
 std::shared_ptr<WebRequest> WebRequests::Post(std::string url, const WebForm& form, const WebRequestOptions& options) {
-    return Enqueue(std::shared_ptr<WebRequest>(
-        new WebRequest(WebRequest::Method::post, std::move(url), form.Encoded(), options)));
+    return Enqueue(
+        std::shared_ptr<WebRequest>(new WebRequest(WebRequest::Method::post, std::move(url), form.Encoded(), options)));
 }
 
 std::shared_ptr<WebRequest> WebRequests::PostBody(std::string url, std::string body, std::string_view contentType,

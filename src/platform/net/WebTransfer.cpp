@@ -29,9 +29,9 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 bool StartsWithCaseless(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
-               return std::tolower(static_cast<unsigned char>(c)) == lower;
-           });
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
 }
 
 // Takes the lengths of one Content-Length field (a number, or a list of them as a proxy may merge) into declared;
@@ -145,9 +145,7 @@ void WebTransfer::Complete(CURLcode result) {
     }
 }
 
-void WebTransfer::Cancel() {
-    request_->Cancel();
-}
+void WebTransfer::Cancel() { request_->Cancel(); }
 
 std::string WebTransfer::FailureText(CURLcode result) const {
     if (bodyTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {

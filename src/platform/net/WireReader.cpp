@@ -64,11 +64,17 @@ std::size_t WireReader::Count(std::size_t maxCount, std::size_t minItemBytes, co
 
 RoomValue WireReader::Value() {
     switch (U8()) {
-        case 0: return I32();
-        case 1: return F32();
-        case 2: return Text(kMaxTextValueBytes, "text value");
-        case 3: return Bytes(kMaxBytesValueBytes, "byte value");
-        default: Fail("unknown value tag"); return std::int32_t{0};
+        case 0:
+            return I32();
+        case 1:
+            return F32();
+        case 2:
+            return Text(kMaxTextValueBytes, "text value");
+        case 3:
+            return Bytes(kMaxBytesValueBytes, "byte value");
+        default:
+            Fail("unknown value tag");
+            return std::int32_t{0};
     }
 }
 

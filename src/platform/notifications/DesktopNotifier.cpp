@@ -35,9 +35,9 @@ Bus OpenSessionBus(std::string& error) {
 
 // The Notify call's arguments: (app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout).
 int AppendNotify(sd_bus_message* call, const LocalNotification& notification, const std::string& colour) {
-    int result = sd_bus_message_append(call, "susss", DesktopNotifier::kApplicationName, 0u,
-                                       notification.largeIcon.c_str(), notification.title.c_str(),
-                                       notification.message.c_str());
+    int result =
+        sd_bus_message_append(call, "susss", DesktopNotifier::kApplicationName, 0u, notification.largeIcon.c_str(),
+                              notification.title.c_str(), notification.message.c_str());
     if (result >= 0) result = sd_bus_message_append(call, "as", 0);
     if (result >= 0) result = sd_bus_message_open_container(call, 'a', "{sv}");
     if (result >= 0) result = sd_bus_message_append(call, "{sv}", "desktop-entry", "s", DesktopNotifier::kDesktopEntry);
@@ -63,9 +63,9 @@ unsigned DesktopNotifier::Post(const LocalNotification& notification, std::strin
     const Bus bus = OpenSessionBus(error);
     if (!bus) return 0;
     sd_bus_message* rawCall = nullptr;
-    int result = sd_bus_message_new_method_call(bus.get(), &rawCall, "org.freedesktop.Notifications",
-                                                "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-                                                "Notify");
+    int result =
+        sd_bus_message_new_method_call(bus.get(), &rawCall, "org.freedesktop.Notifications",
+                                       "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "Notify");
     const Message call(rawCall);
     if (result >= 0) result = AppendNotify(call.get(), notification, HexColour(notification));
     if (result < 0) {

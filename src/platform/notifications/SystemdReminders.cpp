@@ -54,7 +54,8 @@ bool SystemdReminders::Systemctl(const std::vector<std::string>& arguments) {
     std::vector<std::string> command{"systemctl", "--user"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     const CommandResult result = setup_.runner(command);
-    if (!result.succeeded()) Log::Error("reminders: systemctl --user " + arguments.front() + " failed: " + result.output);
+    if (!result.succeeded())
+        Log::Error("reminders: systemctl --user " + arguments.front() + " failed: " + result.output);
     return result.succeeded();
 }
 
@@ -76,10 +77,9 @@ void SystemdReminders::Send(const LocalNotification& notification) {
     }
     const DateTime firesAt = Clock::ToLocal(Clock::UnixSeconds() + notification.delaySeconds);
     const std::string timer = UserTimerUnits::TimerName(notification.id);
-    const bool written =
-        WriteUnit(UserTimerUnits::ServiceName(notification.id),
-                  UserTimerUnits::ServiceText(notification.id, setup_.executable, setup_.dataDir)) &&
-        WriteUnit(timer, UserTimerUnits::TimerText(notification, firesAt));
+    const bool written = WriteUnit(UserTimerUnits::ServiceName(notification.id),
+                                   UserTimerUnits::ServiceText(notification.id, setup_.executable, setup_.dataDir)) &&
+                         WriteUnit(timer, UserTimerUnits::TimerText(notification, firesAt));
     if (written && Systemctl({"daemon-reload"})) Systemctl({"enable", "--now", timer});
 }
 

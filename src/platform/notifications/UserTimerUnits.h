@@ -20,7 +20,8 @@ public:
 
     // firesAt is the local calendar time of the first showing.
     static std::string TimerText(const LocalNotification& notification, const DateTime& firesAt);
-    static std::string ServiceText(int id, const std::filesystem::path& executable, const std::filesystem::path& dataDir);
+    static std::string ServiceText(int id, const std::filesystem::path& executable,
+                                   const std::filesystem::path& dataDir);
 
     // A word of an ExecStart line: quoted, with the characters systemd treats specially escaped.
     static std::string ExecWord(const std::string& word);

@@ -12,9 +12,9 @@ class GameObject;
 class Transform;
 
 // Declares a component's registered type name; put it first in the class body.
-#define QV_COMPONENT(Type)                                            \
-public:                                                               \
-    static constexpr std::string_view kTypeName = #Type;              \
+#define QV_COMPONENT(Type)                               \
+public:                                                  \
+    static constexpr std::string_view kTypeName = #Type; \
     std::string_view TypeName() const override { return kTypeName; }
 
 // A part of a game object. The engine calls the lifecycle hooks; Behaviour adds the per-frame ones.

@@ -19,10 +19,12 @@ public:
     // `OperationTable DeclareOperations()`. A type name or an operation taken twice throws RegistrationError.
     template <class T>
     static void Add(std::string_view owner) {
-        AddFactory(T::kTypeName, owner, [] { return std::make_unique<T>(); }, []() -> OperationTable {
-            if constexpr (requires { T::DeclareOperations(); }) return T::DeclareOperations();
-            else return OperationTable{};
-        });
+        AddFactory(
+            T::kTypeName, owner, [] { return std::make_unique<T>(); },
+            []() -> OperationTable {
+                if constexpr (requires { T::DeclareOperations(); }) return T::DeclareOperations();
+                else return OperationTable{};
+            });
     }
     static void AddFactory(std::string_view typeName, std::string_view owner, Factory factory,
                            const std::function<OperationTable()>& declareOperations);

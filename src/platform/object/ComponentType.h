@@ -27,9 +27,8 @@ public:
         if constexpr (std::is_same_v<std::remove_const_t<T>, Component>) {
             return static_cast<Wanted*>(component);
         } else {
-            if (component == nullptr || !Is(component->typeId_, Of<std::remove_const_t<T>>(), [component] {
-                    return dynamic_cast<Wanted*>(component) != nullptr;
-                })) {
+            if (component == nullptr || !Is(component->typeId_, Of<std::remove_const_t<T>>(),
+                                            [component] { return dynamic_cast<Wanted*>(component) != nullptr; })) {
                 return static_cast<Wanted*>(nullptr);
             }
             if constexpr (std::is_base_of_v<Component, T>) return static_cast<Wanted*>(component);

@@ -15,8 +15,8 @@ bool DataFile::Read(nlohmann::json& data) {
     return false;
 }
 
-bool DataFile::Load(const FieldWalk& walk, const nlohmann::json& fields, const std::string& where,
-                    const Keys& required, const Keys& otherKeys) {
+bool DataFile::Load(const FieldWalk& walk, const nlohmann::json& fields, const std::string& where, const Keys& required,
+                    const Keys& otherKeys) {
     const std::size_t before = errors_.size();
     if (!SceneData::LoadFields(walk, fields, file_, where, otherKeys, errors_)) return false;
     for (const std::string& key : required) {

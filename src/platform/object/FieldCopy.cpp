@@ -19,15 +19,33 @@ namespace {
 
 void CopySlot(const FieldSlot& from, const FieldSlot& to, const ReferenceMap& references) {
     switch (from.kind) {
-        case FieldKind::boolean: to.As<bool>() = from.As<bool>(); break;
-        case FieldKind::integer: to.ops->setInteger(to.address, from.ops->getInteger(from.address)); break;
-        case FieldKind::number: to.As<float>() = from.As<float>(); break;
-        case FieldKind::text: to.As<std::string>() = from.As<std::string>(); break;
-        case FieldKind::vector2: to.As<Vector2>() = from.As<Vector2>(); break;
-        case FieldKind::vector3: to.As<Vector3>() = from.As<Vector3>(); break;
-        case FieldKind::rotation: to.As<Quaternion>() = from.As<Quaternion>(); break;
-        case FieldKind::color: to.As<Color>() = from.As<Color>(); break;
-        case FieldKind::object: to.As<GameObject*>() = references.Map(from.As<GameObject*>()); break;
+        case FieldKind::boolean:
+            to.As<bool>() = from.As<bool>();
+            break;
+        case FieldKind::integer:
+            to.ops->setInteger(to.address, from.ops->getInteger(from.address));
+            break;
+        case FieldKind::number:
+            to.As<float>() = from.As<float>();
+            break;
+        case FieldKind::text:
+            to.As<std::string>() = from.As<std::string>();
+            break;
+        case FieldKind::vector2:
+            to.As<Vector2>() = from.As<Vector2>();
+            break;
+        case FieldKind::vector3:
+            to.As<Vector3>() = from.As<Vector3>();
+            break;
+        case FieldKind::rotation:
+            to.As<Quaternion>() = from.As<Quaternion>();
+            break;
+        case FieldKind::color:
+            to.As<Color>() = from.As<Color>();
+            break;
+        case FieldKind::object:
+            to.As<GameObject*>() = references.Map(from.As<GameObject*>());
+            break;
         case FieldKind::component:
             to.ops->setComponent(to.address, references.Map(from.ops->getComponent(from.address)));
             break;

@@ -19,7 +19,20 @@ class GameObject;
 class FieldVisitor;
 
 // The kinds of public field a component can declare.
-enum class FieldKind { boolean, integer, number, text, vector2, vector3, rotation, color, object, component, list, record };
+enum class FieldKind {
+    boolean,
+    integer,
+    number,
+    text,
+    vector2,
+    vector3,
+    rotation,
+    color,
+    object,
+    component,
+    list,
+    record
+};
 
 const char* FieldKindName(FieldKind kind);
 
@@ -65,11 +78,15 @@ struct FieldSlot {
     std::optional<FieldRange> range;
 
     template <class T>
-    T& As() const { return *static_cast<T*>(address); }
+    T& As() const {
+        return *static_cast<T*>(address);
+    }
 };
 
 template <class T>
-concept Record = requires(T& value, FieldVisitor& visitor) { value.VisitFields(visitor); };
+concept Record = requires(T& value, FieldVisitor& visitor) {
+    value.VisitFields(visitor);
+};
 
 template <class T>
 constexpr const char* ComponentTypeName() {
@@ -89,10 +106,12 @@ public:
     virtual void Visit(const FieldSlot& slot) = 0;
 
     template <class T>
-    void operator()(std::string_view name, T& member) { Visit(MakeSlot(name, member)); }
+    void operator()(std::string_view name, T& member) {
+        Visit(MakeSlot(name, member));
+    }
     template <class T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-    void operator()(std::string_view name, T& member, FieldRange range) {
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) void operator()(std::string_view name, T& member,
+                                                                                  FieldRange range) {
         FieldSlot slot = MakeSlot(name, member);
         slot.range = range;
         Visit(slot);
@@ -124,20 +143,19 @@ const FieldOps* IntegerOps() {
 
 template <class T>
 const FieldOps* ComponentOps() {
-    static const FieldOps ops{
-        .getComponent = [](const void* p) -> Component* { return *static_cast<T* const*>(p); },
-        .setComponent =
-            [](void* p, Component* c) {
-                if (c == nullptr) {
-                    *static_cast<T**>(p) = nullptr;
-                    return true;
-                }
-                T* typed = dynamic_cast<T*>(c);
-                if (typed == nullptr) return false;
-                *static_cast<T**>(p) = typed;
-                return true;
-            },
-        .componentType = ComponentTypeName<T>()};
+    static const FieldOps ops{.getComponent = [](const void* p) -> Component* { return *static_cast<T* const*>(p); },
+                              .setComponent =
+                                  [](void* p, Component* c) {
+                                      if (c == nullptr) {
+                                          *static_cast<T**>(p) = nullptr;
+                                          return true;
+                                      }
+                                      T* typed = dynamic_cast<T*>(c);
+                                      if (typed == nullptr) return false;
+                                      *static_cast<T**>(p) = typed;
+                                      return true;
+                                  },
+                              .componentType = ComponentTypeName<T>()};
     return &ops;
 }
 
@@ -176,10 +194,8 @@ FieldSlot FieldVisitor::MakeSlot(std::string_view name, T& member) {
     else if constexpr (detail::IsVector<T>::value) {
         static_assert(!std::is_same_v<typename T::value_type, bool>, "use std::vector<int> for flags");
         return {name, FieldKind::list, address, detail::ListOps<typename T::value_type>()};
-    } else if constexpr (Record<T>)
-        return {name, FieldKind::record, address, detail::RecordOps<T>()};
-    else
-        static_assert(sizeof(T) == 0, "this member type cannot be a public field");
+    } else if constexpr (Record<T>) return {name, FieldKind::record, address, detail::RecordOps<T>()};
+    else static_assert(sizeof(T) == 0, "this member type cannot be a public field");
 }
 
 // Collects the slots of one field list in order.

@@ -65,9 +65,13 @@ public:
 
     // A const object hands out its components as const.
     template <class T>
-    T* GetComponent() { return FindComponent<T>(*this); }
+    T* GetComponent() {
+        return FindComponent<T>(*this);
+    }
     template <class T>
-    const T* GetComponent() const { return FindComponent<T>(*this); }
+    const T* GetComponent() const {
+        return FindComponent<T>(*this);
+    }
     template <class T>
     void GetComponents(std::vector<T*>& found) const {
         for (const auto& component : components_) {
@@ -75,7 +79,9 @@ public:
         }
     }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) { return FindComponentInChildren<T>(*this, includeInactive); }
+    T* GetComponentInChildren(bool includeInactive = false) {
+        return FindComponentInChildren<T>(*this, includeInactive);
+    }
     template <class T>
     const T* GetComponentInChildren(bool includeInactive = false) const {
         return FindComponentInChildren<T>(*this, includeInactive);
@@ -87,7 +93,9 @@ public:
         for (const auto& child : children_) child->GetComponentsInChildren(found, includeInactive);
     }
     Component* GetComponentByName(std::string_view typeName) { return FindComponentByName(*this, typeName); }
-    const Component* GetComponentByName(std::string_view typeName) const { return FindComponentByName(*this, typeName); }
+    const Component* GetComponentByName(std::string_view typeName) const {
+        return FindComponentByName(*this, typeName);
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls the named operation on every behaviour of this object that has it; false when none has.

@@ -75,7 +75,9 @@ bool JsonReader::Parse(std::string_view text, json& data, std::string& problem) 
         return false;
     };
     try {
-        const auto follow = [&path](int, json::parse_event_t event, json& parsed) { return path.Follow(event, parsed); };
+        const auto follow = [&path](int, json::parse_event_t event, json& parsed) {
+            return path.Follow(event, parsed);
+        };
         data = json::parse(text, follow);
         return true;
     } catch (const json::exception& fault) {

@@ -37,23 +37,31 @@ bool FitsFloat(const json& value) {
 
 bool HoldsUnfitNumber(const json& value) {
     return value.is_array() && std::any_of(value.begin(), value.end(), [](const json& element) {
-        return element.is_number() && !FitsFloat(element);
-    });
+               return element.is_number() && !FitsFloat(element);
+           });
 }
 
 const char* JsonTypeName(const json& value) {
     if (value.is_number() && !FitsFloat(value)) return "a number out of range";
     if (HoldsUnfitNumber(value)) return "an array holding a number out of range";
     switch (value.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "true or false";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "true or false";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "an integer";
-        case json::value_t::number_float: return "a number";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        default: return "something else";
+        case json::value_t::number_unsigned:
+            return "an integer";
+        case json::value_t::number_float:
+            return "a number";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -78,7 +86,9 @@ public:
     GameObject* Build(const json& description, Transform& parent, const std::string& parentPath, int depth = 1);
     void AddRoot(GameObject& root) { roots_.push_back(&root); }
     void LoadFields();
-    void Fail(const std::string& where, const std::string& problem) { errors_.push_back(file_ + ": " + where + ": " + problem); }
+    void Fail(const std::string& where, const std::string& problem) {
+        errors_.push_back(file_ + ": " + where + ": " + problem);
+    }
 
     void LoadValue(const FieldSlot& slot, const json& value, const std::string& where) {
         Guard(where, [&] { ReadValue(slot, value, where); });
@@ -320,7 +330,8 @@ bool Loader::ApplyPose(GameObject& object, const json& description, const std::s
         const auto found = description.find(key);
         if (found == description.end()) return;
         if (ReadNumbers(*found, 3, 3, v)) apply();
-        else Fail(where + ": '" + key + "'", std::string("expected an array of 3 numbers, got ") + JsonTypeName(*found));
+        else
+            Fail(where + ": '" + key + "'", std::string("expected an array of 3 numbers, got ") + JsonTypeName(*found));
     };
     read("position", [&] { transform.SetLocalPosition({v[0], v[1], v[2]}); });
     read("rotation", [&] { transform.SetLocalEulerAngles({v[0], v[1], v[2]}); });
@@ -394,8 +405,7 @@ GameObject* Loader::BuildPrefabInstance(const json& description, const json& pre
     return &instance;
 }
 
-GameObject* Loader::BuildObject(const json& description, Transform& parent, const std::string& parentPath,
-                                int depth) {
+GameObject* Loader::BuildObject(const json& description, Transform& parent, const std::string& parentPath, int depth) {
     if (!description.is_object()) {
         Fail("under '" + parentPath + "'", std::string("expected an object, got ") + JsonTypeName(description));
         return nullptr;
@@ -409,11 +419,13 @@ GameObject* Loader::BuildObject(const json& description, Transform& parent, cons
         return BuildPrefabInstance(description, *prefab, parent, parentPath);
     }
     const auto nameValue = description.find("name");
-    const std::string name = nameValue != description.end() && nameValue->is_string() ? nameValue->get<std::string>() : "";
+    const std::string name =
+        nameValue != description.end() && nameValue->is_string() ? nameValue->get<std::string>() : "";
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const std::string where = "object '" + path + "'";
     if (name.empty()) Fail(where, "an object needs a \"name\" string");
-    CheckKeys(description, {"name", "position", "rotation", "scale", "layer", "active", "components", "children"}, where);
+    CheckKeys(description, {"name", "position", "rotation", "scale", "layer", "active", "components", "children"},
+              where);
     GameObject& object = GameObject::Create(name, &parent);
     ApplyPose(object, description, where);
     if (const auto components = description.find("components"); components != description.end()) {
@@ -421,7 +433,8 @@ GameObject* Loader::BuildObject(const json& description, Transform& parent, cons
     }
     if (const auto children = description.find("children"); children != description.end()) {
         if (!children->is_array()) Fail(where + ": 'children'", "expected an array");
-        else for (const json& child : *children) Build(child, object.transform(), path, depth + 1);
+        else
+            for (const json& child : *children) Build(child, object.transform(), path, depth + 1);
     }
     return &object;
 }
@@ -498,9 +511,11 @@ bool SceneData::BuildScene(Scene& scene, const json& data, const std::string& fi
         return false;
     }
     for (const auto& [key, value] : data.items()) {
-        if (key != "objects" && key != "comment" && key != "requires") errors.push_back(file + ": unknown key '" += key + "'");
+        if (key != "objects" && key != "comment" && key != "requires")
+            errors.push_back(file + ": unknown key '" += key + "'");
     }
-    if (const auto required = data.find("requires"); required != data.end()) CheckRequirements(*required, file, check, errors);
+    if (const auto required = data.find("requires"); required != data.end())
+        CheckRequirements(*required, file, check, errors);
     if (!errors.empty()) return false;
     return BuildUnderHolder(scene, *objects, file, errors, nullptr, "");
 }

@@ -22,13 +22,20 @@ public:
 private:
     static json Value(const FieldSlot& slot) {
         switch (slot.kind) {
-            case FieldKind::boolean: return slot.As<bool>();
-            case FieldKind::integer: return slot.ops->getInteger(slot.address);
-            case FieldKind::number: return slot.As<float>();
-            case FieldKind::text: return slot.As<std::string>();
-            case FieldKind::vector2: return json::array({slot.As<Vector2>().x, slot.As<Vector2>().y});
-            case FieldKind::vector3: return Vector(slot.As<Vector3>());
-            case FieldKind::rotation: return Vector(slot.As<Quaternion>().eulerAngles());
+            case FieldKind::boolean:
+                return slot.As<bool>();
+            case FieldKind::integer:
+                return slot.ops->getInteger(slot.address);
+            case FieldKind::number:
+                return slot.As<float>();
+            case FieldKind::text:
+                return slot.As<std::string>();
+            case FieldKind::vector2:
+                return json::array({slot.As<Vector2>().x, slot.As<Vector2>().y});
+            case FieldKind::vector3:
+                return Vector(slot.As<Vector3>());
+            case FieldKind::rotation:
+                return Vector(slot.As<Quaternion>().eulerAngles());
             case FieldKind::color: {
                 const Color c = slot.As<Color>();
                 return json::array({c.r, c.g, c.b, c.a});

@@ -23,7 +23,8 @@ bool ReadText(const nlohmann::json& entry, const char* key, std::string& text) {
 
 }  // namespace
 
-std::vector<UnreceivedCalls::Entry> UnreceivedCalls::Parse(const nlohmann::json& data, std::vector<std::string>& errors) {
+std::vector<UnreceivedCalls::Entry> UnreceivedCalls::Parse(const nlohmann::json& data,
+                                                           std::vector<std::string>& errors) {
     std::vector<Entry> entries;
     const auto allowed = data.find("allowed");
     if (!data.is_object() || allowed == data.end() || !allowed->is_array()) {
@@ -40,7 +41,8 @@ std::vector<UnreceivedCalls::Entry> UnreceivedCalls::Parse(const nlohmann::json&
             continue;
         }
         if (item.contains("scene") && !ReadText(item, "scene", entry.scene)) {
-            errors.push_back(std::string(kSettingsFile) + ": entry " + std::to_string(i) + " has an empty or non-text \"scene\"");
+            errors.push_back(std::string(kSettingsFile) + ": entry " + std::to_string(i) +
+                             " has an empty or non-text \"scene\"");
             continue;
         }
         entries.push_back(std::move(entry));

@@ -13,7 +13,6 @@ constexpr float kSmallestHalfExtent = 1e-4f;
 constexpr float kLargestMargin = 0.04f;
 }  // namespace
 
-
 // A unit box scaled to size, so resizing keeps the same Bullet shape.
 BoxCollider::BoxCollider() : Collider(std::make_unique<btBoxShape>(btVector3(1, 1, 1))) {}
 

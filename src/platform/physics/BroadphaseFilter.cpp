@@ -14,4 +14,3 @@ bool BroadphaseFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroad
 }
 
 }  // namespace qv
-

@@ -25,9 +25,7 @@ struct FreeBlock {
 std::array<FreeBlock*, kClasses> freeLists{};
 std::size_t heapBlockCount = 0;
 
-std::size_t SizeClassOf(std::size_t size) {
-    return size == 0 ? 0 : (size - 1) / BulletMemory::kAlignment;
-}
+std::size_t SizeClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / BulletMemory::kAlignment; }
 
 }  // namespace
 

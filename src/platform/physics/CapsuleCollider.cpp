@@ -16,7 +16,6 @@ float Along(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v
 
 }  // namespace
 
-
 // Built along y with unit radius and half height, then scaled; other directions turn the shape's frame.
 CapsuleCollider::CapsuleCollider() : Collider(std::make_unique<btCapsuleShape>(1.0f, 2.0f)) {}
 

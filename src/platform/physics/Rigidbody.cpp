@@ -21,7 +21,6 @@ constexpr float kAngularSleepThreshold = 0.05f;
 
 }  // namespace
 
-
 Rigidbody::Rigidbody() : compound_(std::make_unique<btCompoundShape>()) {
     const btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound_.get());
     body_ = std::make_unique<btRigidBody>(info);
@@ -229,7 +228,7 @@ void Rigidbody::ForgetContacts() {
     if (body_->getBroadphaseHandle() == nullptr) return;
     btDiscreteDynamicsWorld& bullet = world_->bullet();
     bullet.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body_->getBroadphaseHandle(),
-                                                                          bullet.getDispatcher());
+                                                                           bullet.getDispatcher());
 }
 
 bool Rigidbody::SyncColliders() {

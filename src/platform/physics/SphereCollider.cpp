@@ -5,12 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace qv {
 namespace {
 constexpr float kSmallestRadius = 1e-4f;
 }  // namespace
-
 
 SphereCollider::SphereCollider() : Collider(std::make_unique<btSphereShape>(radius)) {}
 

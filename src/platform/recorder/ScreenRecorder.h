@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/loop/EngineSystem.h"
 #include "platform/image/Image.h"
+#include "platform/loop/EngineSystem.h"
 #include "platform/recorder/VideoEncoder.h"
 
 namespace qv {

@@ -106,7 +106,8 @@ struct VideoEncoder::State {
         picture->format = video->pix_fmt;
         picture->width = video->width;
         picture->height = video->height;
-        if (const int result = av_frame_get_buffer(picture, 0); result < 0) return Fail(error, "no picture buffer", result);
+        if (const int result = av_frame_get_buffer(picture, 0); result < 0)
+            return Fail(error, "no picture buffer", result);
         return true;
     }
 
@@ -142,7 +143,8 @@ struct VideoEncoder::State {
         const auto size = static_cast<std::size_t>(sound->nb_samples);
         while (pendingSound.size() >= size || (flushPartial && !pendingSound.empty())) {
             const std::size_t taken = std::min(size, pendingSound.size());
-            if (const int result = av_frame_make_writable(sound); result < 0) return Fail(error, "sound buffer", result);
+            if (const int result = av_frame_make_writable(sound); result < 0)
+                return Fail(error, "sound buffer", result);
             auto* samples = reinterpret_cast<float*>(sound->data[0]);
             // Voices that add up past full scale are clipped here rather than wrapped by the codec.
             std::transform(pendingSound.begin(), pendingSound.begin() + static_cast<std::ptrdiff_t>(taken), samples,
@@ -181,13 +183,15 @@ bool VideoEncoder::AddFrame(const Image& image, std::int64_t frameIndex, std::st
     State& state = *state_;
     if (!image.IsValid() || frameIndex <= state.lastFrame) return true;
     const AVPixelFormat source = image.format == PixelFormat::rgba8 ? AV_PIX_FMT_RGBA : AV_PIX_FMT_RGB24;
-    state.scaler = sws_getCachedContext(state.scaler, image.width, image.height, source, state.video->width,
-                                        state.video->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    state.scaler =
+        sws_getCachedContext(state.scaler, image.width, image.height, source, state.video->width, state.video->height,
+                             AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (state.scaler == nullptr) {
         error = "the frame cannot be converted";
         return false;
     }
-    if (const int result = av_frame_make_writable(state.picture); result < 0) return state.Fail(error, "picture buffer", result);
+    if (const int result = av_frame_make_writable(state.picture); result < 0)
+        return state.Fail(error, "picture buffer", result);
     const std::uint8_t* planes[] = {image.pixels.data()};
     const int strides[] = {image.width * Image::BytesPerPixel(image.format)};
     sws_scale(state.scaler, planes, strides, 0, image.height, state.picture->data, state.picture->linesize);
@@ -208,7 +212,8 @@ bool VideoEncoder::Finish(std::string& error) {
         error = "the video was never started";
         return false;
     }
-    const bool flushed = state.EncodeSound(error, true) && state.Drain(state.video, state.videoStream, nullptr, error) &&
+    const bool flushed = state.EncodeSound(error, true) &&
+                         state.Drain(state.video, state.videoStream, nullptr, error) &&
                          state.Drain(state.audio, state.audioStream, nullptr, error);
     const int result = av_write_trailer(state.output);
     state_.reset();

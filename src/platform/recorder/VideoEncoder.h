@@ -38,7 +38,9 @@ public:
     // Flushes both encoders and writes the file's index; the file is complete only after this.
     bool Finish(std::string& error);
 
-    static const char* Extension(VideoContainer container) { return container == VideoContainer::webm ? "webm" : "mp4"; }
+    static const char* Extension(VideoContainer container) {
+        return container == VideoContainer::webm ? "webm" : "mp4";
+    }
     static const char* MimeType(VideoContainer container) {
         return container == VideoContainer::webm ? "video/webm" : "video/mp4";
     }

@@ -23,7 +23,7 @@ struct DrawList2D {
         float x = 0, y = 0, width = 0, height = 0;  // zero size: no clipping
     };
     struct Command {
-        const Image* texture = nullptr;  // nullptr: plain colour
+        const Image* texture = nullptr;    // nullptr: plain colour
         std::uint64_t textureVersion = 0;  // bumped by the owner whenever the image's pixels change
         ClipRect clip;
         std::uint32_t firstIndex = 0;

@@ -41,7 +41,8 @@ FrameData::DirectionalLight LightOf(const Light* light) {
     if (light == nullptr) return {};
     const Color color = light->color;
     const float intensity = light->intensity;
-    return {-light->transform().forward(), {color.r * intensity, color.g * intensity, color.b * intensity, 1},
+    return {-light->transform().forward(),
+            {color.r * intensity, color.g * intensity, color.b * intensity, 1},
             light->ambient};
 }
 
@@ -125,7 +126,11 @@ void FrameBuilder::CollectMeshes(Renderer& renderer, const Camera& camera, Frame
         const float ahead = Vector3::Dot(offset, forward);
         if (ahead < -radius || ahead - radius > camera.farClip || !frustum.MayShow(centre, radius)) continue;
         const bool night = object.layer() == Layers::kNight;
-        items_.push_back({mesh, &meshRenderer->texture, meshRenderer->transparent, offset.sqrMagnitude(), order++,
+        items_.push_back({mesh,
+                          &meshRenderer->texture,
+                          meshRenderer->transparent,
+                          offset.sqrMagnitude(),
+                          order++,
                           {model, meshRenderer->color, std::clamp(meshRenderer->emission, 0.0f, 1.0f),
                            night ? kNightBrightness : 1.0f, meshRenderer->lit ? 1.0f : 0.0f, 0}});
     }

@@ -10,9 +10,9 @@ class Camera;
 class Renderer;
 
 // Turns the renderer's enabled components into a FrameData: cameras in depth order, each with its sky,
-// fog and bend, and the visible meshes (ahead, within the far clip and the view's sides) sorted into batches: opaque ones by mesh and texture, near to far
-// within a batch; transparent ones back to front. Its scratch space is kept between frames, so a steady
-// scene allocates nothing.
+// fog and bend, and the visible meshes (ahead, within the far clip and the view's sides) sorted into batches: opaque
+// ones by mesh and texture, near to far within a batch; transparent ones back to front. Its scratch space is kept
+// between frames, so a steady scene allocates nothing.
 class FrameBuilder {
 public:
     void Build(Renderer& renderer, FrameData& frame);

@@ -60,7 +60,8 @@ bool GlRenderBackend::Build(std::string& error) {
     rendererName_ = name != nullptr ? name : "";
     software_ = RenderQuality::IsSoftwareRenderer(rendererName_);
     if (!meshProgram_.Build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error) ||
-        !perVertexMeshProgram_.Build("per-vertex mesh", glsl::kPerVertexMeshVertex, glsl::kPerVertexMeshFragment, error) ||
+        !perVertexMeshProgram_.Build("per-vertex mesh", glsl::kPerVertexMeshVertex, glsl::kPerVertexMeshFragment,
+                                     error) ||
         !skyProgram_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
         !particleProgram_.Build("particle", glsl::kParticleVertex, glsl::kParticleFragment, error) ||
         !overlayProgram_.Build("overlay", glsl::kOverlayVertex, glsl::kOverlayFragment, error)) {
@@ -76,7 +77,8 @@ bool GlRenderBackend::Build(std::string& error) {
     constexpr GLsizei particleStride = sizeof(FrameData::ParticleInstance);
     for (GLuint attribute = 0; attribute < 2; ++attribute) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, particleStride, ByteOffset(static_cast<std::size_t>(attribute) * 16));
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, particleStride,
+                              ByteOffset(static_cast<std::size_t>(attribute) * 16));
         glVertexAttribDivisor(attribute, 1);
     }
 

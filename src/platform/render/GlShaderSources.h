@@ -3,86 +3,85 @@
 namespace qv::glsl {
 
 // The world bend shared by meshes and particles: offset grows with the square of the distance ahead.
-#define QV_GLSL_BEND                                                          \
-    "uniform vec3 uCameraPosition;\n"                                         \
-    "uniform vec2 uCurvature;\n"                                              \
-    "vec3 Bend(vec3 world) {\n"                                               \
-    "    float ahead = max(world.z - uCameraPosition.z, 0.0) * 0.01;\n"       \
-    "    world.xy += uCurvature * ahead * ahead;\n"                           \
-    "    return world;\n"                                                     \
+#define QV_GLSL_BEND                                                    \
+    "uniform vec3 uCameraPosition;\n"                                   \
+    "uniform vec2 uCurvature;\n"                                        \
+    "vec3 Bend(vec3 world) {\n"                                         \
+    "    float ahead = max(world.z - uCameraPosition.z, 0.0) * 0.01;\n" \
+    "    world.xy += uCurvature * ahead * ahead;\n"                     \
+    "    return world;\n"                                               \
     "}\n"
 
 // Linear fog over view distance plus height fog that thickens towards the ground.
-#define QV_GLSL_FOG                                                                            \
-    "uniform vec3 uFogColor;\n"                                                                \
-    "uniform vec2 uFogRange;\n"                                                                \
-    "uniform float uHeightFog;\n"                                                              \
-    "float FogAmount(vec3 world, vec3 eye) {\n"                                                \
-    "    float distance = length(world - eye);\n"                                              \
-    "    float amount = uFogRange.y > uFogRange.x\n"                                           \
+#define QV_GLSL_FOG                                                                              \
+    "uniform vec3 uFogColor;\n"                                                                  \
+    "uniform vec2 uFogRange;\n"                                                                  \
+    "uniform float uHeightFog;\n"                                                                \
+    "float FogAmount(vec3 world, vec3 eye) {\n"                                                  \
+    "    float distance = length(world - eye);\n"                                                \
+    "    float amount = uFogRange.y > uFogRange.x\n"                                             \
     "        ? clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 0.0;\n" \
-    "    if (uHeightFog > 0.0) {\n"                                                            \
-    "        float thickness = exp(-max(world.y, 0.0) * 0.08);\n"                              \
-    "        amount = max(amount, 1.0 - exp(-uHeightFog * distance * thickness));\n"           \
-    "    }\n"                                                                                  \
-    "    return amount;\n"                                                                     \
-    "}\n"                                                                                      \
+    "    if (uHeightFog > 0.0) {\n"                                                              \
+    "        float thickness = exp(-max(world.y, 0.0) * 0.08);\n"                                \
+    "        amount = max(amount, 1.0 - exp(-uHeightFog * distance * thickness));\n"             \
+    "    }\n"                                                                                    \
+    "    return amount;\n"                                                                       \
+    "}\n"                                                                                        \
     "vec3 Fog(vec3 rgb, vec3 world, vec3 eye) { return mix(rgb, uFogColor, FogAmount(world, eye)); }\n"
 
 // The sun's diffuse light, a sky term that lights upward faces more, a highlight and a rim: the lit colour
 // is base * scale + add.
-#define QV_GLSL_LIGHT                                                                  \
-    "uniform vec3 uLightDirection;\n"                                                  \
-    "uniform vec3 uLightColor;\n"                                                      \
-    "uniform vec3 uAmbient;\n"                                                         \
-    "void Light(vec3 n, vec3 toEye, out vec3 scale, out vec3 add) {\n"                 \
-    "    float diffuse = max(dot(n, uLightDirection), 0.0);\n"                         \
-    "    float sky = 0.7 + 0.3 * n.y;\n"                                               \
-    "    float highlight = max(dot(n, normalize(uLightDirection + toEye)), 0.0);\n"    \
-    "    highlight *= highlight; highlight *= highlight; highlight *= highlight;\n"    \
-    "    float shine = highlight * highlight * highlight * 0.18;\n"                    \
-    "    float edge = 1.0 - max(dot(n, toEye), 0.0);\n"                                \
-    "    scale = uAmbient * sky + uLightColor * diffuse;\n"                            \
-    "    add = uLightColor * shine + edge * edge * edge * 0.12;\n"                     \
+#define QV_GLSL_LIGHT                                                               \
+    "uniform vec3 uLightDirection;\n"                                               \
+    "uniform vec3 uLightColor;\n"                                                   \
+    "uniform vec3 uAmbient;\n"                                                      \
+    "void Light(vec3 n, vec3 toEye, out vec3 scale, out vec3 add) {\n"              \
+    "    float diffuse = max(dot(n, uLightDirection), 0.0);\n"                      \
+    "    float sky = 0.7 + 0.3 * n.y;\n"                                            \
+    "    float highlight = max(dot(n, normalize(uLightDirection + toEye)), 0.0);\n" \
+    "    highlight *= highlight; highlight *= highlight; highlight *= highlight;\n" \
+    "    float shine = highlight * highlight * highlight * 0.18;\n"                 \
+    "    float edge = 1.0 - max(dot(n, toEye), 0.0);\n"                             \
+    "    scale = uAmbient * sky + uLightColor * diffuse;\n"                         \
+    "    add = uLightColor * shine + edge * edge * edge * 0.12;\n"                  \
     "}\n"
 
 // The instance's model matrix and the normal it turns; for a rotation times a scale, the inverse transpose
 // divides each axis by its squared length.
-#define QV_GLSL_INSTANCE                                                                        \
-    "layout(location = 0) in vec3 aPosition;\n"                                                 \
-    "layout(location = 1) in vec3 aNormal;\n"                                                   \
-    "layout(location = 2) in vec2 aUv;\n"                                                       \
-    "layout(location = 3) in vec4 aModel0;\n"                                                   \
-    "layout(location = 4) in vec4 aModel1;\n"                                                   \
-    "layout(location = 5) in vec4 aModel2;\n"                                                   \
-    "layout(location = 6) in vec4 aModel3;\n"                                                   \
-    "layout(location = 7) in vec4 aColor;\n"                                                    \
-    "layout(location = 8) in vec4 aParams;\n"                                                   \
-    "uniform mat4 uViewProjection;\n"                                                           \
-    "mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }\n"                      \
-    "vec3 WorldNormal(mat4 model) {\n"                                                          \
-    "    vec3 x = model[0].xyz, y = model[1].xyz, z = model[2].xyz;\n"                          \
+#define QV_GLSL_INSTANCE                                                                           \
+    "layout(location = 0) in vec3 aPosition;\n"                                                    \
+    "layout(location = 1) in vec3 aNormal;\n"                                                      \
+    "layout(location = 2) in vec2 aUv;\n"                                                          \
+    "layout(location = 3) in vec4 aModel0;\n"                                                      \
+    "layout(location = 4) in vec4 aModel1;\n"                                                      \
+    "layout(location = 5) in vec4 aModel2;\n"                                                      \
+    "layout(location = 6) in vec4 aModel3;\n"                                                      \
+    "layout(location = 7) in vec4 aColor;\n"                                                       \
+    "layout(location = 8) in vec4 aParams;\n"                                                      \
+    "uniform mat4 uViewProjection;\n"                                                              \
+    "mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }\n"                          \
+    "vec3 WorldNormal(mat4 model) {\n"                                                             \
+    "    vec3 x = model[0].xyz, y = model[1].xyz, z = model[2].xyz;\n"                             \
     "    return x * (aNormal.x / max(dot(x, x), 1e-8)) + y * (aNormal.y / max(dot(y, y), 1e-8))\n" \
-    "         + z * (aNormal.z / max(dot(z, z), 1e-8));\n"                                      \
+    "         + z * (aNormal.z / max(dot(z, z), 1e-8));\n"                                         \
     "}\n"
 
-inline constexpr const char* kMeshVertex =
-    "#version 330 core\n" QV_GLSL_INSTANCE QV_GLSL_BEND
-    "out vec3 vNormal;\n"
-    "out vec2 vUv;\n"
-    "out vec4 vColor;\n"
-    "out vec3 vParams;\n"
-    "out vec3 vWorld;\n"
-    "void main() {\n"
-    "    mat4 model = Model();\n"
-    "    vec4 world = model * vec4(aPosition, 1.0);\n"
-    "    vNormal = WorldNormal(model);\n"
-    "    vUv = aUv;\n"
-    "    vColor = aColor;\n"
-    "    vParams = aParams.xyz;\n"
-    "    vWorld = world.xyz;\n"
-    "    gl_Position = uViewProjection * vec4(Bend(world.xyz), 1.0);\n"
-    "}\n";
+inline constexpr const char* kMeshVertex = "#version 330 core\n" QV_GLSL_INSTANCE QV_GLSL_BEND
+                                           "out vec3 vNormal;\n"
+                                           "out vec2 vUv;\n"
+                                           "out vec4 vColor;\n"
+                                           "out vec3 vParams;\n"
+                                           "out vec3 vWorld;\n"
+                                           "void main() {\n"
+                                           "    mat4 model = Model();\n"
+                                           "    vec4 world = model * vec4(aPosition, 1.0);\n"
+                                           "    vNormal = WorldNormal(model);\n"
+                                           "    vUv = aUv;\n"
+                                           "    vColor = aColor;\n"
+                                           "    vParams = aParams.xyz;\n"
+                                           "    vWorld = world.xyz;\n"
+                                           "    gl_Position = uViewProjection * vec4(Bend(world.xyz), 1.0);\n"
+                                           "}\n";
 
 inline constexpr const char* kMeshFragment =
     "#version 330 core\n"

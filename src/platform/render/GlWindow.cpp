@@ -6,7 +6,6 @@
 
 #include "platform/render/DriverAllocationScope.h"
 
-
 namespace qv {
 namespace {
 

@@ -15,8 +15,8 @@ class MeshRenderer final : public RenderComponent {
 public:
     std::string mesh = "box";
     Color color = Color::white();
-    float emission = 0;       // 0..1: how much the colour glows regardless of light
-    std::string texture;      // optional, relative to assets/textures
+    float emission = 0;   // 0..1: how much the colour glows regardless of light
+    std::string texture;  // optional, relative to assets/textures
     bool lit = true;
     bool transparent = false;
 

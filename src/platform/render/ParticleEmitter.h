@@ -20,19 +20,19 @@ public:
         float age = 0;
     };
 
-    float rate = 10;       // particles per second while playing
-    int burst = 0;         // particles at once when play starts
-    float lifetime = 1;    // seconds
-    float speed = 2;       // units per second
-    float spread = 30;     // half-angle of the emission cone, degrees
-    float size = 0.3f;     // world units
+    float rate = 10;     // particles per second while playing
+    int burst = 0;       // particles at once when play starts
+    float lifetime = 1;  // seconds
+    float speed = 2;     // units per second
+    float spread = 30;   // half-angle of the emission cone, degrees
+    float size = 0.3f;   // world units
     Color startColor = Color::white();
     Color endColor = Color::clear();
-    float gravity = 0;     // downward acceleration, units per second squared
-    bool looping = true;   // else one cycle of `lifetime` seconds, then stop when the last particle dies
+    float gravity = 0;    // downward acceleration, units per second squared
+    bool looping = true;  // else one cycle of `lifetime` seconds, then stop when the last particle dies
     bool playOnAwake = true;
     int maxParticles = 64;
-    std::string texture;   // optional; empty: a soft round dot
+    std::string texture;  // optional; empty: a soft round dot
 
     void VisitFields(FieldVisitor& v) override {
         v("rate", rate);

@@ -76,10 +76,8 @@ void Renderer::Animate(float seconds) {
 }
 
 void Renderer::Render() {
-    if (renderEveryFrame_)
-        RenderFrame();
-    else if (backend_->drawsPixels())
-        RunPixelWork();
+    if (renderEveryFrame_) RenderFrame();
+    else if (backend_->drawsPixels()) RunPixelWork();
 }
 
 bool Renderer::ReadTarget(const RenderTexture& target, Image& image, PixelFormat format) {

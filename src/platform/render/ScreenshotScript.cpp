@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "platform/device/Log.h"
-#include "platform/loop/Engine.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/loop/Engine.h"
 #include "platform/render/Renderer.h"
 
 namespace qv {
@@ -39,7 +39,8 @@ std::string OutputFile(const ScriptSession& session, const std::string& name, st
 std::string ScreenshotScript::Screenshot(ScriptSession& session, const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) return "screenshot needs one file name";
     std::filesystem::path file;
-    if (std::string failure = OutputFile(session, arguments[0], file); !failure.empty()) return "screenshot: " + failure;
+    if (std::string failure = OutputFile(session, arguments[0], file); !failure.empty())
+        return "screenshot: " + failure;
     Renderer& renderer = Engine::Current().GetOrCreateSystem<Renderer>();
     std::string error;
     if (!renderer.EnsurePixels(error)) return "screenshot: " + error;

@@ -17,7 +17,7 @@ public:
     float sunElevation = 25;
     float sunAzimuth = 20;  // degrees from +z towards +x
     Color cloudColor = Color::white();
-    float cloudAmount = 0.5f;  // 0: no clouds
+    float cloudAmount = 0.5f;   // 0: no clouds
     float cloudElevation = 12;  // centre of the cloud band, degrees above the horizon
     float rotationSpeed = 1;    // degrees per second, in scaled time
     float rotation = 0;         // current turn, degrees

@@ -160,9 +160,10 @@ std::optional<std::string> LoopbackRedirect::ReadTarget(Connection& connection, 
 }
 
 void LoopbackRedirect::Answer(int socket, std::string_view status, std::string_view body) {
-    const std::string reply = "HTTP/1.1 " + std::string(status) +
-                              "\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\nContent-Length: " +
-                              std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + std::string(body);
+    const std::string reply =
+        "HTTP/1.1 " + std::string(status) +
+        "\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\nContent-Length: " +
+        std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + std::string(body);
     // The reply is small enough for the socket's buffer; a browser that went away just misses it.
     [[maybe_unused]] const ssize_t sent = send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
 }

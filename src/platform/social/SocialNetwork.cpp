@@ -54,7 +54,9 @@ void SocialNetwork::Configure(SocialSettings settings) {
     settings_ = std::move(settings);
 }
 
-std::string SocialNetwork::ProviderUrl(std::string_view path) const { return settings_.providerUrl + std::string(path); }
+std::string SocialNetwork::ProviderUrl(std::string_view path) const {
+    return settings_.providerUrl + std::string(path);
+}
 std::string SocialNetwork::AbsoluteUrl(const std::string& pageUrl) const {
     if (pageUrl.starts_with("http://") || pageUrl.starts_with("https://")) return pageUrl;
     return ProviderUrl(std::string_view(pageUrl).substr(pageUrl.starts_with('/') ? 1 : 0));
@@ -180,7 +182,8 @@ void SocialNetwork::RequestToken(const WebForm& grant, std::function<void(const 
         if (request.Error().empty() && TakeTokens(request.Text())) return done({});
         // A refused grant ends the session; a transport failure leaves the stored refresh token for later.
         if (request.Status() >= 400 && request.Status() < 500) LogOut();
-        done(request.Error().empty() ? "the token reply could not be read" : "token request failed: " + request.Error());
+        done(request.Error().empty() ? "the token reply could not be read"
+                                     : "token request failed: " + request.Error());
     });
 }
 

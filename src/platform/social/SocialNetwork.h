@@ -10,10 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/image/Image.h"
-#include "platform/social/LoopbackRedirect.h"
-#include "platform/social/Pkce.h"
 #include "platform/net/WebForm.h"
 #include "platform/net/WebRequests.h"
+#include "platform/social/LoopbackRedirect.h"
+#include "platform/social/Pkce.h"
 
 namespace qv {
 

@@ -15,9 +15,9 @@ public:
     static constexpr std::string_view kFileName = "store.lock";
 
     enum class State {
-        held,             // this process holds the directory
-        heldByAnother,    // another process does: leave the directory alone
-        unavailable,      // the lock file cannot be used (see problem()); nothing stops a second copy
+        held,           // this process holds the directory
+        heldByAnother,  // another process does: leave the directory alone
+        unavailable,    // the lock file cannot be used (see problem()); nothing stops a second copy
     };
 
     static DataDirectoryLock Acquire(const std::filesystem::path& dataDirectory);

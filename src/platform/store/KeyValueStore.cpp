@@ -267,8 +267,8 @@ bool KeyValueStore::FlushBeforeClosing() {
     if (Flush() || !unwritableReason_.empty()) return true;
     const std::size_t lost = changedKeys_.size() + (clearAll_ ? 1 : 0);
     Log::Error("store: closing " + location_ + " loses " + std::to_string(lost) +
-               (lost == 1 ? " unsaved change" : " unsaved changes") + ", flushed once more in vain: " +
-               lastFlushFailure_);
+               (lost == 1 ? " unsaved change" : " unsaved changes") +
+               ", flushed once more in vain: " + lastFlushFailure_);
     return false;
 }
 

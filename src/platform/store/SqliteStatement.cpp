@@ -39,8 +39,7 @@ bool SqliteStatement::Step(SqliteStatus& status) {
 
 SqliteStatus SqliteStatement::Run() {
     SqliteStatus status;
-    while (Step(status)) {
-    }
+    while (Step(status)) {}
     Reset();
     return status;
 }

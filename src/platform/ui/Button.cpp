@@ -14,7 +14,9 @@ void Button::VisitFields(FieldVisitor& visitor) {
     visitor("disabledColor", disabledColor);
 }
 
-Graphic* Button::Target() const { return targetGraphic != nullptr ? targetGraphic : gameObject().GetComponent<Graphic>(); }
+Graphic* Button::Target() const {
+    return targetGraphic != nullptr ? targetGraphic : gameObject().GetComponent<Graphic>();
+}
 
 void Button::OnPointerDown(const PointerEvent&) { pressed_ = interactable; }
 
@@ -25,7 +27,8 @@ void Button::OnClick() {
     // Checked at the click, not before: code may add the listeners at any time up to then.
     if (onClick.empty() && !reportedEmpty_) {
         reportedEmpty_ = true;
-        Log::Error("button '" + gameObject().Path() + "' was clicked but has no onClick: no scene call and no listener");
+        Log::Error("button '" + gameObject().Path() +
+                   "' was clicked but has no onClick: no scene call and no listener");
     }
     onClick.Invoke();
 }

@@ -17,7 +17,9 @@ struct CanvasScaling {
         const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
         return {scale, {(screen.x - reference.x * scale) * 0.5f, (screen.y - reference.y * scale) * 0.5f}};
     }
-    Vector2 ScreenToCanvas(Vector2 screen) const { return {(screen.x - offset.x) / scale, (screen.y - offset.y) / scale}; }
+    Vector2 ScreenToCanvas(Vector2 screen) const {
+        return {(screen.x - offset.x) / scale, (screen.y - offset.y) / scale};
+    }
     Vector2 CanvasToScreen(Vector2 canvas) const { return {canvas.x * scale + offset.x, canvas.y * scale + offset.y}; }
 };
 

@@ -45,7 +45,8 @@ DrawList2D::Command& DrawListBuilder::CommandFor(TextureRef texture, std::uint32
 
 void DrawListBuilder::AddQuad(const Rect& rect, const Rect& uv, Color color, TextureRef texture) {
     if (ClippedAway() || rect.IsEmpty()) return;
-    const Vector2 points[4] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+    const Vector2 points[4] = {
+        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
     const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
     AddFan(points, uvs, color, texture);
 }

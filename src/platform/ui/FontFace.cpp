@@ -21,8 +21,8 @@ bool FontFace::Open(FT_LibraryRec_* library) {
     const FT_Error error = FT_New_Face(library, file_.c_str(), faceIndex_, &face);
     if (error != 0) {
         openFailed_ = true;
-        Log::Error("font " + name_ + ": cannot open " + file_.string() + " (FreeType error " +
-                   std::to_string(error) + ")");
+        Log::Error("font " + name_ + ": cannot open " + file_.string() + " (FreeType error " + std::to_string(error) +
+                   ")");
         return false;
     }
     face_ = face;

@@ -23,7 +23,7 @@ class FontLibrary {
 public:
     // The interface language columns, in table order.
     static constexpr std::array<std::string_view, 11> kLanguages{"EN", "RU", "FR", "DE", "ES", "PT",
-                                                                  "SA", "JP", "KR", "CN", "VN"};
+                                                                 "SA", "JP", "KR", "CN", "VN"};
     static constexpr std::string_view kDefaultChain = "Body-EN";
 
     static FontLibrary& Shared();

@@ -26,21 +26,35 @@ int Graphic::FindAnimatedProperty(std::string_view name) const {
 
 float Graphic::GetAnimatedProperty(int channel) const {
     switch (channel) {
-        case 0: return color.r;
-        case 1: return color.g;
-        case 2: return color.b;
-        case 3: return color.a;
-        default: return 0;
+        case 0:
+            return color.r;
+        case 1:
+            return color.g;
+        case 2:
+            return color.b;
+        case 3:
+            return color.a;
+        default:
+            return 0;
     }
 }
 
 void Graphic::SetAnimatedProperty(int channel, float value) {
     switch (channel) {
-        case 0: color.r = value; break;
-        case 1: color.g = value; break;
-        case 2: color.b = value; break;
-        case 3: color.a = value; break;
-        default: break;
+        case 0:
+            color.r = value;
+            break;
+        case 1:
+            color.g = value;
+            break;
+        case 2:
+            color.b = value;
+            break;
+        case 3:
+            color.a = value;
+            break;
+        default:
+            break;
     }
 }
 

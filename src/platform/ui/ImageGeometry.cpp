@@ -16,10 +16,14 @@ constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 // Screen angle (y down, so increasing angles turn clockwise) of each origin's edge midpoint.
 float OriginAngle(int origin) {
     switch (origin) {
-        case 1: return 0;                                 // right
-        case 2: return -std::numbers::pi_v<float> / 2;    // top
-        case 3: return std::numbers::pi_v<float>;         // left
-        default: return std::numbers::pi_v<float> / 2;    // bottom
+        case 1:
+            return 0;  // right
+        case 2:
+            return -std::numbers::pi_v<float> / 2;  // top
+        case 3:
+            return std::numbers::pi_v<float>;  // left
+        default:
+            return std::numbers::pi_v<float> / 2;  // bottom
     }
 }
 
@@ -60,8 +64,8 @@ void ImageGeometry::RadialFill(const Rect& rect, float amount, int origin, bool 
     const float direction = clockwise ? 1.0f : -1.0f;
     const float sweep = amount * kTurn;
     const Vector2 centre = rect.center();
-    const std::array<Vector2, 4> corners{{{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()},
-                                          {rect.x, rect.yMax()}}};
+    const std::array<Vector2, 4> corners{
+        {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}}};
     // Corners inside the sweep, ordered by how far along the sweep they lie.
     std::array<std::pair<float, Vector2>, 4> inside{};
     std::size_t insideCount = 0;
@@ -72,7 +76,8 @@ void ImageGeometry::RadialFill(const Rect& rect, float amount, int origin, bool 
     }
     // Insertion sort: at most four corners (std::sort here trips GCC's array-bounds check).
     for (std::size_t i = 1; i < insideCount; ++i) {
-        for (std::size_t j = i; j > 0 && inside[j].first < inside[j - 1].first; --j) std::swap(inside[j], inside[j - 1]);
+        for (std::size_t j = i; j > 0 && inside[j].first < inside[j - 1].first; --j)
+            std::swap(inside[j], inside[j - 1]);
     }
     points.push_back(centre);
     points.push_back(EdgePoint(rect, start));

@@ -12,10 +12,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/MeshModifier.h"
-#include "platform/ui/UiFade.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiControl.h"
+#include "platform/ui/UiFade.h"
 #include "platform/ui/UiRect.h"
 
 namespace qv {
@@ -42,7 +42,8 @@ void RotateAbout(std::span<DrawList2D::Vertex> vertices, Vector2 pivot, float de
     const float sine = std::sin(degrees * kRadiansPerDegree);
     for (DrawList2D::Vertex& vertex : vertices) {
         const Vector2 offset = vertex.position - pivot;
-        vertex.position = {pivot.x + offset.x * cosine + offset.y * sine, pivot.y - offset.x * sine + offset.y * cosine};
+        vertex.position = {pivot.x + offset.x * cosine + offset.y * sine,
+                           pivot.y - offset.x * sine + offset.y * cosine};
     }
 }
 
@@ -89,8 +90,8 @@ void InterfaceSystem::VisitObject(GameObject& object, const Frame& parent, bool 
     Frame frame;
     frame.rect = local;
     frame.mapScale = Multiply(parent.mapScale, scale);
-    frame.mapOffset = Multiply(parent.mapScale, {pivotPoint.x * (1 - scale.x), pivotPoint.y * (1 - scale.y)}) +
-                      parent.mapOffset;
+    frame.mapOffset =
+        Multiply(parent.mapScale, {pivotPoint.x * (1 - scale.x), pivotPoint.y * (1 - scale.y)}) + parent.mapOffset;
     const UiFade* fade = object.GetComponent<UiFade>();
     frame.alpha = fade != nullptr && fade->enabled() ? parent.alpha * fade->alpha : parent.alpha;
     const Rect world = Map(local, frame.mapScale, frame.mapOffset);

@@ -81,8 +81,9 @@ void Label::Draw(DrawListBuilder& builder, const UiDrawContext& context) {
         if (glyph.page < 0 || static_cast<std::size_t>(glyph.page) >= pages.size()) continue;
         const AtlasPage& page = *pages[static_cast<std::size_t>(glyph.page)];
         Color tinted = own;
-        if (glyph.spanColored) tinted = Color{glyph.spanColor.r, glyph.spanColor.g, glyph.spanColor.b,
-                                              glyph.spanColor.a * color.a} * tint();
+        if (glyph.spanColored)
+            tinted =
+                Color{glyph.spanColor.r, glyph.spanColor.g, glyph.spanColor.b, glyph.spanColor.a * color.a} * tint();
         const Rect quad{context.rect.x + glyph.quad.x * scale.x, context.rect.y + glyph.quad.y * scale.y,
                         glyph.quad.width * scale.x, glyph.quad.height * scale.y};
         builder.AddQuad(quad, {glyph.u0, glyph.v0, glyph.u1 - glyph.u0, glyph.v1 - glyph.v0}, tinted,

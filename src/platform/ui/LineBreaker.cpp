@@ -12,7 +12,7 @@ bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 // Closing marks that must stay on the line of the character before them.
 bool IsClosingPunctuation(char32_t c) {
     static constexpr std::array<char32_t, 16> kClosing{0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F, 0xFF09, 0x300D,
-                                                      0x300F, 0x3011, 0x30FC, 0xFF1A, 0xFF1B, '!', '?', '.'};
+                                                       0x300F, 0x3011, 0x30FC, 0xFF1A, 0xFF1B, '!',    '?',    '.'};
     return std::find(kClosing.begin(), kClosing.end(), c) != kClosing.end();
 }
 
@@ -100,14 +100,14 @@ private:
 }  // namespace
 
 bool LineBreaker::IsIdeographic(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x2FFF) ||   // CJK radicals
-           (c >= 0x3000 && c <= 0x30FF) ||   // CJK punctuation, hiragana, katakana
-           (c >= 0x3100 && c <= 0x31FF) ||   // bopomofo, katakana extensions
-           (c >= 0x3400 && c <= 0x4DBF) ||   // extension A
-           (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
+    return (c >= 0x2E80 && c <= 0x2FFF) ||  // CJK radicals
+           (c >= 0x3000 && c <= 0x30FF) ||  // CJK punctuation, hiragana, katakana
+           (c >= 0x3100 && c <= 0x31FF) ||  // bopomofo, katakana extensions
+           (c >= 0x3400 && c <= 0x4DBF) ||  // extension A
+           (c >= 0x4E00 && c <= 0x9FFF) ||  // unified ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) ||  // hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
            (c >= 0x20000 && c <= 0x2FFFF);  // supplementary ideographs
 }
 

@@ -57,7 +57,8 @@ void PanelBody2D::FixedUpdate() {
     const Rect parent = ParentRect();
     const Rect own = rect->ComputeIn(parent);
     const float wantedX = velocity.x * step;
-    const float moveX = Mathf::Clamp(wantedX, std::min(0.0f, parent.x - own.x), std::max(0.0f, parent.xMax() - own.xMax()));
+    const float moveX =
+        Mathf::Clamp(wantedX, std::min(0.0f, parent.x - own.x), std::max(0.0f, parent.xMax() - own.xMax()));
     const float wantedY = velocity.y * step;
     const float moveY = wantedY != 0 ? LimitVertical(own, parent, wantedY) : 0;
     if (moveX != wantedX) velocity.x = 0;

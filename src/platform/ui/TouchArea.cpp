@@ -1,6 +1,5 @@
 #include "platform/ui/TouchArea.h"
 
-
 namespace qv {
 
 void TouchArea::VisitFields(FieldVisitor& visitor) {

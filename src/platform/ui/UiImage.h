@@ -10,7 +10,6 @@
 
 namespace qv {
 
-
 // An image: a sprite by name (or a texture set at run time) tinted by its colour, drawn whole, sliced
 // with fixed corners (rounded panels) or filled part-way (progress bars, radial countdowns).
 class UiImage final : public Graphic {

@@ -1,6 +1,5 @@
 #include "platform/ui/UiRect.h"
 
-
 namespace qv {
 
 void UiRect::VisitFields(FieldVisitor& visitor) {

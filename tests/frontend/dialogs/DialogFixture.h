@@ -6,11 +6,11 @@
 #include "core/Modules.h"
 #include "frontend/dialogs/MessageBonusFirst.h"
 #include "frontend/dialogs/MessageBuyKeys.h"
+#include "frontend/dialogs/MessageSaveMe.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
-#include "frontend/dialogs/MessageSaveMe.h"
 
 namespace qv::testing {
 

@@ -37,10 +37,8 @@ TEST_F(DialogsTest, NotEnoughKeysRetriesOrEndsTheRun) {
         Modules::bonusFirst = c.bonusFirst;
         Modules::mesNotEnoughKey->SetActive(true);
 
-        if (c.apply)
-            buyKeys->ButtonApply();
-        else
-            buyKeys->ButtonCancel();
+        if (c.apply) buyKeys->ButtonApply();
+        else buyKeys->ButtonCancel();
 
         EXPECT_FALSE(Modules::mesNotEnoughKey->activeSelf());
         EXPECT_EQ(Modules::statusGame == StatusGame::play, c.revived);

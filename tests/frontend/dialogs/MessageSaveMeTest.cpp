@@ -65,7 +65,7 @@ TEST_F(MessageSaveMeTest, CountdownRunsThreeSecondsOfPhysicsStepsThenEndsTheRun)
 
 TEST_F(MessageSaveMeTest, CountdownHoldsWhileTheWindowIsLeftOrMinimised) {
     for (const auto& [leave, back] : {std::pair{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
-                                     std::pair{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}}) {
+                                      std::pair{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}}) {
         SCOPED_TRACE(leave == SDL_WINDOWEVENT_FOCUS_LOST ? "focus lost" : "minimised");
         StartOver();
         Modules::bonusFirst = 1;

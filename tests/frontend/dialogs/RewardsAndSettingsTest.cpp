@@ -26,6 +26,7 @@
 #include "frontend/pages/UpdateCountTime.h"
 #include "frontend/texts/AllLanguages.h"
 #include "frontend/texts/MessageListLanguage.h"
+#include "platform/ads/AdService.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DeviceIdentity.h"
 #include "platform/device/DeviceLanguage.h"
@@ -39,7 +40,6 @@
 #include "platform/object/SceneData.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/RenderQuality.h"
-#include "platform/ads/AdService.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -117,7 +117,8 @@ TEST_F(RewardsAndSettingsTest, TheBoxDrawsEachRewardWithItsChance) {
     for (int i = 0; i < kDraws; ++i) ++counts[odds.PositionOf(Random::Range(0, 100))];
     const std::array<double, 5> chances{0.40, 0.20, 0.15, 0.15, 0.10};
     for (std::size_t position = 0; position < counts.size(); ++position)
-        EXPECT_NEAR(static_cast<double>(counts[position]) / kDraws, chances[position], 0.005) << "position " << position;
+        EXPECT_NEAR(static_cast<double>(counts[position]) / kDraws, chances[position], 0.005)
+            << "position " << position;
 }
 
 TEST_F(RewardsAndSettingsTest, RewardsPayWholeCoinPackagesAndStopAtTheCaps) {
@@ -143,10 +144,10 @@ TEST_F(RewardsAndSettingsTest, RewardsPayWholeCoinPackagesAndStopAtTheCaps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        int& balance = c.position == PageOpenMysteryBox::kCoin  ? Modules::totalCoin
-                       : c.position == PageOpenMysteryBox::kKey ? Modules::totalKey
+        int& balance = c.position == PageOpenMysteryBox::kCoin         ? Modules::totalCoin
+                       : c.position == PageOpenMysteryBox::kKey        ? Modules::totalKey
                        : c.position == PageOpenMysteryBox::kHoverboard ? Modules::totalSkis
-                                                                        : Modules::totalHeadStart;
+                                                                       : Modules::totalHeadStart;
         balance = c.holding;
         EXPECT_EQ(PageOpenMysteryBox::PayReward(c.position, c.drawn), c.shown);
         EXPECT_EQ(balance, c.balance);
@@ -182,7 +183,8 @@ TEST_F(RewardsAndSettingsTest, TwoWaitingBoxesOpenInTurnThenTheRankingPageOpens)
         box.listItemBonus.push_back(&reward);
     }
     Modules::totalMysteryBox = 2;
-    Modules::totalKey = Modules::totalCoin = Modules::totalSkis = Modules::totalHeadStart = Modules::totalScoreBooster = 0;
+    Modules::totalKey = Modules::totalCoin = Modules::totalSkis = Modules::totalHeadStart = Modules::totalScoreBooster =
+        0;
     Random::InitState(5);
 
     box.CallStart();
@@ -385,7 +387,8 @@ TEST_F(RewardsAndSettingsTest, AntiAliasingAndShadingCycleTakeEffectAndSurviveAR
         const char* shown;
         int onSoftware, onGpu;
     };
-    for (const Step& step : {Step{"Off", 1, 1}, Step{"2x", 2, 2}, Step{"4x", 4, 4}, Step{"Auto", 1, 4}, Step{"Off", 1, 1}}) {
+    for (const Step& step :
+         {Step{"Off", 1, 1}, Step{"2x", 2, 2}, Step{"4x", 4, 4}, Step{"Auto", 1, 4}, Step{"Off", 1, 1}}) {
         setting.ButtonAntiAliasing();
         EXPECT_EQ(setting.valueAntiAliasing->text, step.shown);
         EXPECT_EQ(RenderQuality::SamplesOn(true), step.onSoftware) << step.shown;

@@ -17,9 +17,9 @@
 #include "platform/object/SceneData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PanelBody2D.h"
 #include "platform/ui/UiImage.h"
 #include "support/TestServices.h"
-#include "platform/ui/PanelBody2D.h"
 
 namespace qv::testing {
 namespace {

@@ -158,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, PageConstructHeroScrollTest,
                          ::testing::Values(ChosenRow{"FirstCharacter", false, "001"},
                                            ChosenRow{"MiddleCharacter", false, "004"},
                                            ChosenRow{"LastCharacter", false, "007"},
-                                           ChosenRow{"MiddleBoard", true, "006"},
-                                           ChosenRow{"LastBoard", true, "010"}),
+                                           ChosenRow{"MiddleBoard", true, "006"}, ChosenRow{"LastBoard", true, "010"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 struct Purchase {

@@ -120,16 +120,15 @@ TEST_F(PageMainGameTest, SwipesPassTheirThresholdsScaledToTheScreen) {
         Vector2 travel;
         const char* swipe;
     } cases[] = {
-        {60, {108, 0}, ""},      {60, {108.5f, 0}, "right"}, {60, {-108.5f, 0}, "left"},
-        {60, {0, 115.2f}, ""},   {60, {0, 115.5f}, "up"},    {60, {0, -115.5f}, "down"},
-        {60, {120, 120}, "up"},  {60, {-120, -120}, "down"},
-        {0, {135, 0}, ""},       {0, {135.5f, 0}, "right"},  {100, {90, 0}, ""}, {100, {90.5f, 0}, "right"},
+        {60, {108, 0}, ""},      {60, {108.5f, 0}, "right"}, {60, {-108.5f, 0}, "left"}, {60, {0, 115.2f}, ""},
+        {60, {0, 115.5f}, "up"}, {60, {0, -115.5f}, "down"}, {60, {120, 120}, "up"},     {60, {-120, -120}, "down"},
+        {0, {135, 0}, ""},       {0, {135.5f, 0}, "right"},  {100, {90, 0}, ""},         {100, {90.5f, 0}, "right"},
     };
     for (const auto& c : cases) {
         Modules::valueSensitivity = c.sensitivity;
         Modules::UpdateValueSensitivity();
-        EXPECT_EQ(SwipeOf(c.travel), c.swipe) << "sensitivity " << c.sensitivity << " travel " << c.travel.x << ","
-                                              << c.travel.y;
+        EXPECT_EQ(SwipeOf(c.travel), c.swipe)
+            << "sensitivity " << c.sensitivity << " travel " << c.travel.x << "," << c.travel.y;
     }
 }
 

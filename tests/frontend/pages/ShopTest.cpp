@@ -9,9 +9,9 @@
 #include "core/HubState.h"
 #include "core/Modules.h"
 #include "data/SaveLoadData.h"
-#include "frontend/pages/BuyItemController.h"
 #include "frontend/pages/ButtonBuyItem.h"
 #include "frontend/pages/ButtonUpgradesItem.h"
+#include "frontend/pages/BuyItemController.h"
 #include "frontend/pages/PageShopItems.h"
 #include "frontend/pages/PageSwitch.h"
 #include "frontend/pages/ShopCatalog.h"
@@ -80,13 +80,15 @@ protected:
     }
     ButtonBuyItem& BuyButton(int code) {
         for (BuyItemController* row : page->listSingleItems) {
-            if (row->codeItem == code) return *row->transform().Find("ButBuy")->gameObject().GetComponent<ButtonBuyItem>();
+            if (row->codeItem == code)
+                return *row->transform().Find("ButBuy")->gameObject().GetComponent<ButtonBuyItem>();
         }
         ADD_FAILURE() << "no row sells code " << code;
         return *page->listSingleItems.front()->transform().Find("ButBuy")->gameObject().GetComponent<ButtonBuyItem>();
     }
     UpgradesController& UpgradeRow(int code) {
-        static const char* const rows[] = {"Jetpack", "SuperSneaker", "Magnet", "Multiplier", "Hoverbike", "HoverboardU"};
+        static const char* const rows[] = {"Jetpack",    "SuperSneaker", "Magnet",
+                                           "Multiplier", "Hoverbike",    "HoverboardU"};
         page->ButtonUpgradesClick();
         return *Find(std::string("PanelUpgrades/List/") + rows[code]).GetComponent<UpgradesController>();
     }
@@ -121,7 +123,8 @@ TEST_F(ShopTest, BuyingAConsumablePaysOnceOrSaysWhyNot) {
         {"tenth head start", 4, &Modules::totalHeadStart, "SaveHeadStart", 9, 2000, 10, 0, "Total: 10"},
         {"eleventh head start", 4, &Modules::totalHeadStart, "SaveHeadStart", 10, 9000, 10, 9000, "Maximum number"},
         {"seventh score booster", 5, &Modules::totalScoreBooster, "SaveScoreBooster", 6, 3000, 7, 0, "Total: 7"},
-        {"eighth score booster", 5, &Modules::totalScoreBooster, "SaveScoreBooster", 7, 9000, 7, 9000, "Maximum number"},
+        {"eighth score booster", 5, &Modules::totalScoreBooster, "SaveScoreBooster", 7, 9000, 7, 9000,
+         "Maximum number"},
         {"full and short: coins checked first", 5, &Modules::totalScoreBooster, "SaveScoreBooster", 7, 2999, 7, 2999,
          "Not enough coin"},
     };

@@ -2,8 +2,8 @@
 // notification facility; the settings switch against the systemd timers with a fake systemctl.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "core/HubState.h"
 #include "core/Modules.h"
@@ -16,11 +16,11 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
-#include "platform/object/Assets.h"
-#include "platform/object/GameObject.h"
 #include "platform/notifications/KeptNotifications.h"
 #include "platform/notifications/SystemdReminders.h"
 #include "platform/notifications/UserTimerUnits.h"
+#include "platform/object/Assets.h"
+#include "platform/object/GameObject.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
 
@@ -90,8 +90,8 @@ TEST_F(CallNotificationsTest, TheReminderFallsWholeDaysAheadAtTheTimeOfDayAndSta
         EXPECT_EQ(pending.message, "You can be the best! Hurry back and put your skills at test!");
         EXPECT_EQ(pending.colour, (std::array<std::uint8_t, 4>{255, 68, 68, 255}));
         EXPECT_EQ(pending.largeIcon, "app_icon");
-        EXPECT_TRUE(log.Contains("=====\nRimind after: 4 days count down: " + std::to_string(launch.delay) +
-                                 " secs\n======"))
+        EXPECT_TRUE(
+            log.Contains("=====\nRimind after: 4 days count down: " + std::to_string(launch.delay) + " secs\n======"))
             << log.Text();
     }
     EXPECT_EQ(Pending().size(), 1u) << "each launch replaced the reminder of the one before";
@@ -138,10 +138,20 @@ TEST(ReminderDayTest, TheFirstAllowedDayFromMinDateOnWithItsOwnTime) {
         {"every day allowed: minDate ahead", kMonday10, 4, Week(), 4, 4, 4 * kDay + 9 * kHour},
         {"Friday off: Saturday", kMonday10, 4, Week("19:00", {true, true, true, true, false, true, true}), 5, 5,
          5 * kDay + 9 * kHour},
-        {"Wednesday launch lands on Sunday", {2027, 1, 6, 10, 0, 0}, 4, weekendLater, 4, 6,
+        {"Wednesday launch lands on Sunday",
+         {2027, 1, 6, 10, 0, 0},
+         4,
+         weekendLater,
+         4,
+         6,
          4 * kDay + 1 * kHour + 30 * 60 + 15},
         {"only Sunday, time after a date", kMonday10, 4, onlySunday, 6, 6, 6 * kDay - 2 * kHour},
-        {"today allowed but its time has passed", {2027, 1, 4, 20, 0, 0}, 0, Week("19:00", {true, false, false, false, false, false, false}), 7, 0,
+        {"today allowed but its time has passed",
+         {2027, 1, 4, 20, 0, 0},
+         0,
+         Week("19:00", {true, false, false, false, false, false, false}),
+         7,
+         0,
          7 * kDay - kHour},
         {"a time that does not parse is midnight", kMonday10, 4, Week("7pm"), 4, 4, 4 * kDay - 10 * kHour},
         {"no day allowed", kMonday10, 4, Week("19:00", std::vector<bool>(7, false)), std::nullopt, 0, 0},
@@ -160,15 +170,19 @@ TEST(ReminderDayTest, TheFirstAllowedDayFromMinDateOnWithItsOwnTime) {
 // The switch in the settings: off cancels the scheduled timer (unit files inspected: no user manager runs
 // here) and keeps later launches from scheduling; on schedules again from the next launch.
 TEST_F(CallNotificationsTest, TheSettingsSwitchCancelsThePendingTimerAndIsSaved) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("quorvex-switch-" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("quorvex-switch-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "data");
     std::vector<std::string> commands;
-    SystemdReminders timers({.unitsDir = root / "units", .executable = "/usr/games/quorvex", .dataDir = root / "data",
-                             .runner = [&](const std::vector<std::string>& command) {
-                                 commands.push_back(command.back());
-                                 return CommandResult{0, ""};
-                             },
+    SystemdReminders timers({.unitsDir = root / "units",
+                             .executable = "/usr/games/quorvex",
+                             .dataDir = root / "data",
+                             .runner =
+                                 [&](const std::vector<std::string>& command) {
+                                     commands.push_back(command.back());
+                                     return CommandResult{0, ""};
+                                 },
                              .sessionBusReachable = [](std::string&) { return true; }});
     LocalNotifications::Install(&timers);
     const std::filesystem::path timer = root / "units" / UserTimerUnits::TimerName(1);

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ads/AdHouseService.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
-#include "platform/ads/AdHouseService.h"
 #include "platform/ui/InterfaceSystem.h"
 
 namespace qv {

@@ -3,10 +3,10 @@
 #include "AnimationFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipData.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/anim/ControllerData.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Time.h"
-#include "platform/anim/ClipPlayer.h"
 #include "platform/object/Assets.h"
 #include "platform/object/SceneData.h"
 

@@ -38,7 +38,8 @@ protected:
                                           {InputEvent::Kind::pointerDown, {10.25f, 0.1f}, SDLK_UNKNOWN}};
         std::string text = "é";
         recording.Frame(3, events, text);
-        events = {{InputEvent::Kind::keyUp, {}, SDLK_LEFT}, {InputEvent::Kind::pointerMove, {1.0f / 3, 799}, SDLK_UNKNOWN}};
+        events = {{InputEvent::Kind::keyUp, {}, SDLK_LEFT},
+                  {InputEvent::Kind::pointerMove, {1.0f / 3, 799}, SDLK_UNKNOWN}};
         text.clear();
         recording.Frame(4, events, text);
         std::string error;

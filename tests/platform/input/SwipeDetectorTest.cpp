@@ -44,8 +44,8 @@ TEST_F(SwipeDetectorTest, DragsPastTheThresholdSwipeByTheLargerAxis) {
         Vector2 to;
         Swipe swipe;
     } cases[] = {
-        {{251, 0}, Swipe::right}, {{-51, 0}, Swipe::left}, {{0, 51}, Swipe::up},     {{0, -51}, Swipe::down},
-        {{80, 60}, Swipe::right}, {{60, -80}, Swipe::down}, {{70, 70}, Swipe::up},   {{-70, -70}, Swipe::down},
+        {{251, 0}, Swipe::right}, {{-51, 0}, Swipe::left},  {{0, 51}, Swipe::up},     {{0, -51}, Swipe::down},
+        {{80, 60}, Swipe::right}, {{60, -80}, Swipe::down}, {{70, 70}, Swipe::up},    {{-70, -70}, Swipe::down},
         {{50, 0}, Swipe::none},   {{30, -40}, Swipe::none}, {{60, 10}, Swipe::right}, {{0, 0}, Swipe::none},
     };
     for (const auto& c : cases) {
@@ -83,9 +83,9 @@ TEST_F(SwipeDetectorTest, ArrowKeysWasdAndSpace) {
         SDL_Keycode key;
         Swipe swipe;
         bool doubleTap;
-    } cases[] = {{SDLK_LEFT, Swipe::left, false},   {SDLK_a, Swipe::left, false},  {SDLK_RIGHT, Swipe::right, false},
-                 {SDLK_d, Swipe::right, false},     {SDLK_UP, Swipe::up, false},   {SDLK_w, Swipe::up, false},
-                 {SDLK_DOWN, Swipe::down, false},   {SDLK_s, Swipe::down, false},  {SDLK_SPACE, Swipe::none, true},
+    } cases[] = {{SDLK_LEFT, Swipe::left, false},  {SDLK_a, Swipe::left, false}, {SDLK_RIGHT, Swipe::right, false},
+                 {SDLK_d, Swipe::right, false},    {SDLK_UP, Swipe::up, false},  {SDLK_w, Swipe::up, false},
+                 {SDLK_DOWN, Swipe::down, false},  {SDLK_s, Swipe::down, false}, {SDLK_SPACE, Swipe::none, true},
                  {SDLK_RETURN, Swipe::none, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));

@@ -11,10 +11,10 @@
 namespace qv {
 namespace {
 
-using testing::Journal;
-using testing::RecorderBehaviour;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::Journal;
+using testing::RecorderBehaviour;
 
 // Runs what it is given from its Update, between the behaviours registered before and after it.
 class Switcher final : public Behaviour {
@@ -50,13 +50,24 @@ TEST(LiveWalks, ASwitchDuringAWalkIsSeenWhereTheRegistrationOrderPutsIt) {
         std::vector<std::string> updates;
     };
     const Case cases[] = {
-        {"a later one switched off is not visited", true, true,
-         [](GameObject&, GameObject& late) { late.SetActive(false); }, {"early.Update", "switch.Update"}},
-        {"a later one switched on is visited", true, false, [](GameObject&, GameObject& late) { late.SetActive(true); },
+        {"a later one switched off is not visited",
+         true,
+         true,
+         [](GameObject&, GameObject& late) { late.SetActive(false); },
+         {"early.Update", "switch.Update"}},
+        {"a later one switched on is visited",
+         true,
+         false,
+         [](GameObject&, GameObject& late) { late.SetActive(true); },
          {"early.Update", "switch.Update", "late.Update"}},
-        {"an earlier one switched on waits for the next frame", false, true,
-         [](GameObject& early, GameObject&) { early.SetActive(true); }, {"switch.Update", "late.Update"}},
-        {"one switched off and on again is visited once", true, true,
+        {"an earlier one switched on waits for the next frame",
+         false,
+         true,
+         [](GameObject& early, GameObject&) { early.SetActive(true); },
+         {"switch.Update", "late.Update"}},
+        {"one switched off and on again is visited once",
+         true,
+         true,
          [](GameObject& early, GameObject& late) {
              early.SetActive(false);
              late.SetActive(false);
@@ -64,8 +75,11 @@ TEST(LiveWalks, ASwitchDuringAWalkIsSeenWhereTheRegistrationOrderPutsIt) {
              early.SetActive(true);
          },
          {"early.Update", "switch.Update", "late.Update"}},
-        {"a later one restarted waits for its Start", true, true,
-         [](GameObject&, GameObject& late) { Engine::Current().Restart(late); }, {"early.Update", "switch.Update"}},
+        {"a later one restarted waits for its Start",
+         true,
+         true,
+         [](GameObject&, GameObject& late) { Engine::Current().Restart(late); },
+         {"early.Update", "switch.Update"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

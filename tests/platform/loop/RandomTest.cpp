@@ -12,8 +12,8 @@ TEST(RoundToInt, HalvesGoToTheEvenNeighbour) {
     const struct {
         float value;
         int expected;
-    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-                 {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {0.0f, 0}, {7.0f, 7}, {1e6f + 0.5f, 1000000}};
+    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2},   {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2},           {-2.5f, -2},
+                 {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {0.0f, 0}, {7.0f, 7},  {1e6f + 0.5f, 1000000}};
     for (const auto& c : cases) EXPECT_EQ(Mathf::RoundToInt(c.value), c.expected) << c.value;
 }
 

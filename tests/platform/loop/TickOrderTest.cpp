@@ -9,9 +9,9 @@
 namespace qv {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::Journal;
 using testing::RecorderBehaviour;
-using ::testing::ElementsAre;
 
 // Schedules a delayed call and a routine from its first Update, so both land in the tick's journal.
 class Scheduler final : public Behaviour {
@@ -55,7 +55,8 @@ TEST(TickOrder, FirstFrameAwakensEnablesAndStartsBeforeTheFirstUpdate) {
     Journal().clear();
     GameObject::Create("Recorder").AddComponent<RecorderBehaviour>();
     engine.Tick(0.02f);
-    EXPECT_THAT(Journal(), ElementsAre("r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"));
 }
 
 TEST(TickOrder, FixedStepsFollowScaledTimeAndFreezeAtTimeScaleZero) {

@@ -17,7 +17,8 @@ namespace qv::test {
 // at a time with a pause after each piece. Replies that no well-behaved server library would send.
 class RawReplyServer {
 public:
-    RawReplyServer(std::string head, std::string body, std::chrono::milliseconds pause = {}, std::size_t piece = 1 << 16)
+    RawReplyServer(std::string head, std::string body, std::chrono::milliseconds pause = {},
+                   std::size_t piece = 1 << 16)
         : head_(std::move(head)), body_(std::move(body)), pause_(pause), piece_(piece) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};

@@ -8,11 +8,18 @@ namespace {
 // Every kind survives the round trip and comes back as it went.
 TEST(RoomWireTest, EveryMessageComesBackAsItWent) {
     const RoomValues values{std::int32_t{-1}, 0.25f, std::string("n;m"), std::vector<std::uint8_t>{1, 2, 3}};
-    const std::vector<ClientMessage> clientMessages{
-        Hello{"v1.0", "Zoë"}, JoinRandom{}, CreateRoom{"room", 2}, JoinRoom{"room"}, ListRooms{}, LeaveRoom{},
-        SetRoomOpen{true}, SendCall{RoomTarget::master, 1, "AskJoinRoom", values},
-        SendCall{RoomTarget::master, 1, "AskJoinRoom", {std::string()}},
-        CreateObject{(RoomObjectId{7} << 32) | 1, "PreSyncClient"}, DestroyObject{42}, SendStream{42, values}};
+    const std::vector<ClientMessage> clientMessages{Hello{"v1.0", "Zoë"},
+                                                    JoinRandom{},
+                                                    CreateRoom{"room", 2},
+                                                    JoinRoom{"room"},
+                                                    ListRooms{},
+                                                    LeaveRoom{},
+                                                    SetRoomOpen{true},
+                                                    SendCall{RoomTarget::master, 1, "AskJoinRoom", values},
+                                                    SendCall{RoomTarget::master, 1, "AskJoinRoom", {std::string()}},
+                                                    CreateObject{(RoomObjectId{7} << 32) | 1, "PreSyncClient"},
+                                                    DestroyObject{42},
+                                                    SendStream{42, values}};
     for (const ClientMessage& message : clientMessages) {
         const Decoded<ClientMessage> decoded = DecodeClientMessage(Encode(message));
         ASSERT_TRUE(decoded.message) << KindName(message) << ": " << decoded.error;
@@ -20,12 +27,21 @@ TEST(RoomWireTest, EveryMessageComesBackAsItWent) {
         EXPECT_EQ(Encode(*decoded.message), Encode(message)) << KindName(message);
     }
     const RoomInfo room{"room", 2, false, 7, {{7, "A"}, {9, "B"}}};
-    const std::vector<ServiceMessage> serviceMessages{
-        Welcome{7, 20}, Refused{"why"}, Redirect{"10.0.0.2:7355", "room"}, RoomCreated{}, RoomJoined{room},
-        RequestFailed{FailedRequest::createRoom, "taken"}, RoomList{{{"a", 1, 2}, {"b", 2, 2}}},
-        PlayerEntered{{9, "B"}}, PlayerLeft{7, 9}, LeftRoom{}, RoomOpenChanged{false},
-        CallArrived{{9, 1, "SendImage", values}}, ObjectCreated{{42, 7, "PreSyncServer"}}, ObjectDestroyed{42},
-        StreamArrived{42, values}};
+    const std::vector<ServiceMessage> serviceMessages{Welcome{7, 20},
+                                                      Refused{"why"},
+                                                      Redirect{"10.0.0.2:7355", "room"},
+                                                      RoomCreated{},
+                                                      RoomJoined{room},
+                                                      RequestFailed{FailedRequest::createRoom, "taken"},
+                                                      RoomList{{{"a", 1, 2}, {"b", 2, 2}}},
+                                                      PlayerEntered{{9, "B"}},
+                                                      PlayerLeft{7, 9},
+                                                      LeftRoom{},
+                                                      RoomOpenChanged{false},
+                                                      CallArrived{{9, 1, "SendImage", values}},
+                                                      ObjectCreated{{42, 7, "PreSyncServer"}},
+                                                      ObjectDestroyed{42},
+                                                      StreamArrived{42, values}};
     for (const ServiceMessage& message : serviceMessages) {
         const Decoded<ServiceMessage> decoded = DecodeServiceMessage(Encode(message));
         ASSERT_TRUE(decoded.message) << KindName(message) << ": " << decoded.error;

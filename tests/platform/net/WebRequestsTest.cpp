@@ -114,8 +114,8 @@ protected:
 
 TEST_F(WebRequestsTest, PostedFieldsArriveDecoded) {
     const std::map<std::string, std::string> fields{
-        {"table", "useQuorvex"},       {"name", "Zoë & Ænne"}, {"formula", "a=b&c=d"}, {"spaced", " two  words "},
-        {"symbols", "100%+1?#/;"},     {"empty", ""},          {"japanese", "日本語のテキスト"},
+        {"table", "useQuorvex"},   {"name", "Zoë & Ænne"}, {"formula", "a=b&c=d"},           {"spaced", " two  words "},
+        {"symbols", "100%+1?#/;"}, {"empty", ""},          {"japanese", "日本語のテキスト"},
     };
     WebForm form;
     for (const auto& [name, value] : fields) form.AddField(name, value);
@@ -203,7 +203,8 @@ TEST_F(WebRequestsTest, SlowReplyTimesOut) {
 }
 
 TEST_F(WebRequestsTest, DrippingReplyIsAbandonedBelowTheLowSpeedLimit) {
-    const test::RawReplyServer dripping("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", std::string(100, 'x'), 200ms, 1);
+    const test::RawReplyServer dripping("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", std::string(100, 'x'), 200ms,
+                                        1);
     const auto started = std::chrono::steady_clock::now();
     const auto request = web_.Get(dripping.Url(), {.lowSpeedBytesPerSecond = 20, .lowSpeedTime = 1s});
     ASSERT_TRUE(Wait(*request));
@@ -227,7 +228,8 @@ TEST_F(WebRequestsTest, ConflictingContentLengthsAreRefused) {
     };
     for (const auto& lengthCase : cases) {
         SCOPED_TRACE(lengthCase.lengthHeaders);
-        const test::RawReplyServer server(std::string("HTTP/1.1 200 OK\r\n") + lengthCase.lengthHeaders + "\r\n", "hello");
+        const test::RawReplyServer server(std::string("HTTP/1.1 200 OK\r\n") + lengthCase.lengthHeaders + "\r\n",
+                                          "hello");
         const auto request = web_.Get(server.Url());
         ASSERT_TRUE(Wait(*request));
         if (lengthCase.accepted) {

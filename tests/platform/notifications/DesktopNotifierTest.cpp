@@ -23,8 +23,12 @@ protected:
 TEST_F(DesktopNotifierTest, TheServiceGetsTheTitleBodyIconAndColour) {
     FakeNotificationService service;
     ASSERT_TRUE(service.ready());
-    const LocalNotification reminder{.id = 1, .delaySeconds = 378000, .repeatSeconds = 378000, .title = "Quorvex",
-                                     .message = "Вы можете стать лучшим!", .colour = {255, 68, 68, 255},
+    const LocalNotification reminder{.id = 1,
+                                     .delaySeconds = 378000,
+                                     .repeatSeconds = 378000,
+                                     .title = "Quorvex",
+                                     .message = "Вы можете стать лучшим!",
+                                     .colour = {255, 68, 68, 255},
                                      .largeIcon = "file:///usr/share/quorvex/assets/sprites/AppIcon.png"};
     std::string error;
     EXPECT_EQ(DesktopNotifier::Post(reminder, error), 1u) << error;

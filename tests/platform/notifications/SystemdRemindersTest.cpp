@@ -31,14 +31,20 @@ std::string Read(const fs::path& path) {
 std::vector<std::string> FilesIn(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) names.push_back(entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 LocalNotification Reminder(std::int64_t delay, std::int64_t repeat) {
-    return LocalNotification{.id = 1, .delaySeconds = delay, .repeatSeconds = repeat, .title = "Quorvex",
-                             .message = "Hurry back!", .colour = {255, 68, 68, 255}, .largeIcon = "app_icon"};
+    return LocalNotification{.id = 1,
+                             .delaySeconds = delay,
+                             .repeatSeconds = repeat,
+                             .title = "Quorvex",
+                             .message = "Hurry back!",
+                             .colour = {255, 68, 68, 255},
+                             .largeIcon = "app_icon"};
 }
 
 class SystemdRemindersTest : public ::testing::Test {
@@ -55,19 +61,22 @@ protected:
         fs::remove_all(root);
     }
     SystemdReminders Reminders(int managerStatus = 0, bool bus = true) {
-        return SystemdReminders({.unitsDir = root / "units",
-                                 .executable = "/usr/games/my quorvex",
-                                 .dataDir = root / "data",
-                                 .runner = [this, managerStatus](const std::vector<std::string>& command) {
-                                     std::string line;
-                                     for (const std::string& word : command) line += (line.empty() ? "" : " ") + word;
-                                     commands.push_back(line);
-                                     return CommandResult{managerStatus, managerStatus == 0 ? "" : "Failed to connect to bus\n"};
-                                 },
-                                 .sessionBusReachable = [bus](std::string& error) {
-                                     if (!bus) error = "no session bus (No such file or directory)";
-                                     return bus;
-                                 }});
+        return SystemdReminders(
+            {.unitsDir = root / "units",
+             .executable = "/usr/games/my quorvex",
+             .dataDir = root / "data",
+             .runner =
+                 [this, managerStatus](const std::vector<std::string>& command) {
+                     std::string line;
+                     for (const std::string& word : command) line += (line.empty() ? "" : " ") + word;
+                     commands.push_back(line);
+                     return CommandResult{managerStatus, managerStatus == 0 ? "" : "Failed to connect to bus\n"};
+                 },
+             .sessionBusReachable =
+                 [bus](std::string& error) {
+                     if (!bus) error = "no session bus (No such file or directory)";
+                     return bus;
+                 }});
     }
 
     fs::path root;
@@ -83,15 +92,17 @@ TEST_F(SystemdRemindersTest, ALaunchReplacesTheOneTimerAndCancelRemovesIt) {
     EXPECT_EQ(commands, (std::vector<std::string>{"systemctl --user daemon-reload", "systemctl --user daemon-reload",
                                                   "systemctl --user enable --now quorvex-reminder-1.timer"}))
         << "the first launch has nothing to cancel";
-    EXPECT_EQ(FilesIn(root / "units"), (std::vector<std::string>{"quorvex-reminder-1.service", "quorvex-reminder-1.timer"}));
+    EXPECT_EQ(FilesIn(root / "units"),
+              (std::vector<std::string>{"quorvex-reminder-1.service", "quorvex-reminder-1.timer"}));
     const std::string timer = Read(root / "units" / "quorvex-reminder-1.timer");
     EXPECT_NE(timer.find("OnCalendar=2027-01-08 19:00:00\n"), std::string::npos) << timer;
     EXPECT_NE(timer.find("OnUnitActiveSec=378000s\n"), std::string::npos) << timer;
     EXPECT_NE(timer.find("Persistent=true\n"), std::string::npos) << timer;
     EXPECT_NE(timer.find("WantedBy=timers.target\n"), std::string::npos) << timer;
     const std::string service = Read(root / "units" / "quorvex-reminder-1.service");
-    EXPECT_NE(service.find("ExecStart=\"/usr/games/my quorvex\" --remind --data-dir \"" + (root / "data").string() + "\"\n"),
-              std::string::npos)
+    EXPECT_NE(
+        service.find("ExecStart=\"/usr/games/my quorvex\" --remind --data-dir \"" + (root / "data").string() + "\"\n"),
+        std::string::npos)
         << service;
     std::string error;
     const std::optional<LocalNotification> kept = ReminderFile::Load(ReminderFile::PathFor(root / "data", 1), error);
@@ -108,7 +119,8 @@ TEST_F(SystemdRemindersTest, ALaunchReplacesTheOneTimerAndCancelRemovesIt) {
                                                   "systemctl --user disable --now quorvex-reminder-1.timer",
                                                   "systemctl --user daemon-reload", "systemctl --user daemon-reload",
                                                   "systemctl --user enable --now quorvex-reminder-1.timer"}));
-    EXPECT_EQ(FilesIn(root / "units"), (std::vector<std::string>{"quorvex-reminder-1.service", "quorvex-reminder-1.timer"}));
+    EXPECT_EQ(FilesIn(root / "units"),
+              (std::vector<std::string>{"quorvex-reminder-1.service", "quorvex-reminder-1.timer"}));
     const std::string replaced = Read(root / "units" / "quorvex-reminder-1.timer");
     EXPECT_NE(replaced.find("OnCalendar=2027-01-09 18:30:00\n"), std::string::npos) << replaced;
     EXPECT_EQ(replaced.find("OnUnitActiveSec"), std::string::npos) << "a single reminder does not repeat";
@@ -154,7 +166,8 @@ TEST_F(SystemdRemindersTest, SystemdAcceptsTheUnits) {
     fs::copy_file("/bin/true", executable);
     std::ofstream(units / UserTimerUnits::ServiceName(1))
         << UserTimerUnits::ServiceText(1, executable, root / "data $HOME %h \"x\"");
-    std::ofstream(units / UserTimerUnits::TimerName(1)) << UserTimerUnits::TimerText(Reminder(60, 60), {2027, 1, 8, 19, 0, 0});
+    std::ofstream(units / UserTimerUnits::TimerName(1))
+        << UserTimerUnits::TimerText(Reminder(60, 60), {2027, 1, 8, 19, 0, 0});
     const std::string command = "cd '" + units.string() + "' && systemd-analyze verify --man=no " +
                                 UserTimerUnits::TimerName(1) + " " + UserTimerUnits::ServiceName(1) + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");

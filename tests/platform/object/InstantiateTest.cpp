@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/Wiring.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Instantiate.h"
 #include "platform/object/Layers.h"
+#include "support/Wiring.h"
 
 namespace qv {
 namespace {

@@ -61,9 +61,8 @@ TEST(Registration, AComponentNameTakenTwiceNamesBothOwnersAndKeepsTheFirst) {
 
 TEST(Registration, AScriptCommandTakenTwiceNamesBothOwnersAndKeepsTheFirst) {
     EXPECT_EQ(RegistrationFailure([] {
-                  ScriptCommands::Add("click", "game", [](ScriptSession&, const std::vector<std::string>&) {
-                      return std::string();
-                  });
+                  ScriptCommands::Add("click", "game",
+                                      [](ScriptSession&, const std::vector<std::string>&) { return std::string(); });
               }),
               "script command 'click' registered by 'engine' and again by 'game'");
     NullSession session;
@@ -79,7 +78,8 @@ TEST(Registration, AnOperationListedTwiceRefusesItsClass) {
 }
 
 TEST(Registration, RegisteringALayerAgainIsAStartUpError) {
-    EXPECT_EQ(RegistrationFailure(RegisterEngineTypes), "component 'Animator' registered by 'engine' and again by 'engine'");
+    EXPECT_EQ(RegistrationFailure(RegisterEngineTypes),
+              "component 'Animator' registered by 'engine' and again by 'engine'");
 }
 
 }  // namespace

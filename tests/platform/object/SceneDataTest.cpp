@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/Wiring.h"
 #include "platform/device/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
 #include "platform/object/SceneData.h"
 #include "platform/object/SceneName.h"
 #include "platform/object/StateDump.h"
+#include "support/Wiring.h"
 
 namespace qv {
 namespace {
@@ -100,7 +100,8 @@ TEST_P(BrokenSceneData, IsAClearErrorNamingFileObjectAndFieldAndBuildsNothing) {
     const BrokenCase& broken = GetParam();
     std::vector<std::string> errors;
     GameObject& survivor = engine.activeScene().CreateRoot("Survivor");
-    const bool built = SceneData::BuildScene(engine.activeScene(), nlohmann::json::parse(broken.json), "scenes/Broken.json", errors);
+    const bool built =
+        SceneData::BuildScene(engine.activeScene(), nlohmann::json::parse(broken.json), "scenes/Broken.json", errors);
 
     EXPECT_FALSE(built);
     ASSERT_FALSE(errors.empty());
@@ -119,25 +120,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "object 'A': component 'Wiring': unknown field 'sped'"},
         BrokenCase{"wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "count": "3"}]}]})",
                    "object 'A': component 'Wiring': field 'count': expected an integer, got a string"},
-        BrokenCase{"fraction for an integer", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "count": 2.5}]}]})",
+        BrokenCase{"fraction for an integer",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "count": 2.5}]}]})",
                    "field 'count': expected an integer, got a number"},
-        BrokenCase{"missing reference",
-                   R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Wiring", "target": "A/C"}]}]}]})",
-                   "object 'A/B': component 'Wiring': field 'target': no object at path 'A/C'"},
-        BrokenCase{"component of the wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "partner": "B"}]}, {"name": "B"}]})",
+        BrokenCase{
+            "missing reference",
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Wiring", "target": "A/C"}]}]}]})",
+            "object 'A/B': component 'Wiring': field 'target': no object at path 'A/C'"},
+        BrokenCase{"component of the wrong type",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "partner": "B"}]}, {"name": "B"}]})",
                    "field 'partner': object 'B' has no Wiring"},
-        BrokenCase{"bad list element", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "codes": ["x", 1]}]}]})",
+        BrokenCase{"bad list element",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "codes": ["x", 1]}]}]})",
                    "field 'codes'[1]: expected a string, got an integer"},
-        BrokenCase{"unknown record field", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "lanes": [{"idx": 1}]}]}]})",
+        BrokenCase{"unknown record field",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "lanes": [{"idx": 1}]}]}]})",
                    "field 'lanes'[0]: unknown field 'idx'"},
-        BrokenCase{"unknown layer", R"({"objects": [{"name": "A", "layer": "ZQD-Nope"}]})", "object 'A': 'layer': unknown layer"},
-        BrokenCase{"number out of range", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "speed": 0}]}]})",
+        BrokenCase{"unknown layer", R"({"objects": [{"name": "A", "layer": "ZQD-Nope"}]})",
+                   "object 'A': 'layer': unknown layer"},
+        BrokenCase{"number out of range",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "speed": 0}]}]})",
                    "object 'A': component 'Wiring': field 'speed': expected a value above 0, got 0"},
-        BrokenCase{"integer out of range in a record",
-                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "lanes": [{"index": 3}]}]}]})",
-                   "object 'A': component 'Wiring': field 'lanes'[0]: field 'index': expected a value from 0 to 2, got 3"},
-        BrokenCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "object 'A': unknown field 'colour'"},
-        BrokenCase{"missing prefab", R"({"objects": [{"prefab": "Ghost"}]})", "object 'Ghost': prefab \"Ghost\" could not be loaded"},
+        BrokenCase{
+            "integer out of range in a record",
+            R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "lanes": [{"index": 3}]}]}]})",
+            "object 'A': component 'Wiring': field 'lanes'[0]: field 'index': expected a value from 0 to 2, got 3"},
+        BrokenCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
+                   "object 'A': unknown field 'colour'"},
+        BrokenCase{"missing prefab", R"({"objects": [{"prefab": "Ghost"}]})",
+                   "object 'Ghost': prefab \"Ghost\" could not be loaded"},
         BrokenCase{"no objects", R"({"things": []})", "a scene file needs an \"objects\" array"},
         BrokenCase{"requirements not a list", R"({"requires": "sound", "objects": []})",
                    "\"requires\" must be an array of names, not a string"},
@@ -149,15 +160,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "object 'Pickup': 'name': expected a string, got an integer"},
         BrokenCase{"prefab instance named null", R"({"objects": [{"prefab": "Pickup", "name": null}]})",
                    "object 'Pickup': 'name': expected a string, got null"},
-        BrokenCase{"position beyond float", R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})",
-                   "object 'A': 'position': expected an array of 3 numbers, got an array holding a number out of range"},
-        BrokenCase{"number beyond float", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "speed": -1e39}]}]})",
+        BrokenCase{
+            "position beyond float", R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})",
+            "object 'A': 'position': expected an array of 3 numbers, got an array holding a number out of range"},
+        BrokenCase{"number beyond float",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "speed": -1e39}]}]})",
                    "field 'speed': expected a number, got a number out of range"},
-        BrokenCase{"integer beyond int", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "count": 2147483648}]}]})",
+        BrokenCase{"integer beyond int",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "count": 2147483648}]}]})",
                    "field 'count': integer 2147483648 is out of range"},
-        BrokenCase{"integer beyond long long",
-                   R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "codes": [], "count": 18446744073709551615}]}]})",
-                   "field 'count': integer 18446744073709551615 is out of range"}));
+        BrokenCase{
+            "integer beyond long long",
+            R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "codes": [], "count": 18446744073709551615}]}]})",
+            "field 'count': integer 18446744073709551615 is out of range"}));
 
 // Objects nested levels deep, each the only child of the one above.
 std::string NestedObjects(int levels) {
@@ -169,8 +184,10 @@ std::string NestedObjects(int levels) {
 
 TEST_F(SceneDataTest, HierarchiesDeeperThanTheLimitAreRefused) {
     std::vector<std::string> errors;
-    EXPECT_TRUE(SceneData::BuildScene(engine.activeScene(), nlohmann::json::parse(NestedObjects(32)), "Deep.json", errors));
-    EXPECT_FALSE(SceneData::BuildScene(engine.activeScene(), nlohmann::json::parse(NestedObjects(33)), "Deep.json", errors));
+    EXPECT_TRUE(
+        SceneData::BuildScene(engine.activeScene(), nlohmann::json::parse(NestedObjects(32)), "Deep.json", errors));
+    EXPECT_FALSE(
+        SceneData::BuildScene(engine.activeScene(), nlohmann::json::parse(NestedObjects(33)), "Deep.json", errors));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("objects are nested deeper than 32 levels"), std::string::npos) << errors[0];
 }
@@ -198,7 +215,8 @@ TEST_F(HostileDataFiles, AreLoggedErrorsNamingFileAndPlace) {
         const char* message;
     } cases[] = {
         {"scenes/Hostile.json", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
-         "scenes/Hostile.json: not valid JSON at objects[0].position[0]: [json.exception.out_of_range.406] number overflow"},
+         "scenes/Hostile.json: not valid JSON at objects[0].position[0]: [json.exception.out_of_range.406] number "
+         "overflow"},
         {"scenes/Hostile.json", NestedObjects(10'000), "scenes/Hostile.json: not valid JSON at objects[0]"},
         {"scenes/Hostile.json", std::string(100'000, '['), "nested deeper than 128 levels"},
         {"scenes/Hostile.json", R"({"objects": [{"name": "A", "rotation": [0, 0, 0]}], "comment": "\ud800"})",
@@ -220,18 +238,21 @@ TEST_F(HostileDataFiles, AreLoggedErrorsNamingFileAndPlace) {
 TEST_F(SceneDataTest, APrefabWithAValueOutsideItsFieldRangeIsRefused) {
     const LogCapture log;
     EXPECT_EQ(SceneData::Prefab("broken/LaneOutOfRange"), nullptr);
-    EXPECT_TRUE(log.Contains("prefabs/broken/LaneOutOfRange.json: object 'Hurdle': component 'Wiring': field "
-                             "'lanes'[1]: field 'index': expected a value from 0 to 2, got -1"))
+    EXPECT_TRUE(
+        log.Contains("prefabs/broken/LaneOutOfRange.json: object 'Hurdle': component 'Wiring': field "
+                     "'lanes'[1]: field 'index': expected a value from 0 to 2, got -1"))
         << log.Text();
 }
 
 TEST_F(SceneDataTest, ASceneIsNamedNeverReachedByAPath) {
-    const std::string names[] = {"../scenes/Track", "./Track", std::string(QV_TEST_DATA) + "/assets/scenes/Track",
-                                 "Track.", "Tr ack", "", std::string(SceneName::kMaxLength + 1, 'T')};
+    const std::string names[] = {
+        "../scenes/Track", "./Track", std::string(QV_TEST_DATA) + "/assets/scenes/Track", "Track.",
+        "Tr ack",          "",        std::string(SceneName::kMaxLength + 1, 'T')};
     for (const std::string& name : names) {
         const LogCapture log;
         EXPECT_FALSE(SceneData::LoadScene(engine.activeScene(), name)) << name;
-        EXPECT_TRUE(log.Contains("scene '" + name + "' is not loaded: it needs a scene name (letters, digits, '_' and "
+        EXPECT_TRUE(log.Contains("scene '" + name +
+                                 "' is not loaded: it needs a scene name (letters, digits, '_' and "
                                  "'-', at most 64; not a path)"))
             << log.Text();
     }

@@ -21,7 +21,8 @@ Matrix4x4 ComposedWorld(const Transform& transform) {
 
 Quaternion ComposedRotation(const Transform& transform) {
     Quaternion rotation = transform.localRotation();
-    for (const Transform* up = transform.parent(); up != nullptr; up = up->parent()) rotation = up->localRotation() * rotation;
+    for (const Transform* up = transform.parent(); up != nullptr; up = up->parent())
+        rotation = up->localRotation() * rotation;
     return rotation;
 }
 
@@ -41,7 +42,8 @@ void ExpectWorldPoseComposed(const Transform& transform, const std::string& what
     const Vector3 forward = ComposedRotation(transform) * Vector3::forward();
     ExpectNear(transform.forward(), forward, what + ": rotation");
     for (int i = 0; i < 16; ++i) {
-        EXPECT_NEAR(transform.localToWorldMatrix().m[static_cast<std::size_t>(i)], world.m[static_cast<std::size_t>(i)], 1e-4f)
+        EXPECT_NEAR(transform.localToWorldMatrix().m[static_cast<std::size_t>(i)], world.m[static_cast<std::size_t>(i)],
+                    1e-4f)
             << what << ": matrix element " << i;
     }
 }
@@ -67,7 +69,8 @@ protected:
         }
     }
     void ExpectChainComposed(const std::string& what) {
-        for (std::size_t i = 0; i < chain.size(); ++i) ExpectWorldPoseComposed(*chain[i], what + ", node " + std::to_string(i));
+        for (std::size_t i = 0; i < chain.size(); ++i)
+            ExpectWorldPoseComposed(*chain[i], what + ", node " + std::to_string(i));
     }
 
     Engine engine;
@@ -79,13 +82,34 @@ TEST_F(TransformChain, EveryLocalChangeDeepInTheHierarchyReachesTheDescendants) 
         const char* what;
         std::function<void(std::array<Transform*, 4>&)> change;
     } cases[] = {
-        {"root moved", [](auto& c) { c[0]->SetLocalPosition({5, 0, -3}); }},
-        {"root turned", [](auto& c) { c[0]->SetLocalEulerAngles({0, 90, 0}); }},
-        {"root scaled", [](auto& c) { c[0]->SetLocalScale({3, 1, 0.5f}); }},
-        {"middle moved", [](auto& c) { c[1]->Translate({0, 0, 4}); }},
-        {"middle turned", [](auto& c) { c[2]->Rotate({45, 0, 0}); }},
-        {"middle rotation set", [](auto& c) { c[1]->SetLocalRotation(Quaternion::Euler({10, 20, 30})); }},
-        {"leaf scaled", [](auto& c) { c[3]->SetLocalScale({2, 2, 2}); }},
+        {"root moved",
+         [](auto& c) {
+             c[0]->SetLocalPosition({5, 0, -3});
+         }},
+        {"root turned",
+         [](auto& c) {
+             c[0]->SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"root scaled",
+         [](auto& c) {
+             c[0]->SetLocalScale({3, 1, 0.5f});
+         }},
+        {"middle moved",
+         [](auto& c) {
+             c[1]->Translate({0, 0, 4});
+         }},
+        {"middle turned",
+         [](auto& c) {
+             c[2]->Rotate({45, 0, 0});
+         }},
+        {"middle rotation set",
+         [](auto& c) {
+             c[1]->SetLocalRotation(Quaternion::Euler({10, 20, 30}));
+         }},
+        {"leaf scaled",
+         [](auto& c) {
+             c[3]->SetLocalScale({2, 2, 2});
+         }},
     };
     for (const auto& testCase : cases) {
         testCase.change(chain);

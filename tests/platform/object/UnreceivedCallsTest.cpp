@@ -41,7 +41,8 @@ protected:
 TEST_F(UnreceivedCallsTest, AMessageNoBehaviourHandlesIsAnErrorNamingOperationAndObject) {
     LogCapture log;
     EXPECT_FALSE(box.SendMessage("StartShowMessage"));
-    EXPECT_TRUE(log.Contains("error: message StartShowMessage sent to 'Dialogs/MissionsBox' reached no behaviour")) << log.Text();
+    EXPECT_TRUE(log.Contains("error: message StartShowMessage sent to 'Dialogs/MissionsBox' reached no behaviour"))
+        << log.Text();
 }
 
 TEST_F(UnreceivedCallsTest, AHandledMessageAndOneWhoseSenderActsOnTheAnswerAreNoErrors) {

@@ -28,20 +28,28 @@ TEST_F(ColliderTest, SceneFieldsShapeTheBounds) {
         Vector3 size;
     };
     const Case cases[] = {
-        {R"({"type": "BoxCollider", "size": [1, 2, 3], "center": [0, 1, 0]})", R"("scale": [2, 1, 1])",
-         {0, 1, 0}, {2, 2, 3}},
+        {R"({"type": "BoxCollider", "size": [1, 2, 3], "center": [0, 1, 0]})",
+         R"("scale": [2, 1, 1])",
+         {0, 1, 0},
+         {2, 2, 3}},
         {R"({"type": "BoxCollider", "size": [1, 2, 3]})", R"("rotation": [0, 90, 0])", {0, 0, 0}, {3, 2, 1}},
-        {R"({"type": "SphereCollider", "radius": 0.25, "center": [1, 0, 0]})", R"("scale": [1, 4, 2])",
-         {1, 0, 0}, {2, 2, 2}},
-        {R"({"type": "CapsuleCollider", "radius": 0.5, "height": 3, "direction": 2})", R"("scale": [1, 1, 1])",
-         {0, 0, 0}, {1, 1, 3}},
-        {R"({"type": "CapsuleCollider", "radius": 0.5, "height": 3, "direction": 0})", R"("scale": [1, 2, 1])",
-         {0, 0, 0}, {3, 2, 2}},
+        {R"({"type": "SphereCollider", "radius": 0.25, "center": [1, 0, 0]})",
+         R"("scale": [1, 4, 2])",
+         {1, 0, 0},
+         {2, 2, 2}},
+        {R"({"type": "CapsuleCollider", "radius": 0.5, "height": 3, "direction": 2})",
+         R"("scale": [1, 1, 1])",
+         {0, 0, 0},
+         {1, 1, 3}},
+        {R"({"type": "CapsuleCollider", "radius": 0.5, "height": 3, "direction": 0})",
+         R"("scale": [1, 2, 1])",
+         {0, 0, 0},
+         {3, 2, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
-        const std::string text = std::string(R"({"objects": [{"name": "Shape", )") + c.pose +
-                                 R"(, "components": [)" + c.component + "]}]}";
+        const std::string text =
+            std::string(R"({"objects": [{"name": "Shape", )") + c.pose + R"(, "components": [)" + c.component + "]}]}";
         std::vector<std::string> errors;
         ASSERT_TRUE(SceneData::BuildScene(engine.activeScene(), nlohmann::json::parse(text), "test", errors))
             << (errors.empty() ? "" : errors[0]);

@@ -79,10 +79,8 @@ TEST_F(RigidbodyTest, KinematicBodyPushesDynamicOnesExceptAlongAFrozenAxis) {
             Step();
         }
         EXPECT_GT(crate.transform().position().x, 1.0f);
-        if (frozen)
-            EXPECT_FLOAT_EQ(crate.transform().position().z, 0);
-        else
-            EXPECT_GT(crate.transform().position().z, 0.2f);
+        if (frozen) EXPECT_FLOAT_EQ(crate.transform().position().z, 0);
+        else EXPECT_GT(crate.transform().position().z, 0.2f);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ShowcaseFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/DrawList2D.h"
@@ -11,7 +12,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderTexture.h"
-#include "ShowcaseFixture.h"
 
 namespace qv {
 namespace {
@@ -168,7 +168,7 @@ TEST_F(GlRendererTest, OverlaysAreDrawnOverTheSceneWithTheirTextureAndClip) {
         list.commands.push_back({image, 1, clip, start, 6});
     };
     addRect(0, 0, 200, 100, nullptr, {0, 0, 100, 800});  // white, clipped to the left 100 pixels
-    addRect(0, 700, 480, 100, &texture, {});              // red on the left half, blue on the right
+    addRect(0, 700, 480, 100, &texture, {});             // red on the left half, blue on the right
     renderer().Overlays().push_back(&list);
     const Image image = Shoot();
     const auto at = [&](int x, int y) { return &image.pixels[(static_cast<std::size_t>(y) * 480 + x) * 3]; };

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ShowcaseFixture.h"
 #include "platform/object/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CurvedWorld.h"
@@ -9,7 +10,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleEmitter.h"
-#include "ShowcaseFixture.h"
 
 namespace qv {
 namespace {
@@ -113,11 +113,9 @@ TEST(LetterboxTest, KeepsTheCanvasAspectCentred) {
         Letterbox want;
     };
     const Case cases[] = {
-        {480, 800, {0, 0, 480, 800}},
-        {960, 800, {240, 0, 480, 800}},   // wide: bars left and right
-        {480, 1000, {0, 100, 480, 800}},  // tall: bars top and bottom
-        {240, 400, {0, 0, 240, 400}},
-        {0, 800, {0, 0, 0, 0}},
+        {480, 800, {0, 0, 480, 800}},    {960, 800, {240, 0, 480, 800}},  // wide: bars left and right
+        {480, 1000, {0, 100, 480, 800}},                                  // tall: bars top and bottom
+        {240, 400, {0, 0, 240, 400}},    {0, 800, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         const Letterbox got = Letterbox::Fit(c.width, c.height, 480, 800);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/loop/Engine.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Assets.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/SceneData.h"
 #include "platform/render/Renderer.h"
 

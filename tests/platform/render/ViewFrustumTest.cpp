@@ -45,14 +45,12 @@ TEST(ViewFrustumTest, SpheresOutsideASideAreThrownOutAfterTheBend) {
 
 TEST(RenderQualityTest, SoftwareRasterisersAreKnownByName) {
     const std::pair<const char*, bool> kRenderers[] = {
-        {"llvmpipe (LLVM 15.0.7, 256 bits)", true},
-        {"softpipe", true},
-        {"Software Rasterizer (SWRast)", true},
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
-        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
-        {"", false},
+        {"llvmpipe (LLVM 15.0.7, 256 bits)", true},   {"softpipe", true},
+        {"Software Rasterizer (SWRast)", true},       {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false}, {"", false},
     };
-    for (const auto& [name, software] : kRenderers) EXPECT_EQ(RenderQuality::IsSoftwareRenderer(name), software) << name;
+    for (const auto& [name, software] : kRenderers)
+        EXPECT_EQ(RenderQuality::IsSoftwareRenderer(name), software) << name;
 }
 
 TEST(RenderQualityTest, AutomaticFollowsTheRasteriserAndAChoiceOverridesIt) {
@@ -76,7 +74,8 @@ TEST(RenderQualityTest, AutomaticFollowsTheRasteriserAndAChoiceOverridesIt) {
         RenderQuality::SetSamplesPerPixel(c.samples);
         RenderQuality::SetShading(c.shading);
         EXPECT_EQ(RenderQuality::SamplesOn(c.software), c.drawnSamples) << c.samples << " on software " << c.software;
-        EXPECT_EQ(RenderQuality::PerVertexShadingOn(c.software), c.perVertex) << c.shading << " on software " << c.software;
+        EXPECT_EQ(RenderQuality::PerVertexShadingOn(c.software), c.perVertex)
+            << c.shading << " on software " << c.software;
     }
     RenderQuality::SetSamplesPerPixel(RenderQuality::kAutomatic);
     RenderQuality::SetShading(RenderQuality::kAutomatic);

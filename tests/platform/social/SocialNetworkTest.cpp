@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "platform/device/Log.h"
+#include "platform/net/LoopbackServer.h"
 #include "platform/social/LoopbackRedirect.h"
 #include "platform/social/Pkce.h"
 #include "platform/social/SocialNetwork.h"
-#include "platform/net/LoopbackServer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
 
@@ -35,7 +35,8 @@ TEST(LoopbackRedirectTest, QueryFieldsAreUnescapedAndBrokenEscapesLeftOut) {
 
 TEST(PkceTest, ChallengeIsTheRfcExampleAndVerifiersDiffer) {
     // RFC 7636, appendix B.
-    EXPECT_EQ(Pkce::ChallengeOf("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"), "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
+    EXPECT_EQ(Pkce::ChallengeOf("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
+              "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
     const Pkce first = Pkce::Make();
     EXPECT_EQ(first.verifier.size(), 43u);
     EXPECT_NE(first.verifier, Pkce::Make().verifier);
@@ -81,7 +82,8 @@ protected:
                 const std::lock_guard lock(mutex);
                 challenge = query.at("code_challenge");
             }
-            browser.Visit(query.at("redirect_uri") + "?code=CODE-1&state=" + (forgeState ? "forged" : query.at("state")));
+            browser.Visit(query.at("redirect_uri") +
+                          "?code=CODE-1&state=" + (forgeState ? "forged" : query.at("state")));
             return true;
         });
     }
@@ -123,15 +125,19 @@ protected:
             const std::string grant = request.get_param_value("grant_type");
             const bool codeOk = grant == "authorization_code" && request.get_param_value("code") == "CODE-1" &&
                                 Pkce::ChallengeOf(request.get_param_value("code_verifier")) == challenge;
-            const bool refreshOk = grant == "refresh_token" && request.get_param_value("refresh_token").starts_with("refresh-");
+            const bool refreshOk =
+                grant == "refresh_token" && request.get_param_value("refresh_token").starts_with("refresh-");
             if (!codeOk && !refreshOk) {
                 response.status = 400;
                 response.set_content(R"({"error":"invalid_grant"})", "application/json");
                 return;
             }
             currentAccess = NewToken("access-secret-");
-            const nlohmann::json reply = {{"access_token", currentAccess}, {"token_type", "Bearer"}, {"expires_in", 3600},
-                                          {"refresh_token", NewToken("refresh-secret-")}, {"user_id", "42"}};
+            const nlohmann::json reply = {{"access_token", currentAccess},
+                                          {"token_type", "Bearer"},
+                                          {"expires_in", 3600},
+                                          {"refresh_token", NewToken("refresh-secret-")},
+                                          {"user_id", "42"}};
             response.set_content(reply.dump(), "application/json");
         });
         http.Get("/graph/me", [this](const httplib::Request& request, httplib::Response& response) {
@@ -174,7 +180,8 @@ TEST_F(SocialNetworkTest, BrowserLoginExchangesTheCodeWithItsVerifierAndNeverLog
 TEST_F(SocialNetworkTest, ThePublishPermissionOfAnOpenSessionTakesNoSecondTripToTheBrowser) {
     ASSERT_TRUE(LogIn().Ok());
     bool granted = false;
-    network.LogInWithPublishPermissions({"publish_actions"}, [&](const SocialResult& result) { granted = result.Ok(); });
+    network.LogInWithPublishPermissions({"publish_actions"},
+                                        [&](const SocialResult& result) { granted = result.Ok(); });
     ASSERT_TRUE(PollUntil([&] { return granted; }));
     EXPECT_EQ(opens, 1);
     EXPECT_EQ(tokensIssued, 2);

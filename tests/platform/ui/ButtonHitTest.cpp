@@ -1,8 +1,8 @@
 #include "platform/ui/Button.h"
 
+#include "InterfaceFixture.h"
 #include "platform/device/Log.h"
 #include "platform/ui/UiImage.h"
-#include "InterfaceFixture.h"
 
 namespace qv {
 namespace {

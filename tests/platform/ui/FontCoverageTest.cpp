@@ -60,7 +60,8 @@ TEST(FontCoverageTest, OneChainDrawsAllElevenLanguagesThroughItsFallbacks) {
 
 TEST(FontCoverageTest, UnknownFontFallsBackToTheDefaultChain) {
     LogCapture log;
-    EXPECT_EQ(&FontLibrary::Shared().FindOrDefault("NoSuchFont"), FontLibrary::Shared().Find(FontLibrary::kDefaultChain));
+    EXPECT_EQ(&FontLibrary::Shared().FindOrDefault("NoSuchFont"),
+              FontLibrary::Shared().Find(FontLibrary::kDefaultChain));
     EXPECT_TRUE(log.Contains("NoSuchFont"));
 }
 

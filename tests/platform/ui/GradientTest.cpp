@@ -59,8 +59,14 @@ TEST_F(GradientTest, PaintsTheElementsVerticesAcrossItsExtent) {
         {"vertical", GradientType::Vertical, 0, 1, kStart, kStart, kEnd, kEnd},
         {"horizontal", GradientType::Horizontal, 0, 1, kEnd, kStart, kEnd, kStart},
         {"vertical, offset", GradientType::Vertical, 0.5f, 1, kMiddle, kMiddle, kEnd, kEnd},
-        {"vertical, faded", GradientType::Vertical, 0, 0.5f, {1, 0.9f, 0.3f, 0.5f}, {1, 0.9f, 0.3f, 0.5f},
-         {1, 0.4f, 0, 0.5f}, {1, 0.4f, 0, 0.5f}},
+        {"vertical, faded",
+         GradientType::Vertical,
+         0,
+         0.5f,
+         {1, 0.9f, 0.3f, 0.5f},
+         {1, 0.9f, 0.3f, 0.5f},
+         {1, 0.4f, 0, 0.5f},
+         {1, 0.4f, 0, 0.5f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,11 +21,15 @@ TEST(LineBreakerTest, BreaksAtSpacesFeedsAndBetweenIdeographsButNeverInsideAWord
         {"breaks at the last space that fits", "Tap to play now", 100, {"Tap to", "play now"}},
         {"a word longer than the line stays whole", "abcdefghij kl", 40, {"abcdefghij", "kl"}},
         {"a long word after a short one gets its own line", "ab abcdefghij", 40, {"ab", "abcdefghij"}},
-        {"Cyrillic words stay whole", "\xD0\x9A\xD0\x9E\xD0\x9D\xD0\xA4\xD0\x98\xD0\x94 \xD0\x94\xD0\x90", 30,
+        {"Cyrillic words stay whole",
+         "\xD0\x9A\xD0\x9E\xD0\x9D\xD0\xA4\xD0\x98\xD0\x94 \xD0\x94\xD0\x90",
+         30,
          {"\xD0\x9A\xD0\x9E\xD0\x9D\xD0\xA4\xD0\x98\xD0\x94", "\xD0\x94\xD0\x90"}},
         {"line feeds always break", "one\ntwo three", 200, {"one", "two three"}},
         {"no wrapping without a width", "a long line stays", 0, {"a long line stays"}},
-        {"CJK breaks between characters", "\xE7\x82\xB9\xE5\x87\xBB\xE5\xBC\x80\xE5\xA7\x8B\xE6\xB8\xB8", 30,
+        {"CJK breaks between characters",
+         "\xE7\x82\xB9\xE5\x87\xBB\xE5\xBC\x80\xE5\xA7\x8B\xE6\xB8\xB8",
+         30,
          {"\xE7\x82\xB9\xE5\x87\xBB\xE5\xBC\x80", "\xE5\xA7\x8B\xE6\xB8\xB8"}},
         {"spaced Japanese breaks at its space, not inside a word",
          "\xE3\x83\x97\xE3\x83\xA9\xE3\x82\xA4\xE3\x83\x90\xE3\x82\xB7\xE3\x83\xBC "
@@ -34,17 +38,20 @@ TEST(LineBreakerTest, BreaksAtSpacesFeedsAndBetweenIdeographsButNeverInsideAWord
          {"\xE3\x83\x97\xE3\x83\xA9\xE3\x82\xA4\xE3\x83\x90\xE3\x82\xB7\xE3\x83\xBC",
           "\xE3\x83\x9D\xE3\x83\xAA\xE3\x82\xB7\xE3\x83\xBC"}},
         {"a spaced ideographic word wider than the line breaks between its characters",
-         "\xE7\x82\xB9\xE5\x87\xBB \xE5\xBC\x80\xE5\xA7\x8B\xE6\xB8\xB8\xE6\x88\x8F\xE5\xBC\x80\xE5\xA7\x8B", 40,
-         {"\xE7\x82\xB9\xE5\x87\xBB", "\xE5\xBC\x80\xE5\xA7\x8B\xE6\xB8\xB8\xE6\x88\x8F",
-          "\xE5\xBC\x80\xE5\xA7\x8B"}},
-        {"no break before a closing mark", "\xE7\x82\xB9\xE5\x87\xBB\xE3\x80\x82", 20,
+         "\xE7\x82\xB9\xE5\x87\xBB \xE5\xBC\x80\xE5\xA7\x8B\xE6\xB8\xB8\xE6\x88\x8F\xE5\xBC\x80\xE5\xA7\x8B",
+         40,
+         {"\xE7\x82\xB9\xE5\x87\xBB", "\xE5\xBC\x80\xE5\xA7\x8B\xE6\xB8\xB8\xE6\x88\x8F", "\xE5\xBC\x80\xE5\xA7\x8B"}},
+        {"no break before a closing mark",
+         "\xE7\x82\xB9\xE5\x87\xBB\xE3\x80\x82",
+         20,
          {"\xE7\x82\xB9", "\xE5\x87\xBB\xE3\x80\x82"}},
     };
     for (const WrapCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::u32string text = Utf8::Decode(c.text);
         std::vector<TextLine> lines;
-        LineBreaker::Break(text, [](std::size_t) { return 10.0f; }, c.maxWidth, lines);
+        LineBreaker::Break(
+            text, [](std::size_t) { return 10.0f; }, c.maxWidth, lines);
         ASSERT_EQ(lines.size(), c.lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::u32string shown = text.substr(lines[i].begin, lines[i].end - lines[i].begin);

@@ -1,9 +1,9 @@
 #include "platform/ui/ScrollArea.h"
 
+#include "InterfaceFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiImage.h"
-#include "InterfaceFixture.h"
 
 namespace qv {
 namespace {

@@ -83,8 +83,8 @@ TEST_F(MultiNodeTest, ARandomJoinFindsAWaitingRoomOnTheOtherNodeAndTheListIsTheU
     Enter(other, west);
     Create(other, "west-room");
     Enter(viewer, west);
-    EXPECT_EQ(ListSeenBy(viewer), (std::vector<RoomSummary>{{waiting.client.CurrentRoom().name, 1, 2},
-                                                            {"west-room", 1, 2}}));
+    EXPECT_EQ(ListSeenBy(viewer),
+              (std::vector<RoomSummary>{{waiting.client.CurrentRoom().name, 1, 2}, {"west-room", 1, 2}}));
 
     // West's own open room comes first; once it is full, the search goes east.
     Enter(searcher, west);

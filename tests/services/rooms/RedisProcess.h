@@ -22,7 +22,8 @@ class RedisProcess {
 public:
     RedisProcess() : port_(FreePort()) {
         std::vector<std::string> arguments{"redis-server", "--port", std::to_string(port_), "--bind", "127.0.0.1",
-                                           "--save", "", "--appendonly", "no", "--loglevel", "warning"};
+                                           "--save",       "",       "--appendonly",        "no",     "--loglevel",
+                                           "warning"};
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);

@@ -54,7 +54,8 @@ TEST_F(RoomClientTest, NoAnswerAtTheAddressFailsTheConnection) {
     node.Kill();
     ASSERT_TRUE(player.Connect(address));
     EXPECT_TRUE(player.client.IsConnecting());
-    ASSERT_TRUE(PumpUntil({&player}, [&] { return !player.events.empty(); }, 15s));
+    ASSERT_TRUE(PumpUntil(
+        {&player}, [&] { return !player.events.empty(); }, 15s));
     EXPECT_EQ(player.events, std::vector<std::string>{"failed no answer from the room service at " + address});
     EXPECT_FALSE(player.Connect("no-port-here:x"));
 }
@@ -249,9 +250,8 @@ TEST_F(RoomClientTest, AStoppingNodeTellsItsPlayersAndExitsCleanly) {
     TestPlayer master("A"), joiner("B");
     Pair(master, joiner);
     std::thread stopper([&] { EXPECT_EQ(node.Stop(), 0); });
-    const bool told = PumpUntil({&master, &joiner}, [&] {
-        return master.SawPrefix("lost") && joiner.SawPrefix("lost");
-    });
+    const bool told =
+        PumpUntil({&master, &joiner}, [&] { return master.SawPrefix("lost") && joiner.SawPrefix("lost"); });
     stopper.join();
     ASSERT_TRUE(told);
     EXPECT_TRUE(master.Saw("lost the room service is stopping"));
@@ -265,8 +265,8 @@ TEST_F(RoomClientTest, ANodeThatDiesIsALostConnectionWithinSeconds) {
     Pair(master, joiner);
     node.Kill();
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(PumpUntil({&master, &joiner}, [&] { return master.SawPrefix("lost") && joiner.SawPrefix("lost"); },
-                          15s));
+    ASSERT_TRUE(PumpUntil(
+        {&master, &joiner}, [&] { return master.SawPrefix("lost") && joiner.SawPrefix("lost"); }, 15s));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
     EXPECT_TRUE(joiner.Saw("lost the connection to the room service was lost"));
     EXPECT_FALSE(joiner.client.InRoom());

@@ -25,8 +25,8 @@ namespace qv::rooms::test {
 class RoomsProcess {
 public:
     explicit RoomsProcess(std::vector<std::string> flags = {}) {
-        std::vector<std::string> arguments{QV_ROOMS_BINARY, "--address", "127.0.0.1", "--port", "0",
-                                           "--port-file", PortFile().string()};
+        std::vector<std::string> arguments{QV_ROOMS_BINARY, "--address",        "127.0.0.1", "--port", "0",
+                                           "--port-file",   PortFile().string()};
         arguments.insert(arguments.end(), flags.begin(), flags.end());
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());

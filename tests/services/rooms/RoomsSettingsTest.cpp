@@ -18,9 +18,9 @@ OptionEnvironment From(std::map<std::string, std::string> variables) {
 TEST(RoomsSettingsTest, FlagsOverrideTheEnvironmentWhichOverridesDefaults) {
     std::string error;
     bool help = false;
-    const auto settings = RoomsSettings::Parse({"--port", "9000", "--redis", "redis://10.0.0.5:6379"},
-                                               From({{"QV_ROOMS_PORT", "8000"}, {"QV_ROOMS_SEND_RATE", "10"}}),
-                                               error, help);
+    const auto settings =
+        RoomsSettings::Parse({"--port", "9000", "--redis", "redis://10.0.0.5:6379"},
+                             From({{"QV_ROOMS_PORT", "8000"}, {"QV_ROOMS_SEND_RATE", "10"}}), error, help);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->port, 9000);
     EXPECT_EQ(settings->sendRate, 10);

@@ -75,7 +75,8 @@ inline bool PumpUntil(std::initializer_list<TestPlayer*> players, const std::fun
 
 // Services every player for a while, so that anything that was going to arrive has.
 inline void PumpFor(std::initializer_list<TestPlayer*> players, std::chrono::milliseconds duration) {
-    PumpUntil(players, [] { return false; }, duration);
+    PumpUntil(
+        players, [] { return false; }, duration);
 }
 
 }  // namespace qv::rooms::test

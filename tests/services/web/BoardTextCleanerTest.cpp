@@ -12,12 +12,18 @@ TEST(BoardTextCleanerTest, NamesKeepOnlyWhatALabelShowsAsText) {
         {"玩家", "玩家"},
         {"Robert'); DROP TABLE x;--", "Robert') DROP TABLE x--"},
         {"Eve\nMallory;Null;999999", "EveMalloryNull999999"},
-        {"a\r\tb\x7F" "c", "abc"},
+        {"a\r\tb\x7F"
+         "c",
+         "abc"},
         {"<color=red>Red</color>", "color=redRed/color"},
         {"  spaced  ", "spaced"},
-        {"bad\xC3" "byte\xFF\xFE", "badbyte"},
+        {"bad\xC3"
+         "byte\xFF\xFE",
+         "badbyte"},
         {"over\xC0\xAFlong", "overlong"},
-        {"\xE2\x80\xAE" "desrever", "desrever"},
+        {"\xE2\x80\xAE"
+         "desrever",
+         "desrever"},
         {"\xEF\xBB\xBFmark", "mark"},
         {"\xC2\x85next", "next"},
         {";;;\n\n", ""},

@@ -57,12 +57,17 @@ TEST(CountryBordersTest, AMissingFileIsAnError) {
 
 TEST(GeocodeReplyTest, PositionsArePlainDecimalsOnTheGlobe) {
     const std::pair<const char*, bool> cases[] = {
-        {"10.5,106.25", true}, {"-33.8688,151.2093", true}, {"0,0", true},   {"90,180", true},
-        {"90.1,0", false},     {"0,-180.5", false},         {"1e1,2", false}, {"10.5", false},
-        {"10.5;106.25", false}, {"10.5,106.25,1", false},   {"nan,1", false}, {",", false},
-        {"1.2.3,4", false},    {"-,4", false},              {" 1,2", false},
+        {"10.5,106.25", true},  {"-33.8688,151.2093", true},
+        {"0,0", true},          {"90,180", true},
+        {"90.1,0", false},      {"0,-180.5", false},
+        {"1e1,2", false},       {"10.5", false},
+        {"10.5;106.25", false}, {"10.5,106.25,1", false},
+        {"nan,1", false},       {",", false},
+        {"1.2.3,4", false},     {"-,4", false},
+        {" 1,2", false},
     };
-    for (const auto& [latlng, valid] : cases) EXPECT_EQ(GeocodeReply::ParsePosition(latlng).has_value(), valid) << latlng;
+    for (const auto& [latlng, valid] : cases)
+        EXPECT_EQ(GeocodeReply::ParsePosition(latlng).has_value(), valid) << latlng;
     const auto position = GeocodeReply::ParsePosition("10.5,106.25");
     EXPECT_DOUBLE_EQ(position->latitude, 10.5);
     EXPECT_DOUBLE_EQ(position->longitude, 106.25);

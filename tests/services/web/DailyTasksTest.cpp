@@ -11,7 +11,7 @@ using namespace std::chrono;
 
 std::vector<std::string_view> Fields(std::string_view text) {
     std::vector<std::string_view> fields;
-    for (std::size_t end = text.find(';'); ; end = text.find(';')) {
+    for (std::size_t end = text.find(';');; end = text.find(';')) {
         fields.push_back(text.substr(0, end));
         if (end == std::string_view::npos) return fields;
         text.remove_prefix(end + 1);
@@ -43,16 +43,16 @@ TEST(DailyTasksTest, EveryoneGetsTheSameTaskAllUtcDayAndAnotherTheNextDay) {
 
 TEST(DailyTasksTest, RefusesTasksTheGameWouldRejectOrLose) {
     const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
-        {{"a;a;0;1;0"}, {"a;a;RUN;0;1,2"}},        // five mission fields
-        {{"a;a;0;1;0;1;2"}, {"a;a;RUN;0;1,2"}},    // seven
-        {{"a;a;x;1;0;1"}, {"a;a;RUN;0;1,2"}},      // a mission number that is not digits
-        {{"a;a;0;1;0;1"}, {"a;a;RUN;0"}},          // four challenge fields
-        {{"a;a;0;1;0;1"}, {"a;a;RUN;0;2,2"}},      // an empty reward range
-        {{"a;a;0;1;0;1"}, {"a;a;RUN;0;5"}},        // no range at all
-        {{"a;a;0;1;0;1"}, {"a;a;R1N;0;1,2"}},      // a word with a digit
-        {{"a a;a;0;1;0;1"}, {"a;a;RUN;0;1,2"}},    // a space, which the save scrambler drops
-        {{"a;é;0;1;0;1"}, {"a;a;RUN;0;1,2"}},      // a letter outside its alphabet
-        {{}, {"a;a;RUN;0;1,2"}},                   // nothing to hand out
+        {{"a;a;0;1;0"}, {"a;a;RUN;0;1,2"}},      // five mission fields
+        {{"a;a;0;1;0;1;2"}, {"a;a;RUN;0;1,2"}},  // seven
+        {{"a;a;x;1;0;1"}, {"a;a;RUN;0;1,2"}},    // a mission number that is not digits
+        {{"a;a;0;1;0;1"}, {"a;a;RUN;0"}},        // four challenge fields
+        {{"a;a;0;1;0;1"}, {"a;a;RUN;0;2,2"}},    // an empty reward range
+        {{"a;a;0;1;0;1"}, {"a;a;RUN;0;5"}},      // no range at all
+        {{"a;a;0;1;0;1"}, {"a;a;R1N;0;1,2"}},    // a word with a digit
+        {{"a a;a;0;1;0;1"}, {"a;a;RUN;0;1,2"}},  // a space, which the save scrambler drops
+        {{"a;é;0;1;0;1"}, {"a;a;RUN;0;1,2"}},    // a letter outside its alphabet
+        {{}, {"a;a;RUN;0;1,2"}},                 // nothing to hand out
     };
     for (const auto& [missions, challenges] : cases) {
         EXPECT_THROW(DailyTasks(missions, challenges), std::runtime_error)

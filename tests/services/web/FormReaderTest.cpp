@@ -45,10 +45,14 @@ struct IntegerCase {
 
 TEST(FormReaderTest, IntegersAreDigitsOnlyAndInRange) {
     const IntegerCase cases[] = {
-        {"0", true, 0},        {"500", true, 500},      {"007", true, 7},      {"1000", true, 1000},
-        {"1001", false, 0},    {"-1", false, 0},          {"+5", false, 0},      {"5.0", false, 0},
-        {"1e3", false, 0},     {" 5", false, 0},          {"5 ", false, 0},      {"", false, 0},
-        {"0x10", false, 0},    {"99999999999999999999999", false, 0},         {"١٢", false, 0},
+        {"0", true, 0},     {"500", true, 500},
+        {"007", true, 7},   {"1000", true, 1000},
+        {"1001", false, 0}, {"-1", false, 0},
+        {"+5", false, 0},   {"5.0", false, 0},
+        {"1e3", false, 0},  {" 5", false, 0},
+        {"5 ", false, 0},   {"", false, 0},
+        {"0x10", false, 0}, {"99999999999999999999999", false, 0},
+        {"١٢", false, 0},
     };
     for (const IntegerCase& testCase : cases) {
         const FormBody form = Parsed(std::string("n=") + testCase.value);
@@ -63,8 +67,8 @@ TEST(FormReaderTest, IntegersAreDigitsOnlyAndInRange) {
 
 TEST(FormReaderTest, CountryIsTwoCapitalsOrNull) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"VN", "VN"}, {"Null", ""}, {"vn", std::nullopt}, {"VNM", std::nullopt}, {"", std::nullopt},
-        {"null", std::nullopt}, {"V1", std::nullopt},
+        {"VN", "VN"},       {"Null", ""},           {"vn", std::nullopt}, {"VNM", std::nullopt},
+        {"", std::nullopt}, {"null", std::nullopt}, {"V1", std::nullopt},
     };
     for (const auto& [value, expected] : cases) {
         const FormBody form = Parsed(std::string("country=") + value);

@@ -42,12 +42,15 @@ protected:
 
 TEST_F(HostileInputTest, InjectionTextsAreStoredAndReturnedVerbatimButHarmless) {
     const std::string names[] = {
-        "' OR '1'='1", "') DROP TABLE quorvex_players--", "admin'--", "\" OR \"\"=\"", "$1 $2 ?1",
-        "1' UNION SELECT * FROM x--", "%00%27", "\\'\\\\", "{{7*7}} ${7*7}",
+        "' OR '1'='1",    "') DROP TABLE quorvex_players--", "admin'--", "\" OR \"\"=\"",
+        "$1 $2 ?1",       "1' UNION SELECT * FROM x--",      "%00%27",   "\\'\\\\",
+        "{{7*7}} ${7*7}",
     };
     for (std::size_t i = 0; i < std::size(names); ++i) {
-        ASSERT_EQ(client_.PostScore(kTable, Player("inject" + std::to_string(i)), names[i], "Null",
-                                    static_cast<std::int64_t>(100 - i), "IJ").body,
+        ASSERT_EQ(client_
+                      .PostScore(kTable, Player("inject" + std::to_string(i)), names[i], "Null",
+                                 static_cast<std::int64_t>(100 - i), "IJ")
+                      .body,
                   "Done")
             << names[i];
     }
@@ -67,17 +70,17 @@ TEST_F(HostileInputTest, BoardBreakingNamesAndAvatarsAreCleaned) {
 
     const std::string board = client_.CountryBoard(kTable, "BK");
     ExpectWellFormedBoard(board);
-    EXPECT_EQ(Lines(board), (std::vector<std::string>{"Victim;Null;5000",
-                                                      "MalloryInjectedNull999999999;http://evil.example/a%3Bb%0Ac%3B1;10",
-                                                      "Fetcher;Null;5"}));
+    EXPECT_EQ(Lines(board), (std::vector<std::string>{
+                                "Victim;Null;5000", "MalloryInjectedNull999999999;http://evil.example/a%3Bb%0Ac%3B1;10",
+                                "Fetcher;Null;5"}));
 }
 
 TEST_F(HostileInputTest, RefusesMalformedFormsClearlyAndChangesNothing) {
     const std::string victim = Player("steady");
     ASSERT_EQ(client_.PostScore(kTable, victim, "Steady", "Null", 5000, "MF", 1).body, "Done");
-    const Form valid = {{"table", kTable}, {"idUser", victim}, {"name", "Changed"}, {"avatar", "Null"},
-                        {"score", "9000"},  {"country", "MF"},  {"win", "1"},        {"lose", "0"},
-                        {"fail", "0"}};
+    const Form valid = {{"table", kTable},  {"idUser", victim}, {"name", "Changed"},
+                        {"avatar", "Null"}, {"score", "9000"},  {"country", "MF"},
+                        {"win", "1"},       {"lose", "0"},      {"fail", "0"}};
     const auto with = [&](const std::string& name, const std::string& value) {
         Form form = valid;
         for (auto& field : form) {
@@ -178,10 +181,14 @@ private:
     Form ValidFor(const std::string& path) {
         const std::string country = Pick({"FZ", "Null", "FY"});
         if (path == "PostScoreQV.php") {
-            return {{"table", "useQuorvex"}, {"idUser", "fuzz-" + std::to_string(Below(500))},
-                    {"name", Pick({"Ann", "Bảo", "名前", "Null"})}, {"avatar", Pick({"Null", "http://a.example/x.png"})},
-                    {"score", std::to_string(Below(1'000'000))}, {"country", country},
-                    {"win", std::to_string(Below(3))}, {"lose", std::to_string(Below(3))},
+            return {{"table", "useQuorvex"},
+                    {"idUser", "fuzz-" + std::to_string(Below(500))},
+                    {"name", Pick({"Ann", "Bảo", "名前", "Null"})},
+                    {"avatar", Pick({"Null", "http://a.example/x.png"})},
+                    {"score", std::to_string(Below(1'000'000))},
+                    {"country", country},
+                    {"win", std::to_string(Below(3))},
+                    {"lose", std::to_string(Below(3))},
                     {"fail", std::to_string(Below(2))}};
         }
         if (path == "GetScoreCountryQV.php") return {{"table", "useQuorvex"}, {"limit", "30"}, {"country", country}};
@@ -192,10 +199,18 @@ private:
     void Change(Form& form) {
         const std::size_t field = Below(form.size());
         switch (Below(4)) {
-            case 0: form.erase(form.begin() + static_cast<std::ptrdiff_t>(field)); break;
-            case 1: form.push_back(form[field]); break;
-            case 2: form[field].second = Bytes(Below(Below(4) == 0 ? 700 : 40)); break;
-            default: form[field].second = Hostile(); break;
+            case 0:
+                form.erase(form.begin() + static_cast<std::ptrdiff_t>(field));
+                break;
+            case 1:
+                form.push_back(form[field]);
+                break;
+            case 2:
+                form[field].second = Bytes(Below(Below(4) == 0 ? 700 : 40));
+                break;
+            default:
+                form[field].second = Hostile();
+                break;
         }
         if (form.empty()) form.emplace_back("table", Hostile());
     }

@@ -41,9 +41,10 @@ TEST_F(HttpHardeningTest, RefusesAnyContentCodingBeforeReadingTheBody) {
     for (const char* coding : {"gzip", "br", "deflate", "gzip, identity", "x-unknown"}) {
         RawConnection connection(service_.Port());
         // The body announced is never sent: a server inflating it would wait for it.
-        ASSERT_TRUE(connection.Send("POST /PostScoreQV.php HTTP/1.1\r\nHost: q\r\n"
-                                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Encoding: " +
-                                    std::string(coding) + "\r\nContent-Length: 4000\r\n\r\n"));
+        ASSERT_TRUE(
+            connection.Send("POST /PostScoreQV.php HTTP/1.1\r\nHost: q\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\nContent-Encoding: " +
+                            std::string(coding) + "\r\nContent-Length: 4000\r\n\r\n"));
         const std::string reply = connection.ReceiveReplies(1, kPromptly);
         EXPECT_EQ(RawConnection::StatusOf(reply), 415) << coding;
         EXPECT_TRUE(connection.ClosedWithin(kPromptly)) << coding;
@@ -67,9 +68,11 @@ TEST_F(HttpHardeningTest, RefusesAmbiguousFramingAndStoresNothingOfIt) {
         {"a list of differing lengths", head("Content-Length: " + length + ", 5\r\n") + body, 400},
         {"an unknown transfer coding", head("Transfer-Encoding: gzip\r\n") + body, 501},
         {"chunked after another coding", head("Transfer-Encoding: gzip, chunked\r\n") + "0\r\n\r\n", 501},
-        {"a length beside chunked", head("Content-Length: " + length + "\r\nTransfer-Encoding: chunked\r\n") + body, 400},
+        {"a length beside chunked", head("Content-Length: " + length + "\r\nTransfer-Encoding: chunked\r\n") + body,
+         400},
         {"a header line without a colon", head("Content-Length: " + length + "\r\nX-Smuggled\r\n") + body, 400},
-        {"a NUL in a header", head("Content-Length: " + length + "\r\nX-A: a" + std::string(1, '\0') + "b\r\n") + body, 400},
+        {"a NUL in a header", head("Content-Length: " + length + "\r\nX-A: a" + std::string(1, '\0') + "b\r\n") + body,
+         400},
         {"a space before the colon", head("Content-Length : " + length + "\r\n") + body, 400},
         {"a body with no length", head("") + body, 411},
     };
@@ -109,7 +112,8 @@ TEST_F(HttpHardeningTest, BoundsHeadsAndBodiesWhileReadingThem) {
     for (const Case& testCase : cases) {
         RawConnection connection(service_.Port());
         ASSERT_TRUE(connection.Send(testCase.start)) << testCase.name;
-        for (std::size_t sent = 0; sent < 1'000'000 && connection.Send(testCase.filler);) sent += testCase.filler.size();
+        for (std::size_t sent = 0; sent < 1'000'000 && connection.Send(testCase.filler);)
+            sent += testCase.filler.size();
         // The request never ends: only a server that refuses it while reading it can answer.
         const std::string reply = connection.ReceiveReplies(1, kPromptly);
         EXPECT_EQ(RawConnection::StatusOf(reply), testCase.status) << testCase.name << ": " << reply.substr(0, 200);
@@ -162,7 +166,8 @@ TEST(ServiceConnectionCapTest, RefusesConnectionsPastTheBoundsAtAccept) {
     RawConnection pastTotal(service.Port(), "127.0.0.5");
     EXPECT_TRUE(pastTotal.ClosedWithin(1s));
     held.clear();
-    for (int tries = 0; service.Service().OpenConnections() > 0 && tries < 100; ++tries) std::this_thread::sleep_for(10ms);
+    for (int tries = 0; service.Service().OpenConnections() > 0 && tries < 100; ++tries)
+        std::this_thread::sleep_for(10ms);
     RawConnection afterwards(service.Port(), "127.0.0.5");
     EXPECT_TRUE(answers(afterwards)) << "closed connections make room again";
 }

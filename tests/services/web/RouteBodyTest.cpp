@@ -21,8 +21,12 @@ struct UploadRoute {
     std::string mediaType;
 
     void AddTo(WebService& service) {
-        service.AddRoute({.method = "POST", .path = "/upload/", .prefix = true, .maxBodyBytes = kUploadLimit,
-                          .bodyToFile = true, .bodyTypes = {Route::kMultipartType},
+        service.AddRoute({.method = "POST",
+                          .path = "/upload/",
+                          .prefix = true,
+                          .maxBodyBytes = kUploadLimit,
+                          .bodyToFile = true,
+                          .bodyTypes = {Route::kMultipartType},
                           .handler = [this](const HttpRequest& request, HttpReply& reply) {
                               fileSeen = request.bodyFile;
                               mediaType = request.MediaType();
@@ -53,8 +57,8 @@ ServiceSettings NoLimits() {
 TEST(RouteBodyTest, ARouteTakesLargeBodiesAsFilesUpToItsOwnLimit) {
     UploadRoute route;
     ServiceUnderTest service(NoLimits(), [&](WebService& web) { route.AddTo(web); });
-    const std::string body = "--x\r\nContent-Disposition: form-data; name=\"f\"\r\n\r\n" + std::string(1'500'000, 'v') +
-                             "\r\n--x--\r\n";
+    const std::string body =
+        "--x\r\nContent-Disposition: form-data; name=\"f\"\r\n\r\n" + std::string(1'500'000, 'v') + "\r\n--x--\r\n";
     {
         RawConnection connection(service.Port());
         // The way curl sends a large body: it waits for the go-ahead first.
@@ -79,8 +83,9 @@ TEST(RouteBodyTest, ARouteTakesLargeBodiesAsFilesUpToItsOwnLimit) {
     tooLarge.Send(MultipartPost("/upload/video", std::string(kUploadLimit + 1, 'v')));
     EXPECT_EQ(RawConnection::StatusOf(tooLarge.ReceiveReplies(1, 2s)), 413);
     RawConnection chunkedTooLarge(service.Port());
-    chunkedTooLarge.Send("POST /upload/video HTTP/1.1\r\nHost: q\r\nContent-Type: multipart/form-data; boundary=x\r\n"
-                         "Transfer-Encoding: chunked\r\n\r\n");
+    chunkedTooLarge.Send(
+        "POST /upload/video HTTP/1.1\r\nHost: q\r\nContent-Type: multipart/form-data; boundary=x\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n");
     std::string reply;
     for (int chunk = 0; chunk < 600 && RawConnection::CompleteReplies(reply) == 0; ++chunk) {
         if (!chunkedTooLarge.Send("1000\r\n" + std::string(4096, 'v') + "\r\n")) break;
@@ -89,8 +94,10 @@ TEST(RouteBodyTest, ARouteTakesLargeBodiesAsFilesUpToItsOwnLimit) {
     EXPECT_EQ(RawConnection::StatusOf(chunkedTooLarge.ReceiveReplies(1, 2s)), 413);
     // The game's own requests keep their 8 KiB.
     RawConnection form(service.Port());
-    form.Send("POST /GetMissions.php HTTP/1.1\r\nHost: q\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-              "Content-Length: 9000\r\n\r\n" + std::string(9000, 'a'));
+    form.Send(
+        "POST /GetMissions.php HTTP/1.1\r\nHost: q\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 9000\r\n\r\n" +
+        std::string(9000, 'a'));
     EXPECT_EQ(RawConnection::StatusOf(form.ReceiveReplies(1, 2s)), 413);
 }
 

@@ -40,12 +40,18 @@ protected:
             if (std::getenv("CI")) FAIL() << "QV_TEST_POSTGRES is not set: test.sh starts the cluster";
             GTEST_SKIP() << "QV_TEST_POSTGRES is not set (test.sh sets it)";
         }
-        table_ = std::string(test->name()) + "-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}());
+        table_ =
+            std::string(test->name()) + "-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}());
     }
 
     ScorePost Post(std::string idUser, std::int64_t score, std::string country = "VN") {
-        return {.table = table_, .idUser = idUser, .name = "name-" + idUser, .avatar = "Null",
-                .country = std::move(country), .score = score, .receivedAt = ++time_};
+        return {.table = table_,
+                .idUser = idUser,
+                .name = "name-" + idUser,
+                .avatar = "Null",
+                .country = std::move(country),
+                .score = score,
+                .receivedAt = ++time_};
     }
     std::vector<std::int64_t> Scores(const std::vector<BoardRow>& rows) const {
         std::vector<std::int64_t> scores;
@@ -142,15 +148,16 @@ TYPED_TEST(ScoreStoreContractTest, RaceBoardRanksRacersByWins) {
     this->store_->Post(this->Post("never-raced", 99'999));
 
     const std::vector<BoardRow> rows = this->store_->RaceBoard(this->table_, 30);
-    EXPECT_EQ(this->Names(rows),
-              (std::vector<std::string>{"name-five", "name-two", "name-two-later", "name-none"}));
+    EXPECT_EQ(this->Names(rows), (std::vector<std::string>{"name-five", "name-two", "name-two-later", "name-none"}));
     EXPECT_EQ(this->Scores(rows), (std::vector<std::int64_t>{5, 2, 2, 0}));
     EXPECT_EQ(this->store_->RaceBoard(this->table_, 1).size(), 1u);
 }
 
 TYPED_TEST(ScoreStoreContractTest, StoresInjectionTextsVerbatim) {
     const std::string texts[] = {
-        "' OR '1'='1", "Robert') DROP TABLE quorvex_players--", "$1 $2", "\\x27\\\\", "%s%n%x", "?1 ?2",
+        "' OR '1'='1",   "Robert') DROP TABLE quorvex_players--",
+        "$1 $2",         "\\x27\\\\",
+        "%s%n%x",        "?1 ?2",
         "\" OR \"\"=\"", "名前' --",
     };
     for (std::size_t i = 0; i < std::size(texts); ++i) {

@@ -49,14 +49,19 @@ public:
     Reply PostScore(const std::string& table, const std::string& idUser, const std::string& name,
                     const std::string& avatar, std::int64_t score, const std::string& country, int win = 0,
                     int lose = 0, int fail = 0) {
-        return Post("PostScoreQV.php", {{"table", table}, {"idUser", idUser}, {"name", name}, {"avatar", avatar},
-                                        {"score", std::to_string(score)}, {"country", country},
-                                        {"win", std::to_string(win)}, {"lose", std::to_string(lose)},
+        return Post("PostScoreQV.php", {{"table", table},
+                                        {"idUser", idUser},
+                                        {"name", name},
+                                        {"avatar", avatar},
+                                        {"score", std::to_string(score)},
+                                        {"country", country},
+                                        {"win", std::to_string(win)},
+                                        {"lose", std::to_string(lose)},
                                         {"fail", std::to_string(fail)}});
     }
     std::string CountryBoard(const std::string& table, const std::string& country, int limit = 30) {
-        return Post("GetScoreCountryQV.php",
-                    {{"table", table}, {"limit", std::to_string(limit)}, {"country", country}}).body;
+        return Post("GetScoreCountryQV.php", {{"table", table}, {"limit", std::to_string(limit)}, {"country", country}})
+            .body;
     }
     std::string RaceBoard(const std::string& table, int limit = 30) {
         return Post("GetDataMultiplayerQV.php", {{"table", table}, {"limit", std::to_string(limit)}}).body;

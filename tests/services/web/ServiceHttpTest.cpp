@@ -54,9 +54,7 @@ TEST_F(ServiceHttpTest, CountryBoardRepliesRowsInOrderWithNoTrailingLineFeed) {
     EXPECT_EQ(Rows(client_.CountryBoard(kTable, "BR", 2)).size(), 2u);
 }
 
-TEST_F(ServiceHttpTest, AnEmptyBoardIsNull) {
-    EXPECT_EQ(client_.CountryBoard(kTable, "EQ"), "null");
-}
+TEST_F(ServiceHttpTest, AnEmptyBoardIsNull) { EXPECT_EQ(client_.CountryBoard(kTable, "EQ"), "null"); }
 
 TEST_F(ServiceHttpTest, APlayerWithNoCountryAndNoAvatarIsStoredAsNull) {
     // Above any score the other tests post, so the row is on the first page of everyone's board.
@@ -91,9 +89,7 @@ TEST_F(ServiceHttpTest, GeocodesThePositionTheGameAsksFor) {
     EXPECT_EQ(client_.Get("maps/api/geocode/xml?latlng=abc&sensor=true").status, 400);
 }
 
-TEST_F(ServiceHttpTest, AnswersHealth) {
-    EXPECT_EQ(client_.Get("health").body, "OK");
-}
+TEST_F(ServiceHttpTest, AnswersHealth) { EXPECT_EQ(client_.Get("health").body, "OK"); }
 
 TEST(ServiceRaceBoardTest, RanksRacersByTheirWinTotals) {
     ServiceUnderTest service(ServiceSettings{});

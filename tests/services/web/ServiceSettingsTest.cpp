@@ -32,9 +32,17 @@ TEST(ServiceSettingsTest, FlagsOverrideTheEnvironmentWhichOverridesDefaults) {
 
 TEST(ServiceSettingsTest, RefusesUnusableValues) {
     const std::vector<std::vector<std::string_view>> cases = {
-        {"--port", "http"}, {"--port", "70000"}, {"--port"}, {"--max-rows", "0"}, {"--rate-address", "-1"},
-        {"--threads", "0"}, {"--unknown", "1"},  {"--tables", ","},
-        {"--trusted-proxy", "10.0.0.0/33"}, {"--trusted-proxy", "proxy.example"}, {"--idle-seconds", "0"},
+        {"--port", "http"},
+        {"--port", "70000"},
+        {"--port"},
+        {"--max-rows", "0"},
+        {"--rate-address", "-1"},
+        {"--threads", "0"},
+        {"--unknown", "1"},
+        {"--tables", ","},
+        {"--trusted-proxy", "10.0.0.0/33"},
+        {"--trusted-proxy", "proxy.example"},
+        {"--idle-seconds", "0"},
         {"--max-connections-address", "0"},
     };
     for (const auto& arguments : cases) {

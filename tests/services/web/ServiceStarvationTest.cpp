@@ -27,8 +27,9 @@ ServiceSettings ShortDeadlines() {
 Clock::duration TimeOneRequest(int port) {
     const Clock::time_point start = Clock::now();
     RawConnection player(port, "127.0.0.2");
-    player.Send("POST /GetScoreCountryQV.php HTTP/1.1\r\nHost: q\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                "Content-Length: 36\r\n\r\ntable=useQuorvex&limit=30&country=VN");
+    player.Send(
+        "POST /GetScoreCountryQV.php HTTP/1.1\r\nHost: q\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 36\r\n\r\ntable=useQuorvex&limit=30&country=VN");
     const std::string reply = player.ReceiveReplies(1, 2s);
     EXPECT_EQ(RawConnection::StatusOf(reply), 200) << reply;
     return Clock::now() - start;

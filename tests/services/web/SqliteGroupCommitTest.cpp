@@ -28,8 +28,8 @@ public:
 
     bool Holds(const std::string& idUser) {
         sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(connection_, "SELECT 1 FROM quorvex_players WHERE board = ?1 AND id_user = ?2", -1,
-                           &query, nullptr);
+        sqlite3_prepare_v2(connection_, "SELECT 1 FROM quorvex_players WHERE board = ?1 AND id_user = ?2", -1, &query,
+                           nullptr);
         sqlite3_bind_text(query, 1, kTable.data(), static_cast<int>(kTable.size()), SQLITE_STATIC);
         sqlite3_bind_text(query, 2, idUser.data(), static_cast<int>(idUser.size()), SQLITE_STATIC);
         const bool found = sqlite3_step(query) == SQLITE_ROW;
@@ -42,8 +42,13 @@ private:
 };
 
 ScorePost PostOf(std::string idUser, std::int64_t receivedAt) {
-    return {.table = std::string(kTable), .idUser = std::move(idUser), .name = "n", .avatar = "Null",
-            .country = "VN", .score = 10, .receivedAt = receivedAt};
+    return {.table = std::string(kTable),
+            .idUser = std::move(idUser),
+            .name = "n",
+            .avatar = "Null",
+            .country = "VN",
+            .score = 10,
+            .receivedAt = receivedAt};
 }
 
 // Many uploaders at once, one of them always failing in the middle of whatever group it lands in: each upload
@@ -53,8 +58,9 @@ TEST(SqliteGroupCommitTest, AGroupFailingPartWayRefusesExactlyItsOwnUploads) {
     const std::string path = (folder.Path() / "scores.db").string();
     SqliteScoreStore store(path, 4);
     FileReader file(path);
-    file.Run("CREATE TRIGGER poison BEFORE INSERT ON quorvex_players WHEN NEW.id_user = 'poisoned'"
-             " BEGIN SELECT RAISE(ABORT, 'poisoned upload'); END");
+    file.Run(
+        "CREATE TRIGGER poison BEFORE INSERT ON quorvex_players WHEN NEW.id_user = 'poisoned'"
+        " BEGIN SELECT RAISE(ABORT, 'poisoned upload'); END");
 
     constexpr int kUploaders = 24;
     constexpr int kRounds = 40;
@@ -64,8 +70,8 @@ TEST(SqliteGroupCommitTest, AGroupFailingPartWayRefusesExactlyItsOwnUploads) {
     for (int uploader = 0; uploader < kUploaders; ++uploader) {
         uploaders.emplace_back([&, uploader] {
             for (int round = 0; round < kRounds; ++round) {
-                const std::string id = uploader == 0 ? std::string(kPoisoned) : std::to_string(uploader) + "-" +
-                                                                                     std::to_string(round);
+                const std::string id =
+                    uploader == 0 ? std::string(kPoisoned) : std::to_string(uploader) + "-" + std::to_string(round);
                 try {
                     store.Post(PostOf(id, ++clock));
                 } catch (const StoreError&) {

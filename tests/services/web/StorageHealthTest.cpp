@@ -30,8 +30,9 @@ TEST(StorageHealthTest, HealthIsUnavailableWhileUploadsFailAndWellOnceOneIsStore
     ServiceUnderTest service(settings);
     ServiceClient client(service.BaseUrl());
     ASSERT_EQ(client.Get("health").body, "OK");
-    RunSql(service.DatabasePath(), "CREATE TRIGGER full BEFORE INSERT ON quorvex_players"
-                                " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    RunSql(service.DatabasePath(),
+           "CREATE TRIGGER full BEFORE INSERT ON quorvex_players"
+           " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
     EXPECT_EQ(client.PostScore(kTable, "p", "P", "Null", 1, "VN").status, 503);
     const ServiceClient::Reply sick = client.Get("health");
     EXPECT_EQ(sick.status, 503);
@@ -81,8 +82,11 @@ TEST(StorageHealthTest, FilesMadeImmutableUnderLoadFailUploadsWithoutKillingTheP
         uploaders.emplace_back([&, uploader] {
             for (int round = 0; loading; ++round) {
                 try {
-                    store.Post({.table = kTable, .idUser = std::to_string(uploader) + "-" + std::to_string(round % 500),
-                                .name = "N", .avatar = "Null", .score = round});
+                    store.Post({.table = kTable,
+                                .idUser = std::to_string(uploader) + "-" + std::to_string(round % 500),
+                                .name = "N",
+                                .avatar = "Null",
+                                .score = round});
                     store.CountryBoard(kTable, "", 10);
                 } catch (const StoreError&) {
                     ++refused;

@@ -32,9 +32,9 @@ DecodedImage Decode(const std::string& png) {
 }
 
 TEST(AvatarPictureTest, PngAndJpegUploadsBecomeA128SquarePngOfTheirMiddle) {
-    for (const std::string& upload : {Encoded(ImageCodec::EncodePng(Gradient(300, 200))),
-                                      Encoded(ImageCodec::EncodeJpeg(Gradient(200, 300), 90)),
-                                      Encoded(ImageCodec::EncodePng(Gradient(17, 9)))}) {
+    for (const std::string& upload :
+         {Encoded(ImageCodec::EncodePng(Gradient(300, 200))), Encoded(ImageCodec::EncodeJpeg(Gradient(200, 300), 90)),
+          Encoded(ImageCodec::EncodePng(Gradient(17, 9)))}) {
         const AvatarPicture::Result result = AvatarPicture::FromUpload(upload);
         ASSERT_TRUE(result.Ok()) << result.error;
         EXPECT_TRUE(result.png.starts_with("\x89PNG"));
@@ -44,7 +44,8 @@ TEST(AvatarPictureTest, PngAndJpegUploadsBecomeA128SquarePngOfTheirMiddle) {
         EXPECT_EQ(decoded.image.height, 128);
     }
     // 300x200: the middle 200x200 is kept, so the left edge is the source's x = 50 (red about 42), not 0.
-    const Image square = Decode(AvatarPicture::FromUpload(Encoded(ImageCodec::EncodePng(Gradient(300, 200)))).png).image;
+    const Image square =
+        Decode(AvatarPicture::FromUpload(Encoded(ImageCodec::EncodePng(Gradient(300, 200)))).png).image;
     EXPECT_NEAR(square.pixels[0], 50 * 255 / 300, 3);
     EXPECT_NEAR(square.pixels[(127 * 128 + 127) * 4 + 1], 253, 3);
 }
@@ -64,7 +65,12 @@ TEST(AvatarPictureTest, AnythingButABoundedPngOrJpegIsRefused) {
                                        static_cast<unsigned char>(crc >> 8), static_cast<unsigned char>(crc)};
     huge.replace(29, 4, reinterpret_cast<const char*>(crcBytes), 4);
     const std::string cases[] = {
-        "", "GIF89a\x01\x00\x01\x00", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", truncated, corrupt, huge,
+        "",
+        "GIF89a\x01\x00\x01\x00",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
+        truncated,
+        corrupt,
+        huge,
         std::string(AvatarPicture::kMaxUploadBytes + 1, '\x89'),
     };
     for (const std::string& upload : cases) {

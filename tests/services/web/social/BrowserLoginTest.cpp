@@ -44,8 +44,12 @@ protected:
 
     std::string AuthorizeUrl(const std::string& state) const {
         return service_.BaseUrl() + "oauth/authorize?" +
-               UrlText::Query({{"response_type", "code"}, {"client_id", "quorvex"}, {"redirect_uri", Redirect()},
-                               {"state", state}, {"code_challenge", kChallenge}, {"code_challenge_method", "S256"},
+               UrlText::Query({{"response_type", "code"},
+                               {"client_id", "quorvex"},
+                               {"redirect_uri", Redirect()},
+                               {"state", state},
+                               {"code_challenge", kChallenge},
+                               {"code_challenge_method", "S256"},
                                {"scope", "public_profile,user_friends,email"}});
     }
     std::string Redirect() const { return "http://127.0.0.1:" + std::to_string(listener_.Port()) + "/callback"; }
@@ -63,11 +67,13 @@ protected:
         std::smatch match;
         EXPECT_TRUE(std::regex_search(target, match, std::regex("[?&]code=([A-Za-z0-9_-]+)"))) << target;
         httplib::Client client("127.0.0.1", service_.Port());
-        const httplib::Result reply = client.Post(
-            "/oauth/token",
-            UrlText::Query({{"grant_type", "authorization_code"}, {"code", match[1].str()}, {"redirect_uri", Redirect()},
-                            {"client_id", "quorvex"}, {"code_verifier", kVerifier}}),
-            "application/x-www-form-urlencoded");
+        const httplib::Result reply = client.Post("/oauth/token",
+                                                  UrlText::Query({{"grant_type", "authorization_code"},
+                                                                  {"code", match[1].str()},
+                                                                  {"redirect_uri", Redirect()},
+                                                                  {"client_id", "quorvex"},
+                                                                  {"code_verifier", kVerifier}}),
+                                                  "application/x-www-form-urlencoded");
         EXPECT_TRUE(reply);
         EXPECT_EQ(reply->status, 200) << reply->body;
         return json::parse(reply->body);
@@ -150,7 +156,8 @@ TEST_F(BrowserLoginTest, ARealBrowserSignsUpLogsInApprovesAndTheCodeReachesTheLo
 TEST_F(BrowserLoginTest, ASharedVideoPlaysAndASharedScoreShowsInTheBrowser) {
     TestBrowser api(service_.Port());
     api.SignUp("ana", "Ana Lima", "correct horse battery");
-    const std::string token = json::parse(api.Post("/oauth/token", {{"grant_type", "password"}, {"username", "ana"},
+    const std::string token = json::parse(api.Post("/oauth/token", {{"grant_type", "password"},
+                                                                    {"username", "ana"},
                                                                     {"password", "correct horse battery"},
                                                                     {"client_id", "quorvex"}})
                                               .body)["access_token"];
@@ -164,11 +171,13 @@ TEST_F(BrowserLoginTest, ASharedVideoPlaysAndASharedScoreShowsInTheBrowser) {
                                                {{"Authorization", "Bearer " + token}})
                                        .body);
     const json share = json::parse(
-        api.PostRaw("/graph/me/shares",
-                    UrlText::Query({{"title", "Brimlet"}, {"description", "Run and jump. My best is 4242 points"},
-                                    {"link", "https://play.example/quorvex?index=0"},
-                                    {"picture", service_.BaseUrl() + "graph/" + id + "/picture?g&width=128&height=128"}}),
-                    "application/x-www-form-urlencoded", {{"Authorization", "Bearer " + token}})
+        api.PostRaw(
+               "/graph/me/shares",
+               UrlText::Query({{"title", "Brimlet"},
+                               {"description", "Run and jump. My best is 4242 points"},
+                               {"link", "https://play.example/quorvex?index=0"},
+                               {"picture", service_.BaseUrl() + "graph/" + id + "/picture?g&width=128&height=128"}}),
+               "application/x-www-form-urlencoded", {{"Authorization", "Bearer " + token}})
             .body);
 
     DevToolsBrowser browser;
@@ -186,7 +195,8 @@ TEST_F(BrowserLoginTest, ASharedVideoPlaysAndASharedScoreShowsInTheBrowser) {
     ASSERT_TRUE(browser.WaitForPage(share["url"]));
     EXPECT_NE(browser.Text().find("My best is 4242 points"), std::string::npos);
     EXPECT_EQ(browser.Evaluate("document.querySelector('meta[property=\"og:title\"]').content"), "Brimlet");
-    EXPECT_EQ(browser.Evaluate("document.querySelector('img.avatar').naturalWidth"), 128) << "the share shows its picture";
+    EXPECT_EQ(browser.Evaluate("document.querySelector('img.avatar').naturalWidth"), 128)
+        << "the share shows its picture";
     browser.Screenshot(screenshots_ / "social-share.png");
 }
 

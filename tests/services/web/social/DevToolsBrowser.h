@@ -1,14 +1,14 @@
 #pragma once
 
+#include <httplib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -36,9 +36,16 @@ public:
 
     DevToolsBrowser() {
         const std::string profile = "--user-data-dir=" + profile_.Path().string();
-        std::vector<std::string> arguments = {"/usr/bin/chromium", "--headless=new", "--no-sandbox", "--disable-gpu",
-                                              "--no-first-run", "--no-default-browser-check", "--disable-extensions",
-                                              "--window-size=720,900", "--remote-debugging-port=0", profile,
+        std::vector<std::string> arguments = {"/usr/bin/chromium",
+                                              "--headless=new",
+                                              "--no-sandbox",
+                                              "--disable-gpu",
+                                              "--no-first-run",
+                                              "--no-default-browser-check",
+                                              "--disable-extensions",
+                                              "--window-size=720,900",
+                                              "--remote-debugging-port=0",
+                                              profile,
                                               "about:blank"};
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -46,8 +53,8 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, (profile_.Path() / "chromium.log").c_str(),
-                                         O_WRONLY | O_CREAT, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, (profile_.Path() / "chromium.log").c_str(), O_WRONLY | O_CREAT,
+                                         0644);
         const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (failed != 0) throw std::runtime_error("chromium cannot be started");
@@ -65,7 +72,8 @@ public:
 
     nlohmann::json Call(const std::string& method, nlohmann::json parameters = nlohmann::json::object()) {
         const int id = ++lastId_;
-        socket_->write(boost::asio::buffer(nlohmann::json{{"id", id}, {"method", method}, {"params", parameters}}.dump()));
+        socket_->write(
+            boost::asio::buffer(nlohmann::json{{"id", id}, {"method", method}, {"params", parameters}}.dump()));
         for (;;) {
             boost::beast::flat_buffer buffer;
             socket_->read(buffer);
@@ -89,7 +97,8 @@ public:
         while (std::chrono::steady_clock::now() < deadline) {
             try {
                 const nlohmann::json state = Evaluate("[location.href, document.readyState]");
-                if (state.is_array() && std::string(state[0]).starts_with(prefix) && state[1] == "complete") return true;
+                if (state.is_array() && std::string(state[0]).starts_with(prefix) && state[1] == "complete")
+                    return true;
             } catch (const std::runtime_error&) {
                 // Between two pages there is no document to ask.
             }
@@ -100,7 +109,9 @@ public:
     void Type(const std::string& field, const std::string& text) {
         Evaluate("document.querySelector('[name=" + field + "]').value = " + nlohmann::json(text).dump());
     }
-    void Press(const std::string& selector) { Evaluate("document.querySelector(" + nlohmann::json(selector).dump() + ").click()"); }
+    void Press(const std::string& selector) {
+        Evaluate("document.querySelector(" + nlohmann::json(selector).dump() + ").click()");
+    }
     std::string Text() { return Evaluate("document.body.innerText"); }
     // Picks a file in the page's file field, as the file chooser would.
     void ChooseFile(const std::string& selector, const std::filesystem::path& file) {

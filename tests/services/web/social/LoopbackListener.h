@@ -71,8 +71,9 @@ private:
                 }
             }
             const std::string page = "<!DOCTYPE html><title>Quorvex</title><p>Logged in. You can go back to the game.";
-            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
-                                      std::to_string(page.size()) + "\r\n\r\n" + page;
+            const std::string reply =
+                "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                std::to_string(page.size()) + "\r\n\r\n" + page;
             ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             ::close(client);
         }

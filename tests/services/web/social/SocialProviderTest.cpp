@@ -20,9 +20,12 @@ constexpr const char* kChallenge = "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"
 std::string AuthorizePath(const std::string& redirect = kRedirect, const std::string& state = "st4te",
                           const std::string& challenge = kChallenge, const std::string& method = "S256",
                           const std::string& client = "quorvex") {
-    return "/oauth/authorize?" + UrlText::Query({{"response_type", "code"}, {"client_id", client},
-                                                 {"redirect_uri", redirect}, {"state", state},
-                                                 {"code_challenge", challenge}, {"code_challenge_method", method},
+    return "/oauth/authorize?" + UrlText::Query({{"response_type", "code"},
+                                                 {"client_id", client},
+                                                 {"redirect_uri", redirect},
+                                                 {"state", state},
+                                                 {"code_challenge", challenge},
+                                                 {"code_challenge_method", method},
                                                  {"scope", "public_profile,user_friends,email"}});
 }
 
@@ -57,10 +60,15 @@ protected:
         const TestBrowser::Page approve = browser.Get(AuthorizePath(redirect));
         EXPECT_EQ(approve.status, 200);
         EXPECT_NE(approve.body.find("Allow"), std::string::npos);
-        const TestBrowser::Page sent = browser.Post(
-            "/oauth/authorize", {{"csrf", browser.Csrf()}, {"response_type", "code"}, {"client_id", "quorvex"},
-                                 {"redirect_uri", redirect}, {"state", "st4te"}, {"code_challenge", kChallenge},
-                                 {"code_challenge_method", "S256"}, {"scope", ""}, {"decision", "allow"}});
+        const TestBrowser::Page sent = browser.Post("/oauth/authorize", {{"csrf", browser.Csrf()},
+                                                                         {"response_type", "code"},
+                                                                         {"client_id", "quorvex"},
+                                                                         {"redirect_uri", redirect},
+                                                                         {"state", "st4te"},
+                                                                         {"code_challenge", kChallenge},
+                                                                         {"code_challenge_method", "S256"},
+                                                                         {"scope", ""},
+                                                                         {"decision", "allow"}});
         EXPECT_EQ(sent.status, 303);
         return sent.location;
     }
@@ -69,12 +77,15 @@ protected:
     }
     TestBrowser::Page Exchange(const std::string& code, const std::string& verifier = kVerifier,
                                const std::string& redirect = kRedirect) {
-        return Token({{"grant_type", "authorization_code"}, {"code", code}, {"redirect_uri", redirect},
-                      {"client_id", "quorvex"}, {"code_verifier", verifier}});
+        return Token({{"grant_type", "authorization_code"},
+                      {"code", code},
+                      {"redirect_uri", redirect},
+                      {"client_id", "quorvex"},
+                      {"code_verifier", verifier}});
     }
     json PasswordToken(const std::string& username) {
-        const TestBrowser::Page page = Token({{"grant_type", "password"}, {"username", username},
-                                              {"password", kPassword}, {"client_id", "quorvex"}});
+        const TestBrowser::Page page = Token(
+            {{"grant_type", "password"}, {"username", username}, {"password", kPassword}, {"client_id", "quorvex"}});
         EXPECT_EQ(page.status, 200) << page.body;
         return json::parse(page.body);
     }
@@ -162,8 +173,11 @@ TEST_F(SocialProviderTest, ACodeNeedsItsVerifierItsRedirectItsClientAndItsMinute
     // A code approved for one port cannot be spent by a program listening on another.
     EXPECT_EQ(Exchange(QueryField(Approve(ana, "http://127.0.0.1:1111/cb"), "code")).status, 400);
     const std::string code = QueryField(Approve(ana), "code");
-    EXPECT_EQ(Token({{"grant_type", "authorization_code"}, {"code", code}, {"redirect_uri", kRedirect},
-                     {"client_id", "other"}, {"code_verifier", kVerifier}})
+    EXPECT_EQ(Token({{"grant_type", "authorization_code"},
+                     {"code", code},
+                     {"redirect_uri", kRedirect},
+                     {"client_id", "other"},
+                     {"code_verifier", kVerifier}})
                   .status,
               401);
     EXPECT_EQ(Exchange("made-up-code").status, 400);
@@ -177,22 +191,26 @@ TEST_F(SocialProviderTest, ACodeNeedsItsVerifierItsRedirectItsClientAndItsMinute
 
 TEST_F(SocialProviderTest, ARedirectOffTheLoopbackOrAForeignClientGetsAnErrorPageAndNoRedirect) {
     TestBrowser& ana = Person("ana", "Ana");
-    for (const char* redirect : {"https://evil.example/cb", "http://localhost:5000/cb", "http://127.0.0.1.evil.example/",
-                                 "http://127.0.0.1@evil.example/", "javascript:alert(1)", ""}) {
+    for (const char* redirect :
+         {"https://evil.example/cb", "http://localhost:5000/cb", "http://127.0.0.1.evil.example/",
+          "http://127.0.0.1@evil.example/", "javascript:alert(1)", ""}) {
         const TestBrowser::Page page = ana.Get(AuthorizePath(redirect));
         EXPECT_EQ(page.status, 400) << redirect;
         EXPECT_TRUE(page.location.empty()) << redirect;
-        const TestBrowser::Page posted =
-            ana.Post("/oauth/authorize", {{"csrf", "x"}, {"response_type", "code"}, {"client_id", "quorvex"},
-                                          {"redirect_uri", redirect}, {"code_challenge", kChallenge},
-                                          {"code_challenge_method", "S256"}, {"decision", "allow"}});
+        const TestBrowser::Page posted = ana.Post("/oauth/authorize", {{"csrf", "x"},
+                                                                       {"response_type", "code"},
+                                                                       {"client_id", "quorvex"},
+                                                                       {"redirect_uri", redirect},
+                                                                       {"code_challenge", kChallenge},
+                                                                       {"code_challenge_method", "S256"},
+                                                                       {"decision", "allow"}});
         EXPECT_EQ(posted.status, 400) << redirect;
         EXPECT_TRUE(posted.location.empty()) << redirect;
     }
     EXPECT_EQ(ana.Get(AuthorizePath(kRedirect, "s", kChallenge, "S256", "someone-else")).status, 400);
     // Ours, but asked wrongly: sent back with the error.
-    for (const auto& [challenge, method] : std::vector<std::pair<std::string, std::string>>{
-             {kVerifier, "plain"}, {"short", "S256"}, {"", "S256"}}) {
+    for (const auto& [challenge, method] :
+         std::vector<std::pair<std::string, std::string>>{{kVerifier, "plain"}, {"short", "S256"}, {"", "S256"}}) {
         const TestBrowser::Page page = ana.Get(AuthorizePath(kRedirect, "s", challenge, method));
         EXPECT_EQ(page.status, 303);
         EXPECT_EQ(QueryField(page.location, "error"), "invalid_request");
@@ -201,10 +219,14 @@ TEST_F(SocialProviderTest, ARedirectOffTheLoopbackOrAForeignClientGetsAnErrorPag
 
 TEST_F(SocialProviderTest, EveryFormNeedsTheSessionsCsrfToken) {
     TestBrowser& ana = Person("ana", "Ana");
-    const TestBrowser::Page approve =
-        ana.Post("/oauth/authorize", {{"csrf", "forged"}, {"response_type", "code"}, {"client_id", "quorvex"},
-                                      {"redirect_uri", kRedirect}, {"state", "s"}, {"code_challenge", kChallenge},
-                                      {"code_challenge_method", "S256"}, {"decision", "allow"}});
+    const TestBrowser::Page approve = ana.Post("/oauth/authorize", {{"csrf", "forged"},
+                                                                    {"response_type", "code"},
+                                                                    {"client_id", "quorvex"},
+                                                                    {"redirect_uri", kRedirect},
+                                                                    {"state", "s"},
+                                                                    {"code_challenge", kChallenge},
+                                                                    {"code_challenge_method", "S256"},
+                                                                    {"decision", "allow"}});
     EXPECT_EQ(approve.status, 403);
     EXPECT_TRUE(approve.location.empty());
     EXPECT_EQ(ana.Post("/account/friends", {{"code", "ABCDEFGH"}}).status, 403);
@@ -232,8 +254,8 @@ TEST_F(SocialProviderTest, GuessingIsHeldPerAccountEvenWhenTheRightPasswordComes
         EXPECT_EQ(guesser.LogIn("ana", "wrong " + std::to_string(attempt)).status, 401) << attempt;
     }
     EXPECT_EQ(guesser.LogIn("ana", kPassword).status, 429);
-    const TestBrowser::Page grant = Token({{"grant_type", "password"}, {"username", "ANA"}, {"password", kPassword},
-                                           {"client_id", "quorvex"}});
+    const TestBrowser::Page grant =
+        Token({{"grant_type", "password"}, {"username", "ANA"}, {"password", kPassword}, {"client_id", "quorvex"}});
     EXPECT_EQ(grant.status, 429) << "the token endpoint shares the limit, whatever the letter case";
     EXPECT_EQ(json::parse(grant.body)["error"], "slow_down");
 }
@@ -278,10 +300,10 @@ TEST_F(SocialProviderTest, WrongOrExpiredTokensGet401AndARefreshGivesANewPairOnc
         Token({{"grant_type", "refresh_token"}, {"refresh_token", tokens["refresh_token"]}, {"client_id", "quorvex"}});
     ASSERT_EQ(refreshed.status, 200);
     EXPECT_EQ(Graph(json::parse(refreshed.body)["access_token"], "me").status, 200);
-    EXPECT_EQ(Token({{"grant_type", "refresh_token"}, {"refresh_token", tokens["refresh_token"]},
-                     {"client_id", "quorvex"}})
-                  .status,
-              400)
+    EXPECT_EQ(
+        Token({{"grant_type", "refresh_token"}, {"refresh_token", tokens["refresh_token"]}, {"client_id", "quorvex"}})
+            .status,
+        400)
         << "a refresh token works once";
 }
 
@@ -292,7 +314,8 @@ TEST_F(SocialProviderTest, ThePasswordGrantIsOnlyForServicesThatAllowIt) {
     TestBrowser browser(strict.Port());
     browser.SignUp("ana", "Ana", kPassword);
     const TestBrowser::Page page = browser.Post(
-        "/oauth/token", {{"grant_type", "password"}, {"username", "ana"}, {"password", kPassword}, {"client_id", "quorvex"}});
+        "/oauth/token",
+        {{"grant_type", "password"}, {"username", "ana"}, {"password", kPassword}, {"client_id", "quorvex"}});
     EXPECT_EQ(page.status, 400);
     EXPECT_EQ(json::parse(page.body)["error"], "unsupported_grant_type");
 }
@@ -384,16 +407,18 @@ TEST_F(SocialProviderTest, InjectionInEveryFieldIsRefusedOrShownAsText) {
 
 TEST_F(SocialProviderTest, AShareIsAPageWithOpenGraphTagsAndTheGamesPicture) {
     Person("ana", "Ana");
-    const TestBrowser::Page created = GraphPost(
-        Tokens("ana"), "me/shares",
-        {{"title", "Brimlet"}, {"description", "Run and jump. My best is 9000 points"},
-         {"link", "https://play.example/quorvex?index=0"}, {"picture", "https://cdn.example/icon.png"}});
+    const TestBrowser::Page created = GraphPost(Tokens("ana"), "me/shares",
+                                                {{"title", "Brimlet"},
+                                                 {"description", "Run and jump. My best is 9000 points"},
+                                                 {"link", "https://play.example/quorvex?index=0"},
+                                                 {"picture", "https://cdn.example/icon.png"}});
     ASSERT_EQ(created.status, 200);
     const json reply = json::parse(created.body);
     EXPECT_EQ(reply["url"], service_.BaseUrl() + "s/" + std::string(reply["id"]));
     const TestBrowser::Page page = api_.Get("/s/" + std::string(reply["id"]));
     EXPECT_NE(page.body.find("<meta property=\"og:title\" content=\"Brimlet\">"), std::string::npos);
-    EXPECT_NE(page.body.find("<meta property=\"og:image\" content=\"https://cdn.example/icon.png\">"), std::string::npos);
+    EXPECT_NE(page.body.find("<meta property=\"og:image\" content=\"https://cdn.example/icon.png\">"),
+              std::string::npos);
     EXPECT_NE(page.body.find("My best is 9000 points"), std::string::npos);
     EXPECT_NE(page.body.find("href=\"https://play.example/quorvex?index=0\""), std::string::npos);
     EXPECT_EQ(api_.Get("/s/nosuchshare").status, 404);
@@ -411,15 +436,19 @@ TEST_F(SocialProviderTest, AnInviteSendsBackThePickedFriendsIdsAndTheInvitedSeeI
     const std::string cyId = json::parse(Graph(Tokens("cyd"), "me").body)["id"];
     const std::string diId = json::parse(Graph(Tokens("dia"), "me").body)["id"];
     const std::string redirect = "http://127.0.0.1:40001/invited";
-    const std::string query = UrlText::Query({{"message", "Come <b>run</b>"}, {"title", "Quorvex"},
-                                              {"max_recipients", "100"}, {"redirect_uri", redirect}, {"state", "i1"}});
+    const std::string query = UrlText::Query({{"message", "Come <b>run</b>"},
+                                              {"title", "Quorvex"},
+                                              {"max_recipients", "100"},
+                                              {"redirect_uri", redirect},
+                                              {"state", "i1"}});
     const TestBrowser::Page picker = ana.Get("/invite?" + query);
     ASSERT_EQ(picker.status, 200);
     EXPECT_NE(picker.body.find("name=\"to_" + boId + "\""), std::string::npos);
     EXPECT_EQ(picker.body.find(diId), std::string::npos) << "only friends are offered";
-    std::vector<std::pair<std::string, std::string>> form = {
-        {"csrf", ana.Csrf()}, {"message", "Come <b>run</b>"}, {"title", "Quorvex"}, {"max_recipients", "100"},
-        {"redirect_uri", redirect}, {"state", "i1"}, {"decision", "send"}};
+    std::vector<std::pair<std::string, std::string>> form = {{"csrf", ana.Csrf()},       {"message", "Come <b>run</b>"},
+                                                             {"title", "Quorvex"},       {"max_recipients", "100"},
+                                                             {"redirect_uri", redirect}, {"state", "i1"},
+                                                             {"decision", "send"}};
     form.emplace_back("to_" + boId, "1");
     form.emplace_back("to_" + cyId, "1");
     form.emplace_back("to_" + diId, "1");  // not a friend: ignored
@@ -444,15 +473,17 @@ TEST_F(SocialProviderTest, AnInviteTakesAtMostAHundredFriends) {
     TestBrowser& ana = Person("ana", "Ana");
     const std::string anaId = json::parse(Graph(Tokens("ana"), "me").body)["id"];
     const std::string redirect = "http://127.0.0.1:40002/invited";
-    std::vector<std::pair<std::string, std::string>> form = {{"message", "m"}, {"title", "t"},
-                                                             {"redirect_uri", redirect}, {"state", "s"},
-                                                             {"decision", "send"}};
+    std::vector<std::pair<std::string, std::string>> form = {
+        {"message", "m"}, {"title", "t"}, {"redirect_uri", redirect}, {"state", "s"}, {"decision", "send"}};
     // Friends made in the store itself: a hundred sign-ups would spend most of the test hashing passwords.
     for (int i = 0; i < 101; ++i) {
         const std::string id = "9" + std::to_string(100000 + i);
-        ASSERT_TRUE(service_.Store().CreateAccount({.id = id, .username = "friend" + std::to_string(i),
-                                                    .name = "Friend " + std::to_string(i), .firstName = "Friend",
-                                                    .passwordHash = "-", .friendCode = "CODE" + std::to_string(i)}));
+        ASSERT_TRUE(service_.Store().CreateAccount({.id = id,
+                                                    .username = "friend" + std::to_string(i),
+                                                    .name = "Friend " + std::to_string(i),
+                                                    .firstName = "Friend",
+                                                    .passwordHash = "-",
+                                                    .friendCode = "CODE" + std::to_string(i)}));
         service_.Store().RequestFriend(anaId, id, 1);
         service_.Store().RequestFriend(id, anaId, 1);
         form.emplace_back("to_" + id, "1");
@@ -495,8 +526,8 @@ TEST_F(SocialProviderTest, AvatarsAreReencodedAndAnythingElseIsRefused) {
     const TestBrowser::Page picture = api_.Get("/graph/" + id + "/picture?g&width=128&height=128");
     ASSERT_EQ(picture.status, 200);
     EXPECT_EQ(picture.contentType, "image/png");
-    const DecodedImage decoded = ImageCodec::Decode(
-        std::span(reinterpret_cast<const std::uint8_t*>(picture.body.data()), picture.body.size()));
+    const DecodedImage decoded =
+        ImageCodec::Decode(std::span(reinterpret_cast<const std::uint8_t*>(picture.body.data()), picture.body.size()));
     EXPECT_EQ(decoded.image.width, 128);
     EXPECT_EQ(decoded.image.height, 128);
     EXPECT_EQ(Graph(Tokens("ana"), "me/picture?type=square&height=128&width=128").body, picture.body);
@@ -521,8 +552,9 @@ TEST_F(SocialProviderTest, VideosAreKeptPlayedAndBounded) {
     EXPECT_TRUE(std::filesystem::exists(service_.MediaFolder() / (id + ".webm")));
 
     EXPECT_EQ(api_.PostRaw("/graph/me/videos", webm, "video/webm").status, 401);
-    EXPECT_EQ(api_.PostRaw("/graph/me/videos", webm, "text/html", {{"Authorization", "Bearer " + Tokens("ana")}}).status,
-              415);
+    EXPECT_EQ(
+        api_.PostRaw("/graph/me/videos", webm, "text/html", {{"Authorization", "Bearer " + Tokens("ana")}}).status,
+        415);
     for (const char* score : {"-5", "1e3", "nan", "99999999999", "12abc"}) {
         EXPECT_EQ(api_.PostRaw("/graph/me/videos?score=" + std::string(score), webm, "video/webm",
                                {{"Authorization", "Bearer " + Tokens("ana")}})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "web/social/AccountPages.h"
 #include "web/social/GraphEndpoints.h"
 #include "web/social/HtmlPage.h"
 #include "web/social/LoopbackRedirect.h"
@@ -7,7 +8,6 @@
 #include "web/social/PasswordHasher.h"
 #include "web/social/Pkce.h"
 #include "web/social/Secrets.h"
-#include "web/social/AccountPages.h"
 
 namespace qv::web {
 namespace {
@@ -57,7 +57,8 @@ TEST(LoopbackRedirectTest, OnlyPlainHttpToTheLoopbackAddressIsTaken) {
     EXPECT_FALSE(LoopbackRedirect::Accepts("http://127.0.0.1:8/" + std::string(600, 'a')));
     EXPECT_EQ(LoopbackRedirect::With("http://127.0.0.1:9/cb", {{"code", "a+b"}, {"state", "x&y=z"}}),
               "http://127.0.0.1:9/cb?code=a%2Bb&state=x%26y%3Dz");
-    EXPECT_EQ(LoopbackRedirect::With("http://127.0.0.1:9/cb?k=1", {{"to", "1,2"}}), "http://127.0.0.1:9/cb?k=1&to=1%2C2");
+    EXPECT_EQ(LoopbackRedirect::With("http://127.0.0.1:9/cb?k=1", {{"to", "1,2"}}),
+              "http://127.0.0.1:9/cb?k=1&to=1%2C2");
 }
 
 TEST(AccountPagesTest, ContinueOnlyGoesToPathsOfThisService) {
@@ -89,12 +90,14 @@ TEST(MultipartBodyTest, ReadsNamedPartsAndRefusesWhatIsNotStrictlyMultipart) {
     EXPECT_EQ(parsed->Field("picture"), "\x89PNG\r\n--Xy");
     EXPECT_EQ(parsed->Field("other"), std::nullopt);
 
-    const std::string twice = "--XyZ\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n"
-                              "--XyZ\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n2\r\n--XyZ--";
+    const std::string twice =
+        "--XyZ\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n"
+        "--XyZ\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n2\r\n--XyZ--";
     const std::string unnamed = "--XyZ\r\nContent-Type: text/plain\r\n\r\n1\r\n--XyZ--";
     const std::string unclosed = "--XyZ\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1";
     std::string many;
-    for (int i = 0; i < 9; ++i) many += "--XyZ\r\nContent-Disposition: form-data; name=\"f" + std::to_string(i) + "\"\r\n\r\n1\r\n";
+    for (int i = 0; i < 9; ++i)
+        many += "--XyZ\r\nContent-Disposition: form-data; name=\"f" + std::to_string(i) + "\"\r\n\r\n1\r\n";
     many += "--XyZ--";
     for (const std::string& bad : {twice, unnamed, unclosed, many, std::string("garbage")}) {
         EXPECT_FALSE(MultipartBody::Parse(type, bad, error)) << bad;
@@ -125,7 +128,8 @@ TEST(SecretsTest, TokensAreLongRandomAndUrlSafe) {
     const std::string a = Secrets::Token();
     EXPECT_EQ(a.size(), 43u);
     EXPECT_NE(a, Secrets::Token());
-    EXPECT_EQ(a.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"), std::string::npos);
+    EXPECT_EQ(a.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+              std::string::npos);
     EXPECT_EQ(Secrets::Hash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_TRUE(Secrets::Equal("same", "same"));
     EXPECT_FALSE(Secrets::Equal("same", "samf"));

@@ -110,7 +110,8 @@ public:
         return Of(client_.Get(target.c_str(), WithCookie(extra)));
     }
     Page Post(const std::string& target, const std::vector<std::pair<std::string, std::string>>& form) {
-        return Of(client_.Post(target.c_str(), WithCookie({}), UrlText::Query(form), "application/x-www-form-urlencoded"));
+        return Of(
+            client_.Post(target.c_str(), WithCookie({}), UrlText::Query(form), "application/x-www-form-urlencoded"));
     }
     Page PostRaw(const std::string& target, const std::string& body, const std::string& type,
                  const httplib::Headers& extra = {}) {
@@ -127,13 +128,17 @@ public:
     Page SignUp(const std::string& username, const std::string& name, const std::string& password,
                 const std::string& continueTo = "/account") {
         Get("/signup");
-        return Post("/signup", {{"csrf", Csrf()}, {"continue", continueTo}, {"username", username}, {"name", name},
-                                {"first_name", ""}, {"password", password}});
+        return Post("/signup", {{"csrf", Csrf()},
+                                {"continue", continueTo},
+                                {"username", username},
+                                {"name", name},
+                                {"first_name", ""},
+                                {"password", password}});
     }
     Page LogIn(const std::string& username, const std::string& password, const std::string& continueTo = "/account") {
         Get("/login");
-        return Post("/login", {{"csrf", Csrf()}, {"continue", continueTo}, {"username", username},
-                               {"password", password}});
+        return Post("/login",
+                    {{"csrf", Csrf()}, {"continue", continueTo}, {"username", username}, {"password", password}});
     }
 
 private:

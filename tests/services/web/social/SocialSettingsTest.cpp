@@ -25,8 +25,8 @@ TEST(SocialSettingsTest, ThePasswordGrantIsAFlagWithoutValueOrOneInTheEnvironmen
     ASSERT_TRUE(flagged) << error;
     EXPECT_TRUE(flagged->allowPasswordGrant);
     EXPECT_EQ(flagged->port, 9) << "the flag takes no value";
-    EXPECT_TRUE(ServiceSettings::Parse({}, From({{"QV_SERVICE_ALLOW_PASSWORD_GRANT", "1"}}), error, help)
-                    ->allowPasswordGrant);
+    EXPECT_TRUE(
+        ServiceSettings::Parse({}, From({{"QV_SERVICE_ALLOW_PASSWORD_GRANT", "1"}}), error, help)->allowPasswordGrant);
     EXPECT_FALSE(ServiceSettings::Parse({}, From({{"QV_SERVICE_ALLOW_PASSWORD_GRANT", "yes"}}), error, help));
 }
 

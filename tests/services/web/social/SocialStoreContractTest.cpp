@@ -41,8 +41,12 @@ protected:
 
     // An account with ids unique to this run, so runs on the shared cluster never meet.
     Account Make(const std::string& who, std::string name = "") {
-        Account account{.id = prefix_ + who, .username = prefix_ + who, .name = name.empty() ? "Name " + who : name,
-                        .firstName = "First", .passwordHash = "$argon2id$x", .friendCode = prefix_ + "C" + who,
+        Account account{.id = prefix_ + who,
+                        .username = prefix_ + who,
+                        .name = name.empty() ? "Name " + who : name,
+                        .firstName = "First",
+                        .passwordHash = "$argon2id$x",
+                        .friendCode = prefix_ + "C" + who,
                         .createdAt = 100};
         EXPECT_TRUE(store_->CreateAccount(account));
         return account;
@@ -96,9 +100,8 @@ TYPED_TEST(SocialStoreContractTest, SessionsEndAtTheirExpiryOrWhenDeleted) {
 TYPED_TEST(SocialStoreContractTest, TakingACodeCountsItsUses) {
     const std::string hash = this->Id("code");
     EXPECT_EQ(this->store_->TakeCode(hash), std::nullopt);
-    this->store_->CreateCode(hash, {.userId = "u", .redirectUri = "http://127.0.0.1:5/cb", .challenge = "ch",
-                                    .expiresAt = 60},
-                             0);
+    this->store_->CreateCode(
+        hash, {.userId = "u", .redirectUri = "http://127.0.0.1:5/cb", .challenge = "ch", .expiresAt = 60}, 0);
     const std::optional<TakenCode> first = this->store_->TakeCode(hash);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->uses, 1);
@@ -113,8 +116,12 @@ TYPED_TEST(SocialStoreContractTest, TakingACodeCountsItsUses) {
 
 TYPED_TEST(SocialStoreContractTest, TokensExpireRefreshOnceAndGoWithTheirFamily) {
     const std::string family = this->Id("family");
-    this->store_->StoreGrant({.accessHash = this->Id("a1"), .refreshHash = this->Id("r1"), .userId = "u1",
-                              .family = family, .accessExpiresAt = 100, .refreshExpiresAt = 1000},
+    this->store_->StoreGrant({.accessHash = this->Id("a1"),
+                              .refreshHash = this->Id("r1"),
+                              .userId = "u1",
+                              .family = family,
+                              .accessExpiresAt = 100,
+                              .refreshExpiresAt = 1000},
                              0);
     EXPECT_EQ(this->store_->FindAccessToken(this->Id("a1"), 99), "u1");
     EXPECT_EQ(this->store_->FindAccessToken(this->Id("a1"), 100), std::nullopt);
@@ -126,8 +133,12 @@ TYPED_TEST(SocialStoreContractTest, TokensExpireRefreshOnceAndGoWithTheirFamily)
     EXPECT_EQ(this->store_->TakeRefreshToken(this->Id("r1"), 500), std::nullopt) << "a refresh token works once";
     EXPECT_EQ(this->store_->FindAccessToken(this->Id("a1"), 50), std::nullopt) << "its access token went with it";
 
-    this->store_->StoreGrant({.accessHash = this->Id("a2"), .refreshHash = this->Id("r2"), .userId = "u1",
-                              .family = family, .accessExpiresAt = 100, .refreshExpiresAt = 1000},
+    this->store_->StoreGrant({.accessHash = this->Id("a2"),
+                              .refreshHash = this->Id("r2"),
+                              .userId = "u1",
+                              .family = family,
+                              .accessExpiresAt = 100,
+                              .refreshExpiresAt = 1000},
                              0);
     this->store_->RevokeFamily(family);
     EXPECT_EQ(this->store_->FindAccessToken(this->Id("a2"), 50), std::nullopt);
@@ -138,7 +149,8 @@ TYPED_TEST(SocialStoreContractTest, FriendsOnlyOnceBothSidesHaveAsked) {
     const Account ana = this->Make("ana", "Ana");
     const Account bo = this->Make("bo", "Bo");
     EXPECT_EQ(this->store_->RequestFriend(ana.id, bo.id, 1), FriendStatus::requested);
-    EXPECT_EQ(this->store_->RequestFriend(ana.id, bo.id, 2), FriendStatus::requested) << "asking again is not accepting";
+    EXPECT_EQ(this->store_->RequestFriend(ana.id, bo.id, 2), FriendStatus::requested)
+        << "asking again is not accepting";
     EXPECT_FALSE(this->store_->AreFriends(ana.id, bo.id));
     EXPECT_EQ(this->store_->FriendRequests(bo.id), (std::vector<Person>{{ana.id, "Ana"}}));
     EXPECT_TRUE(this->store_->FriendRequests(ana.id).empty());
@@ -186,26 +198,29 @@ TYPED_TEST(SocialStoreContractTest, FriendScoresHoldThePlayerAndFriendsWithAScor
 TYPED_TEST(SocialStoreContractTest, SharesInvitationsAndVideosComeBackAsStored) {
     const Account ana = this->Make("ana", "Ana");
     const Account bo = this->Make("bo", "Bo");
-    const Share share{.id = this->Id("share"), .userId = ana.id, .title = "Brimlet", .description = "<b>9000</b>",
-                      .link = "https://example.org/?index=0", .picture = "https://example.org/i.png",
+    const Share share{.id = this->Id("share"),
+                      .userId = ana.id,
+                      .title = "Brimlet",
+                      .description = "<b>9000</b>",
+                      .link = "https://example.org/?index=0",
+                      .picture = "https://example.org/i.png",
                       .createdAt = 7};
     this->store_->CreateShare(share);
     EXPECT_EQ(this->store_->FindShare(share.id), share);
     EXPECT_EQ(this->store_->FindShare(this->Id("none")), std::nullopt);
 
-    this->store_->CreateInvitation({.id = this->Id("i1"), .fromUserId = ana.id, .title = "Join", .message = "old",
-                                    .createdAt = 1},
-                                   {bo.id});
-    this->store_->CreateInvitation({.id = this->Id("i2"), .fromUserId = ana.id, .title = "Join", .message = "new",
-                                    .createdAt = 2},
-                                   {bo.id});
-    EXPECT_EQ(this->store_->InvitationsFor(bo.id, 10),
-              (std::vector<ReceivedInvitation>{{{ana.id, "Ana"}, "Join", "new", 2}, {{ana.id, "Ana"}, "Join", "old", 1}}));
+    this->store_->CreateInvitation(
+        {.id = this->Id("i1"), .fromUserId = ana.id, .title = "Join", .message = "old", .createdAt = 1}, {bo.id});
+    this->store_->CreateInvitation(
+        {.id = this->Id("i2"), .fromUserId = ana.id, .title = "Join", .message = "new", .createdAt = 2}, {bo.id});
+    EXPECT_EQ(
+        this->store_->InvitationsFor(bo.id, 10),
+        (std::vector<ReceivedInvitation>{{{ana.id, "Ana"}, "Join", "new", 2}, {{ana.id, "Ana"}, "Join", "old", 1}}));
     EXPECT_TRUE(this->store_->InvitationsFor(ana.id, 10).empty());
 
     const std::int64_t id = 1 + static_cast<std::int64_t>(std::random_device{}() % 2'000'000'000);
-    const Video video{.id = id, .userId = ana.id, .title = "Run", .score = 12, .mediaType = "video/webm",
-                      .createdAt = 3};
+    const Video video{
+        .id = id, .userId = ana.id, .title = "Run", .score = 12, .mediaType = "video/webm", .createdAt = 3};
     EXPECT_TRUE(this->store_->CreateVideo(video));
     EXPECT_FALSE(this->store_->CreateVideo(video)) << "an id is never given twice";
     EXPECT_EQ(this->store_->FindVideo(id), video);

@@ -15,7 +15,8 @@ mapfile -t changed < <({ git diff --name-only --diff-filter=d "$BASE" HEAD; git 
     grep -E '^(src|services|tests|bench)/.*\.(cpp|h)$' | sort -u)
 sources=()
 for file in "${changed[@]}"; do
-    source=${file%.h}.cpp
+    source=${file%.h}
+    source=${source%.cpp}.cpp
     [[ -f $source ]] && grep -q "\"file\": \"$PWD/$source\"" "$BUILD_DIR/compile_commands.json" && sources+=("$PWD/$source")
 done
 mapfile -t sources < <(printf '%s\n' "${sources[@]}" | sort -u | sed '/^$/d')

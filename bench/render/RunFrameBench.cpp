@@ -97,8 +97,10 @@ void BM_RenderedRunFrame(benchmark::State& state) {
         run.Frames(1);
         state.SetIterationTime(run.DrawMilliseconds() / 1000.0);
     }
-    for (const FrameData::Batch& batch : run.renderer().lastFrame().batches)
-        triangles += static_cast<double>(batch.mesh->indices.size() / 3 * batch.instanceCount);
+    for (const FrameData::Batch& batch : run.renderer().lastFrame().batches) {
+        const std::size_t faces = batch.mesh->indices.size() / 3;
+        triangles += static_cast<double>(faces * batch.instanceCount);
+    }
     state.counters["triangles"] = triangles;
     const auto& backend = static_cast<const GlRenderBackend&>(run.renderer().backend());
     state.counters["samples drawn"] = backend.samples();

@@ -41,7 +41,7 @@ struct Measured {
     bool ready = false;
 };
 
-Measured Measure(const Options& options, RaceLoadSettings settings) {
+Measured Measure(const Options& options, const RaceLoadSettings& settings) {
     std::vector<std::unique_ptr<RaceLoad>> loads;
     const int perThread = (options.races + options.threads - 1) / options.threads;
     int expected = 0;
@@ -52,6 +52,7 @@ Measured Measure(const Options& options, RaceLoadSettings settings) {
     }
     std::atomic<int> phase{static_cast<int>(LoadPhase::settingUp)};
     std::vector<std::thread> threads;
+    threads.reserve(loads.size());
     for (const auto& load : loads) threads.emplace_back([&phase, &load] { load->Run(phase); });
 
     Measured measured;

@@ -34,12 +34,14 @@ const bool hooked = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) 
 
 // The C allocator's entry points, defined in this program so that every library's calls come here (operator new
 // included, which calls malloc); each counts and hands on to glibc's own.
+// NOLINTBEGIN(bugprone-reserved-identifier): glibc's own names for its allocator
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* block);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void* malloc(std::size_t size) noexcept {
     Count();

@@ -110,6 +110,7 @@ template <typename Work, typename More>
 LoadReport RunClients(const Options& options, Work work, More more) {
     std::vector<LoadReport> reports(static_cast<std::size_t>(options.clients));
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(options.clients));
     for (int index = 0; index < options.clients; ++index) {
         threads.emplace_back([&, index] {
             LoadClient client(options.url);

@@ -75,7 +75,9 @@ void Check(const std::vector<std::string>& texts, std::string_view kind, std::st
         if (text.size() > kMaxTextBytes) problem = "longer than " + std::to_string(kMaxTextBytes) + " bytes";
         if (!std::ranges::all_of(text, KeptByScrambler)) problem = "a character the save scrambler drops";
         if (!problem.empty()) {
-            throw std::runtime_error(std::string(kind) + " " + std::to_string(i) + " \"" + text + "\": " + problem);
+            std::string message(kind);
+            message.append(" ").append(std::to_string(i)).append(" \"").append(text).append("\": ").append(problem);
+            throw std::runtime_error(message);
         }
     }
 }

@@ -31,6 +31,7 @@ HttpServer::HttpServer(const Router& router, RequestAnswerer& answerer, HttpLimi
       contexts_([this] {
           std::vector<std::unique_ptr<net::io_context>> contexts;
           const int count = limits_.ioThreads > 0 ? limits_.ioThreads : std::max(1, CoresAvailable());
+          contexts.reserve(static_cast<std::size_t>(count));
           for (int i = 0; i < count; ++i) contexts.push_back(std::make_unique<net::io_context>(1));
           return contexts;
       }()),

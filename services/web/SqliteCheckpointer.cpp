@@ -22,14 +22,14 @@ constexpr int kMaxReaderWaits = 40;
 }  // namespace
 
 SqliteCheckpointer::SqliteCheckpointer(const std::string& path, SqliteGroupWriter& writer)
-    : path_(path), writer_(writer), connection_(path), thread_([this](std::stop_token stop) { Run(stop); }) {}
+    : path_(path), writer_(writer), connection_(path), thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
 SqliteCheckpointer::~SqliteCheckpointer() {
     thread_.request_stop();
     thread_.join();
 }
 
-void SqliteCheckpointer::Run(std::stop_token stop) {
+void SqliteCheckpointer::Run(const std::stop_token& stop) {
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unique_lock lock(mutex);

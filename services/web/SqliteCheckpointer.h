@@ -23,7 +23,7 @@ public:
     SqliteCheckpointer& operator=(const SqliteCheckpointer&) = delete;
 
 private:
-    void Run(std::stop_token stop);
+    void Run(const std::stop_token& stop);
     void Pass();
     void SyncLog() const;
 

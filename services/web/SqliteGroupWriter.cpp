@@ -16,7 +16,7 @@ SqliteGroupWriter::SqliteGroupWriter(const std::string& path, std::size_t maxQue
     Open();
     if (connection_->ReadOnly()) failure_ = kReadOnly;
     queue_.reserve(maxQueued_);
-    writer_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+    writer_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
 SqliteGroupWriter::~SqliteGroupWriter() {
@@ -62,7 +62,7 @@ std::string SqliteGroupWriter::Failure() const {
     return failure_;
 }
 
-void SqliteGroupWriter::Run(std::stop_token stop) {
+void SqliteGroupWriter::Run(const std::stop_token& stop) {
     std::vector<QueuedPost> group;
     group.reserve(maxQueued_);
     for (;;) {

@@ -42,7 +42,7 @@ private:
         const ScorePost* post;
         std::promise<void> committed;
     };
-    void Run(std::stop_token stop);
+    void Run(const std::stop_token& stop);
     // Empty when the whole group is in the file, else why none of it is.
     std::string Commit(const std::vector<QueuedPost>& group);
     void Write(const ScorePost& post);

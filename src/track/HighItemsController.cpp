@@ -17,7 +17,6 @@ namespace qv {
 namespace {
 constexpr float kLaneWidth = 5.0f;
 constexpr float kHalfLane = 2.5f;
-constexpr int kModeOneLane = 0;
 constexpr int kModeTwoLanes = 1;
 
 bool Airborne() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }

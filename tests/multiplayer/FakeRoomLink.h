@@ -87,7 +87,7 @@ public:
 
     // What the other device or the service does next.
     void Notify(Event::Kind kind) { queued.push_back({.kind = kind, .method = {}, .arguments = {}, .reason = {}}); }
-    void Call(std::string method, std::vector<std::string> texts = {}) {
+    void Call(const std::string& method, const std::vector<std::string>& texts = {}) {
         Event event{.kind = Event::Kind::call, .method = std::move(method), .arguments = {}, .reason = {}};
         for (const std::string& text : texts) event.arguments.push_back(BytesOf(text));
         queued.push_back(std::move(event));

@@ -48,6 +48,7 @@ std::vector<SqlRow> PostgresSocialConnection::Run(std::string_view sql, const st
     texts.reserve(parameters.size());
     for (const SqlValue& parameter : parameters) texts.push_back(AsText(parameter));
     std::vector<const char*> values;
+    values.reserve(texts.size());
     for (const std::string& text : texts) values.push_back(text.c_str());
     const PostgresResult result(PQexecParams(connection_.get(), std::string(sql).c_str(),
                                              static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr,

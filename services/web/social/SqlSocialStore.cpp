@@ -26,6 +26,7 @@ Account AccountOf(const SqlRow& row) { return {row[0], row[1], row[2], row[3], r
 
 std::vector<Person> PeopleOf(const std::vector<SqlRow>& rows) {
     std::vector<Person> people;
+    people.reserve(rows.size());
     for (const SqlRow& row : rows) people.push_back({row[0], row[1]});
     return people;
 }

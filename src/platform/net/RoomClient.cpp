@@ -11,7 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr enet_uint32 kConnectTimeoutMs = 5000;
 constexpr enet_uint32 kTimeoutMinimumMs = 2000;
 constexpr enet_uint32 kTimeoutMaximumMs = 5000;
 

@@ -72,7 +72,7 @@ unsigned DesktopNotifier::Post(const LocalNotification& notification, std::strin
         error = std::string("the notification could not be written (") + std::strerror(-result) + ")";
         return 0;
     }
-    sd_bus_error busError = SD_BUS_ERROR_NULL;
+    sd_bus_error busError{};  // SD_BUS_ERROR_NULL, without its C compound literal
     sd_bus_message* rawReply = nullptr;
     result = sd_bus_call(bus.get(), call.get(), kReplyTimeoutMicroseconds, &busError, &rawReply);
     const Message reply(rawReply);

@@ -166,7 +166,7 @@ void ScreenRecorder::Push(Item item) {
     wake_.notify_one();
 }
 
-void ScreenRecorder::Encode(std::filesystem::path file, VideoFormat format) {
+void ScreenRecorder::Encode(const std::filesystem::path& file, VideoFormat format) {
     VideoEncoder encoder;
     bool open = false;
     std::string error;
@@ -240,7 +240,7 @@ std::filesystem::path ScreenRecorder::SaveToVideos() const {
     const std::filesystem::path folder = VideosFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::filesystem::path copy = folder / ("Quorvex " + lastVideo_.filename().string());
+    std::filesystem::path copy = folder / ("Quorvex " + lastVideo_.filename().string());
     if (!error) std::filesystem::copy_file(lastVideo_, copy, std::filesystem::copy_options::overwrite_existing, error);
     if (error) {
         Log::Error("recorder: the video could not be saved in " + folder.string() + ": " + error.message());

@@ -80,7 +80,7 @@ private:
 
     void Capture();
     void Push(Item item);
-    void Encode(std::filesystem::path file, VideoFormat format);
+    void Encode(const std::filesystem::path& file, VideoFormat format);
     void CollectFinished();
     static bool CanRecord(std::string& why);
 

@@ -220,8 +220,8 @@ WebRequestOptions SocialNetwork::BearerOptions(std::size_t maxBytes) const {
 }
 
 // Sends with the current token; a 401 gets one new token (refreshed, or the test account's) and one more try.
-void SocialNetwork::Authorized(std::function<void(std::shared_ptr<WebRequest>&)> send,
-                               std::function<void(WebRequest&)> done, bool retried) {
+void SocialNetwork::Authorized(const std::function<void(std::shared_ptr<WebRequest>&)>& send,
+                               const std::function<void(WebRequest&)>& done, bool retried) {
     std::shared_ptr<WebRequest> request;
     send(request);
     Track(request, [this, send, done, retried, request](WebRequest& reply) {

@@ -113,7 +113,8 @@ private:
     bool TakeTokens(const std::string& reply);
     void RequestPasswordToken(std::function<void(const std::string& error)> done);
     void RequestRefreshedToken(std::function<void(const std::string& error)> done);
-    void Authorized(std::function<void(std::shared_ptr<WebRequest>&)> send, std::function<void(WebRequest&)> done,
+    void Authorized(const std::function<void(std::shared_ptr<WebRequest>&)>& send,
+                    const std::function<void(WebRequest&)>& done,
                     bool retried = false);
     void Track(std::shared_ptr<WebRequest> request, std::function<void(WebRequest&)> done);
     WebRequestOptions BearerOptions(std::size_t maxBytes) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "platform/physics/BulletMemory.h"
@@ -18,7 +20,7 @@ TEST_F(BulletMemoryTest, PooledCollidersReenteringTheWorldTakeNoNewBlocks) {
     Body(faller);
     std::vector<GameObject*> pool;
     for (int i = 0; i < 24; ++i) {
-        pool.push_back(&Box("Pooled", {static_cast<float>(i % 6) - 3, 0.5f, static_cast<float>(i / 6)}));
+        pool.push_back(&Box("Pooled", {static_cast<float>(i % 6) - 3, 0.5f, std::floor(static_cast<float>(i) / 6)}));
     }
     const auto cycle = [&] {
         for (std::size_t shown = 0; shown < pool.size(); shown += 6) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "platform/physics/PhysicsFixture.h"
@@ -45,7 +47,7 @@ TEST_F(SteadyFrameTest, ShowingAndHidingPooledCollidersTakesNothingFromTheHeap) 
     PoolCycler& cycler = GameObject::Create("Cycler").AddComponent<PoolCycler>();
     std::vector<Counter*> counters;
     for (int i = 0; i < 40; ++i) {
-        GameObject& pooled = Box("Pooled", {static_cast<float>(i % 8) - 4, 0.5f, static_cast<float>(i / 8)});
+        GameObject& pooled = Box("Pooled", {static_cast<float>(i % 8) - 4, 0.5f, std::floor(static_cast<float>(i) / 8)});
         counters.push_back(&pooled.AddComponent<Counter>());
         pooled.SetActive(i < 20);
         cycler.pool.push_back(&pooled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -52,7 +53,7 @@ private:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::abort();
         socklen_t length = sizeof address;
         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
         close(probe);

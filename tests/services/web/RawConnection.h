@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -23,7 +24,7 @@ public:
         sockaddr_in local{};
         local.sin_family = AF_INET;
         inet_pton(AF_INET, from, &local.sin_addr);
-        ::bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        if (::bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) std::abort();
         const int on = 1;
         setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         sockaddr_in remote{};

@@ -44,7 +44,7 @@ protected:
             std::string(test->name()) + "-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}());
     }
 
-    ScorePost Post(std::string idUser, std::int64_t score, std::string country = "VN") {
+    ScorePost Post(const std::string& idUser, std::int64_t score, std::string country = "VN") {
         return {.table = table_,
                 .idUser = idUser,
                 .name = "name-" + idUser,

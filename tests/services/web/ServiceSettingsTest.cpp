@@ -7,7 +7,7 @@
 namespace qv::web {
 namespace {
 
-ServiceSettings::Environment From(std::map<std::string, std::string> variables) {
+ServiceSettings::Environment From(const std::map<std::string, std::string>& variables) {
     return [variables](const std::string& name) -> std::optional<std::string> {
         const auto found = variables.find(name);
         if (found == variables.end()) return std::nullopt;

@@ -46,7 +46,7 @@ TEST(AvatarPictureTest, PngAndJpegUploadsBecomeA128SquarePngOfTheirMiddle) {
     // 300x200: the middle 200x200 is kept, so the left edge is the source's x = 50 (red about 42), not 0.
     const Image square =
         Decode(AvatarPicture::FromUpload(Encoded(ImageCodec::EncodePng(Gradient(300, 200)))).png).image;
-    EXPECT_NEAR(square.pixels[0], 50 * 255 / 300, 3);
+    EXPECT_NEAR(square.pixels[0], 50.0 * 255 / 300, 3);
     EXPECT_NEAR(square.pixels[(127 * 128 + 127) * 4 + 1], 253, 3);
 }
 
@@ -66,7 +66,7 @@ TEST(AvatarPictureTest, AnythingButABoundedPngOrJpegIsRefused) {
     huge.replace(29, 4, reinterpret_cast<const char*>(crcBytes), 4);
     const std::string cases[] = {
         "",
-        "GIF89a\x01\x00\x01\x00",
+        std::string("GIF89a\x01\x00\x01\x00", 10),
         "<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
         truncated,
         corrupt,

@@ -40,7 +40,7 @@ protected:
     }
 
     // An account with ids unique to this run, so runs on the shared cluster never meet.
-    Account Make(const std::string& who, std::string name = "") {
+    Account Make(const std::string& who, const std::string& name = "") {
         Account account{.id = prefix_ + who,
                         .username = prefix_ + who,
                         .name = name.empty() ? "Name " + who : name,
@@ -82,7 +82,7 @@ TYPED_TEST(SocialStoreContractTest, AccountsAreFoundByIdUsernameAndCodeAndNeverT
 TYPED_TEST(SocialStoreContractTest, AvatarsKeepEveryByte) {
     const Account ana = this->Make("ana");
     EXPECT_EQ(this->store_->Avatar(ana.id), std::nullopt);
-    std::string png("\x89PNG\r\n\x1a\n\0\0\xff;'\"", 15);
+    std::string png("\x89PNG\r\n\x1a\n\0\0\xff;'\"", 14);
     this->store_->SetAvatar(ana.id, png);
     EXPECT_EQ(this->store_->Avatar(ana.id), png);
 }

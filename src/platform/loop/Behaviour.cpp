@@ -61,6 +61,12 @@ void Behaviour::StopCoroutine(int id) { Engine::Current().routines().Stop(id); }
 
 void Behaviour::StopAllCoroutines() { Engine::Current().routines().StopAll(*this); }
 
+bool Behaviour::ReceiveMessage(std::string_view operation) {
+    if (Operations().Find(operation) == nullptr) return false;
+    CallOperation(operation);
+    return true;
+}
+
 bool Behaviour::CallOperation(std::string_view operation) {
     const OperationTable::Entry* entry = Resolve(*this, operation);
     if (entry == nullptr) return false;

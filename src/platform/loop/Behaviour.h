@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/loop/Operations.h"
 #include "platform/loop/Routine.h"
 #include "platform/object/Component.h"
+#include "platform/object/Operations.h"
 
 namespace qv {
 
@@ -44,6 +44,7 @@ public:
 
     // Calls the named operation now; false (and a logged error) when the class has no such operation.
     bool CallOperation(std::string_view operation);
+    bool ReceiveMessage(std::string_view operation) override;
 
 protected:
     void OnObjectDeactivated() override;

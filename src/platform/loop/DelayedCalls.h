@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/loop/Operations.h"
+#include "platform/object/Operations.h"
 
 namespace qv {
 

@@ -14,6 +14,7 @@ Engine::Engine()
       activeScene_(std::make_unique<Scene>("Untitled")) {
     if (current_ != nullptr) Log::Warning("a second engine replaces the running one");
     current_ = this;
+    SetCurrent(this);
     Time::Reset();
     behaviours_.reserve(4096);
     pendingObjectDestroys_.reserve(64);
@@ -28,6 +29,11 @@ Engine::~Engine() {
     systems_.clear();
     ownedSystems_.clear();
     if (current_ == this) current_ = nullptr;
+    if (TryCurrent() == this) SetCurrent(nullptr);
+}
+
+void Engine::ComponentAdded(Component& component) {
+    if (auto* behaviour = ComponentType::As<Behaviour>(&component)) Register(*behaviour);
 }
 
 Engine& Engine::Current() {

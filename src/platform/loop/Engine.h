@@ -10,6 +10,7 @@
 #include "platform/loop/EngineSystem.h"
 #include "platform/loop/OrderedBehaviours.h"
 #include "platform/loop/RoutineScheduler.h"
+#include "platform/object/ObjectWorld.h"
 #include "platform/object/Scene.h"
 
 namespace qv {
@@ -34,13 +35,13 @@ struct SceneLoadOperation {
 // as it goes live and leaves as it stops, and one waiting for its Start is queued as it goes live, so pooled
 // objects that sit inactive cost a tick nothing. Within a walk, a behaviour switched on by an earlier one's hook is
 // visited if it comes later in the order; one added during the walk waits for its Start.
-class Engine {
+class Engine final : public ObjectWorld {
 public:
     // Builds the objects of a named scene into an empty scene; false when the scene data is broken.
     using SceneBuilder = std::function<bool(Scene& scene, const std::string& name)>;
 
     Engine();
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -50,8 +51,8 @@ public:
     // Runs one frame of the given length in seconds (unscaled).
     void Tick(float frameSeconds);
 
-    Scene& activeScene() { return *activeScene_; }
-    Scene& persistentScene() { return *persistentScene_; }
+    Scene& activeScene() override { return *activeScene_; }
+    Scene& persistentScene() override { return *persistentScene_; }
 
     void SetSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
     // Replaces the active scene at the end of the frame; survivors of DontDestroyOnLoad stay.
@@ -83,10 +84,12 @@ public:
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     RoutineScheduler& routines() { return routines_; }
 
-    void ScheduleDestroy(GameObject* object);
-    void ScheduleDestroy(Component* component);
+    void ScheduleDestroy(GameObject* object) override;
+    void ScheduleDestroy(Component* component) override;
     // Destroys the object and its children now; for loaders and tests, never during a tick's hooks.
-    void DestroyImmediate(GameObject* object);
+    void DestroyImmediate(GameObject* object) override;
+    // A behaviour added to an object joins the walks.
+    void ComponentAdded(Component& component) override;
 
     // Lets the behaviours of a reused object begin again as if just added: each waits for its Start and then
     // runs after every behaviour added before, as a fresh copy would.

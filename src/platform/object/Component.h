@@ -47,6 +47,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // Runs the operation a message names when the component declares it (a behaviour's operation table);
+    // false when it has none of that name.
+    virtual bool ReceiveMessage(std::string_view) { return false; }
+
 protected:
     // Called after OnDisable when the object (not just this component) leaves the active hierarchy.
     virtual void OnObjectDeactivated() {}

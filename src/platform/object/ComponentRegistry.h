@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/loop/Operations.h"
 #include "platform/object/Component.h"
+#include "platform/object/Operations.h"
 
 namespace qv {
 

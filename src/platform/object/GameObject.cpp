@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "platform/device/Log.h"
-#include "platform/loop/Behaviour.h"
-#include "platform/loop/Engine.h"
 #include "platform/object/Layers.h"
+#include "platform/object/ObjectWorld.h"
 #include "platform/object/Scene.h"
 #include "platform/object/UnreceivedCalls.h"
 
@@ -22,7 +21,7 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::Create(std::string objectName, Transform* parent) {
-    if (parent == nullptr) return Engine::Current().activeScene().CreateRoot(std::move(objectName));
+    if (parent == nullptr) return ObjectWorld::Current().activeScene().CreateRoot(std::move(objectName));
     GameObject& owner = parent->gameObject();
     owner.children_.push_back(std::make_unique<GameObject>(std::move(objectName), owner.scene_));
     GameObject& created = *owner.children_.back();
@@ -32,17 +31,17 @@ GameObject& GameObject::Create(std::string objectName, Transform* parent) {
 }
 
 void GameObject::Destroy(GameObject* object) {
-    if (object != nullptr) Engine::Current().ScheduleDestroy(object);
+    if (object != nullptr) ObjectWorld::Current().ScheduleDestroy(object);
 }
 
 void GameObject::Destroy(Component* component) {
-    if (component != nullptr) Engine::Current().ScheduleDestroy(component);
+    if (component != nullptr) ObjectWorld::Current().ScheduleDestroy(component);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (object == nullptr) return;
     GameObject& top = object->transform().root().gameObject();
-    Scene& persistent = Engine::Current().persistentScene();
+    Scene& persistent = ObjectWorld::Current().persistentScene();
     if (top.scene_ == &persistent) return;
     auto& list = top.OwningList();
     const auto found = std::find_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == &top; });
@@ -64,8 +63,8 @@ GameObject* FindActive(GameObject& object, std::string_view name) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view objectName) {
-    Engine& engine = Engine::Current();
-    for (const Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
+    ObjectWorld& world = ObjectWorld::Current();
+    for (const Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
         for (const auto& root : scene->roots()) {
             if (GameObject* found = FindActive(*root, objectName)) return found;
         }
@@ -106,7 +105,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->typeId_ = ComponentType::Of(*component);
     components_.push_back(std::move(component));
     Component& added = *components_.back();
-    if (auto* behaviour = ComponentType::As<Behaviour>(&added)) Engine::Current().Register(*behaviour);
+    ObjectWorld::Current().ComponentAdded(added);
     if (activeInHierarchy_) added.Activate();
     return added;
 }
@@ -114,10 +113,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 bool GameObject::SendMessage(std::string_view operation, SendMessageOptions options) {
     bool handled = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        auto* behaviour = ComponentType::As<Behaviour>(components_[i].get());
-        if (behaviour == nullptr || behaviour->Operations().Find(operation) == nullptr) continue;
-        behaviour->CallOperation(operation);
-        handled = true;
+        if (components_[i]->ReceiveMessage(operation)) handled = true;
     }
     if (!handled && options == SendMessageOptions::requireReceiver && !UnreceivedCalls::IsListed(*this, operation)) {
         Log::Error("message " + std::string(operation) + " sent to '" + Path() + "' reached no behaviour");

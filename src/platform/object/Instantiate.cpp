@@ -1,9 +1,10 @@
 #include "platform/object/Instantiate.h"
 
 #include "platform/device/Log.h"
-#include "platform/loop/Engine.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/FieldCopy.h"
+#include "platform/object/ObjectWorld.h"
+#include "platform/object/Scene.h"
 
 namespace qv {
 namespace {
@@ -44,8 +45,8 @@ struct Pose {
 
 GameObject& InstantiateUnder(const GameObject& original, Transform* parent, const Pose* pose) {
     // Built under an inactive holder so that no hook runs before every field is in place.
-    Engine& engine = Engine::Current();
-    GameObject& holder = engine.activeScene().CreateRoot("(Instantiating)");
+    ObjectWorld& world = ObjectWorld::Current();
+    GameObject& holder = world.activeScene().CreateRoot("(Instantiating)");
     holder.SetActive(false);
     ReferenceMap references;
     std::vector<ClonePair> pairs;
@@ -61,7 +62,7 @@ GameObject& InstantiateUnder(const GameObject& original, Transform* parent, cons
         copy.transform().SetLocalRotation(pose->rotation);
     }
     copy.transform().SetParent(parent, pose != nullptr);
-    engine.DestroyImmediate(&holder);
+    world.DestroyImmediate(&holder);
     return copy;
 }
 

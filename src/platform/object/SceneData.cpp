@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
-#include "platform/loop/Engine.h"
 #include "platform/object/Assets.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/FieldCopy.h"
@@ -18,6 +17,7 @@
 #include "platform/object/Instantiate.h"
 #include "platform/object/JsonReader.h"
 #include "platform/object/Layers.h"
+#include "platform/object/ObjectWorld.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneName.h"
 
@@ -474,7 +474,7 @@ bool BuildUnderHolder(Scene& scene, const json& objects, const std::string& file
             object->transform().SetParent(destination, false);
         }
     }
-    Engine::Current().DestroyImmediate(&holder);
+    ObjectWorld::Current().DestroyImmediate(&holder);
     return clean;
 }
 
@@ -546,7 +546,7 @@ bool SceneData::LoadFields(const FieldWalk& walk, const json& fields, const std:
 }
 
 GameObject* SceneData::Prefab(const std::string& name) {
-    Scene& persistent = Engine::Current().persistentScene();
+    Scene& persistent = ObjectWorld::Current().persistentScene();
     GameObject* holder = persistent.FindByPath(kPrefabHolder);
     if (holder == nullptr) {
         holder = &persistent.CreateRoot(kPrefabHolder);
@@ -587,8 +587,8 @@ GameObject* SceneData::Prefab(const std::string& name) {
 }
 
 void SceneData::ClearPrefabs() {
-    Scene& persistent = Engine::Current().persistentScene();
-    if (GameObject* holder = persistent.FindByPath(kPrefabHolder)) Engine::Current().DestroyImmediate(holder);
+    Scene& persistent = ObjectWorld::Current().persistentScene();
+    if (GameObject* holder = persistent.FindByPath(kPrefabHolder)) ObjectWorld::Current().DestroyImmediate(holder);
 }
 
 }  // namespace qv

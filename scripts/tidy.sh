@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (.clang-tidy) on the C++ files a change touches: scripts/tidy.sh [BASE] [BUILD_DIR].
 # The change is BASE..HEAD plus what is not committed yet; BASE defaults to HEAD's parent. A header is checked
-# through the source file of the same name. Needs the build directory's compile_commands.json.
+# through the source file of the same name; the layer probes (tests/layers), made not to build, are left out.
+# Needs the build directory's compile_commands.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ JOBS=${QV_JOBS:-$(nproc)}
 git rev-parse --verify -q "$BASE^{commit}" >/dev/null || { echo "tidy: no commit '$BASE' to compare with; nothing checked"; exit 0; }
 
 mapfile -t changed < <({ git diff --name-only --diff-filter=d "$BASE" HEAD; git diff --name-only --diff-filter=d HEAD; } |
-    grep -E '^(src|services|tests|bench)/.*\.(cpp|h)$' | sort -u)
+    grep -E '^(src|services|tests|bench)/.*\.(cpp|h)$' | grep -v '^tests/layers/' | sort -u)
 sources=()
 for file in "${changed[@]}"; do
     source=${file%.h}

@@ -6,26 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <optional>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/CompositionRoot.h"
 #include "app/FirstTickTimer.h"
-#include "app/HeadlessSession.h"
-#include "app/LoggedErrors.h"
-#include "app/ReturningPlayer.h"
-#include "app/TemporaryDirectory.h"
-#include "content/SoundClipCache.h"
-#include "content/SoundSynth.h"
-#include "core/GameSceneLoader.h"
 #include "core/Modules.h"
-#include "online/OnlineSettings.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/loop/Random.h"
-#include "platform/object/Assets.h"
-#include "platform/store/Prefs.h"
 #include "support/AllocationCounter.h"
+#include "support/AutoplayedSession.h"
 
 namespace qv {
 namespace {
@@ -38,36 +24,13 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The game as `quorvex --headless --autoplay --returning-player` runs it, from its first scene, in this
-// process: a fresh store, every service, the bot at the keys.
+// The autoplayed game with the first tick timed, frame by frame.
 class AutoplayedGame {
 public:
-    AutoplayedGame() : store_("quorvex-bench-store", storeError_) {
-        options_.headless = options_.autoplay = options_.returningPlayer = true;
-        Assets::SetRoot(QV_ASSETS);
-        SoundSynth::RegisterOnDemand(SoundClipCache::InUserCacheFolder());
-        Random::InitState(7);
-        AudioSystem::useDevice = false;
-        Prefs::Open(store_.path());
-        OnlineSettings::Load("");
-        services_.emplace();
-        ReturningPlayer::Seed();
-        session_.emplace(options_, errors_);
-        session_->engine().SetSceneBuilder(GameSceneLoader::Load);
-        session_->engine().GetOrCreateSystem<FirstTickTimer>();
-        loaded_ = storeError_.empty() && session_->engine().LoadSceneNow("Loading");
-    }
-    ~AutoplayedGame() {
-        session_.reset();
-        services_.reset();
-        Prefs::Close();
-        Modules::RestoreAll();
-    }
+    AutoplayedGame() : session_([](Engine& engine) { engine.GetOrCreateSystem<FirstTickTimer>(); }) {}
 
-    bool loaded() const { return loaded_; }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) session_->Advance(HeadlessSession::kFrameSeconds);
-    }
+    bool loaded() const { return session_.error().empty(); }
+    void Frames(int count) { session_.Frames(count); }
     // One frame's wall time, and the CPU time of this thread in it (what a busy machine's other work leaves
     // alone), in milliseconds.
     struct FrameTimes {
@@ -81,8 +44,8 @@ public:
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         return {wallMs, ThreadCpuMs() - cpuBefore};
     }
-    const std::string& sceneName() { return session_->engine().activeScene().name(); }
-    bool playing() const { return Modules::statusGame == StatusGame::play; }
+    const std::string& sceneName() { return session_.engine().activeScene().name(); }
+    bool playing() const { return session_.playing(); }
     // Runs until the game scene's menu shows (the bot taps it at once); false when it never does.
     bool UntilTheMenu() {
         for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
@@ -93,13 +56,7 @@ public:
     }
 
 private:
-    std::string storeError_;
-    TemporaryDirectory store_;
-    CommandLine options_;
-    LoggedErrors errors_;
-    std::optional<CompositionRoot> services_;
-    std::optional<HeadlessSession> session_;
-    bool loaded_ = false;
+    AutoplayedSession session_;
 };
 
 double ResidentMegabytes() {

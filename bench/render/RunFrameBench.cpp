@@ -1,30 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 
 #include <epoxy/gl.h>
 
-#include "app/CommandLine.h"
-#include "app/CompositionRoot.h"
-#include "app/HeadlessSession.h"
-#include "app/LoggedErrors.h"
-#include "app/ReturningPlayer.h"
-#include "app/TemporaryDirectory.h"
-#include "content/SoundClipCache.h"
-#include "content/SoundSynth.h"
-#include "core/GameSceneLoader.h"
-#include "core/Modules.h"
-#include "online/OnlineSettings.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/loop/Random.h"
-#include "platform/object/Assets.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/Renderer.h"
-#include "platform/store/Prefs.h"
+#include "support/AutoplayedSession.h"
 
 namespace qv {
 namespace {
@@ -34,35 +19,14 @@ constexpr int kFramesPerSecond = 60;
 // The shipped game in a run, the bot at the keys, drawn at 480x800 on SDL's offscreen GL context.
 class RenderedRun {
 public:
-    RenderedRun() : store_("quorvex-bench-store", error_) {
-        options_.headless = options_.autoplay = options_.returningPlayer = true;
-        Assets::SetRoot(QV_ASSETS);
-        SoundSynth::RegisterOnDemand(SoundClipCache::InUserCacheFolder());
-        Random::InitState(7);
-        AudioSystem::useDevice = false;
-        Prefs::Open(store_.path());
-        OnlineSettings::Load("");
-        services_.emplace();
-        ReturningPlayer::Seed();
-        session_.emplace(options_, errors_);
-        session_->engine().SetSceneBuilder(GameSceneLoader::Load);
-        if (error_.empty() && !session_->engine().LoadSceneNow("Loading"))
-            error_ = "the game's first scene did not load";
+    RenderedRun() : error_(session_.error()) {
         if (error_.empty()) renderer().EnsurePixels(error_);
-    }
-    ~RenderedRun() {
-        session_.reset();
-        services_.reset();
-        Prefs::Close();
-        Modules::RestoreAll();
     }
 
     const std::string& error() const { return error_; }
-    Renderer& renderer() { return session_->engine().GetOrCreateSystem<Renderer>(); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) session_->Advance(HeadlessSession::kFrameSeconds);
-    }
-    bool playing() const { return Modules::statusGame == StatusGame::play; }
+    Renderer& renderer() { return session_.engine().GetOrCreateSystem<Renderer>(); }
+    void Frames(int count) { session_.Frames(count); }
+    bool playing() const { return session_.playing(); }
     // The drawn frame alone, waited for until the driver has finished it.
     double DrawMilliseconds() {
         const auto started = std::chrono::steady_clock::now();
@@ -72,12 +36,8 @@ public:
     }
 
 private:
+    AutoplayedSession session_;
     std::string error_;
-    TemporaryDirectory store_;
-    CommandLine options_;
-    LoggedErrors errors_;
-    std::optional<CompositionRoot> services_;
-    std::optional<HeadlessSession> session_;
 };
 
 // A frame of a real run, drawn: thirty seconds in (past the start, coins and trains in view), one frame
